@@ -1,0 +1,50 @@
+#pragma once
+
+// Failures of the calculation, each carrying the exact text the user sees in
+// the window's error box. C++ doubles do not trap, so every division,
+// logarithm and square root that can fail is checked before it is done.
+
+#include <stdexcept>
+#include <string>
+
+namespace sopralis {
+
+class ErroSopralis : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ErroDivisaoPorZero : public ErroSopralis {
+ public:
+  ErroDivisaoPorZero() : ErroSopralis("Floating point division by zero") {}
+};
+
+class ErroOperacaoInvalida : public ErroSopralis {
+ public:
+  ErroOperacaoInvalida() : ErroSopralis("Invalid floating point operation") {}
+};
+
+class ErroEstouro : public ErroSopralis {
+ public:
+  ErroEstouro() : ErroSopralis("Floating point overflow") {}
+};
+
+// A box whose text is not a number.
+class ErroConversao : public ErroSopralis {
+ public:
+  explicit ErroConversao(const std::string& texto)
+      : ErroSopralis("'" + texto + "' is not a valid floating point value"), texto_(texto) {}
+  const std::string& texto() const { return texto_; }
+
+ private:
+  std::string texto_;
+};
+
+// Geometry outside the coefficient tables of the standard (a/b > 4, h/b > 6,
+// roof slope above 60°): refused rather than computed from stale values.
+class ErroForaDaTabela : public ErroSopralis {
+ public:
+  using ErroSopralis::ErroSopralis;
+};
+
+}  // namespace sopralis

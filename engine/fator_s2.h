@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "projeto.h"
+
+namespace sopralis {
+
+// MaiorDimensao from b, a and h; returns the class ("A", "B" or "C") the
+// window must select. Classe itself is set by EscolheClasse.
+std::string DefineClasse(Projeto& p);
+
+// n = 1..5 gives "I".."V".
+void EscolheCategoria(Projeto& p, int n);
+void EscolheClasse(Projeto& p, const std::string& classe);
+
+// zS2, the table parameters and S2. Throws ErroOperacaoInvalida on a
+// negative zS2; nothing changes then.
+void CalculaS2(Projeto& p);
+
+}  // namespace sopralis
