@@ -1,0 +1,1 @@
+#include "combinacoes.h"

@@ -1,0 +1,1 @@
+#include "cpe_paredes.h"

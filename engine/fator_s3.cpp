@@ -1,0 +1,1 @@
+#include "fator_s3.h"

@@ -1,0 +1,1 @@
+#include "formata_fixo.h"

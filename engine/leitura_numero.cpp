@@ -1,0 +1,1 @@
+#include "leitura_numero.h"

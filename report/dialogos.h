@@ -1,0 +1,49 @@
+#pragma once
+
+// The one seam through which the program talks to the person at the screen:
+// message boxes, file dialogs and modal windows. Production code uses
+// DialogosQt; tests and the batch tool answer through a recorder.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace sopralis {
+
+struct EscolhaArquivo {
+  QString nome;    // full file name; empty when the user cancelled
+  int filtro = 0;  // index of the chosen file type in the list given
+  bool cancelado() const { return nome.isEmpty(); }
+};
+
+class Dialogos {
+ public:
+  virtual ~Dialogos() = default;
+
+  // Modal box with one OK button and the application title as caption.
+  // Lines are separated by a carriage return (character 13).
+  virtual void Mensagem(const QString& texto) = 0;
+
+  // File dialogs: title, file types ("SopralisData (*.sld)"), the first type
+  // preselected, and the suffix added to a name typed without one.
+  virtual EscolhaArquivo Abrir(QWidget* pai, const QString& titulo, const QStringList& filtros,
+                               const QString& sufixoPadrao) = 0;
+  virtual EscolhaArquivo Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
+                                const QString& sufixoPadrao) = 0;
+
+  // Shows a window modally and returns when it is closed.
+  virtual void MostraModal(QWidget* janela) = 0;
+};
+
+class DialogosQt final : public Dialogos {
+ public:
+  void Mensagem(const QString& texto) override;
+  EscolhaArquivo Abrir(QWidget* pai, const QString& titulo, const QStringList& filtros,
+                       const QString& sufixoPadrao) override;
+  EscolhaArquivo Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
+                        const QString& sufixoPadrao) override;
+  void MostraModal(QWidget* janela) override;
+};
+
+}  // namespace sopralis

@@ -1,0 +1,65 @@
+#include "report/dialogos.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace sopralis {
+
+namespace {
+
+EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString& titulo,
+                       const QStringList& filtros, const QString& sufixoPadrao) {
+  QFileDialog dialogo(pai, titulo);
+  dialogo.setAcceptMode(modo);
+  dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialogo.setNameFilters(filtros);
+  if (!filtros.isEmpty()) dialogo.selectNameFilter(filtros.first());
+  QString sufixo = sufixoPadrao;
+  sufixo.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
+  dialogo.setDefaultSuffix(sufixo);
+  // The project saves without asking before replacing an existing file.
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return {dialogo.selectedFiles().first(), static_cast<int>(filtros.indexOf(dialogo.selectedNameFilter()))};
+}
+
+}  // namespace
+
+void DialogosQt::Mensagem(const QString& texto) {
+  QString linhas = texto;
+  linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox caixa(QMessageBox::NoIcon, QApplication::applicationName(), linhas, QMessageBox::Ok,
+                    QApplication::activeWindow());
+  caixa.exec();
+}
+
+EscolhaArquivo DialogosQt::Abrir(QWidget* pai, const QString& titulo, const QStringList& filtros,
+                                 const QString& sufixoPadrao) {
+  return Escolhe(pai, QFileDialog::AcceptOpen, titulo, filtros, sufixoPadrao);
+}
+
+EscolhaArquivo DialogosQt::Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
+                                  const QString& sufixoPadrao) {
+  return Escolhe(pai, QFileDialog::AcceptSave, titulo, filtros, sufixoPadrao);
+}
+
+void DialogosQt::MostraModal(QWidget* janela) {
+  if (auto* dialogo = qobject_cast<QDialog*>(janela)) {
+    dialogo->exec();
+    return;
+  }
+  // A plain window: make it application-modal and wait until it is hidden.
+  QPointer<QWidget> guarda(janela);
+  janela->setWindowModality(Qt::ApplicationModal);
+  janela->show();
+  QEventLoop laco;
+  while (guarda && guarda->isVisible()) laco.processEvents(QEventLoop::WaitForMoreEvents);
+  if (guarda) guarda->setWindowModality(Qt::NonModal);
+}
+
+}  // namespace sopralis
