@@ -1,1 +1,107 @@
-#include "cpe_paredes.h"
+#include "engine/cpe_paredes.h"
+
+#include <array>
+
+#include "engine/fora_da_tabela.h"
+#include "engine/verificacao.h"
+
+namespace sopralis {
+
+namespace {
+
+// One row of the wall table: the coefficients of both wind directions.
+struct LinhaParedes {
+  double A1B1_0;
+  double A2B2_0;
+  double C_0;
+  double D_0;
+  double A_90;
+  double B_90;
+  double C1D1_90;
+  double C2D2_90;
+  double medio;
+};
+
+struct FaixaParedes {
+  double hbMaximo;   // band holds h/b up to this value (lower bound: the previous band's)
+  LinhaParedes ab1;  // 1 <= a/b <= 1.5
+  LinhaParedes ab2;  // 2 <= a/b <= 4
+};
+
+// NBR 6123, Tabela 4: external pressure coefficients of the walls of
+// rectangular buildings, by h/b band and a/b row.
+constexpr std::array<FaixaParedes, 3> TabelaParedes = {{
+    {0.5,
+     {-0.8, -0.5, +0.7, -0.4, +0.7, -0.4, -0.8, -0.4, -0.9},
+     {-0.8, -0.4, +0.7, -0.3, +0.7, -0.5, -0.9, -0.5, -1.0}},
+    {1.5,
+     {-0.9, -0.5, +0.7, -0.5, +0.7, -0.5, -0.9, -0.5, -1.1},
+     {-0.9, -0.4, +0.7, -0.3, +0.7, -0.6, -0.9, -0.5, -1.1}},
+    {6.0,
+     {-1.0, -0.6, +0.8, -0.6, +0.8, -0.6, -1.0, -0.6, -1.2},
+     {-1.0, -0.5, +0.8, -0.3, +0.8, -0.6, -1.0, -0.6, -1.2}},
+}};
+
+double Interpola(double v1, double v2, double t) { return v1 + (v2 - v1) * t; }
+
+LinhaParedes LinhaPorPlanta(const FaixaParedes& faixa, double ab) {
+  if (ab <= 1.5) return faixa.ab1;
+  if (ab >= 2) return faixa.ab2;
+  // 1.5 < a/b < 2: straight line between the rows, taken at 1.5 and 2.
+  const double t = (ab - 1.5) / 0.5;
+  const LinhaParedes& l1 = faixa.ab1;
+  const LinhaParedes& l2 = faixa.ab2;
+  return {Interpola(l1.A1B1_0, l2.A1B1_0, t),   Interpola(l1.A2B2_0, l2.A2B2_0, t),
+          Interpola(l1.C_0, l2.C_0, t),         Interpola(l1.D_0, l2.D_0, t),
+          Interpola(l1.A_90, l2.A_90, t),       Interpola(l1.B_90, l2.B_90, t),
+          Interpola(l1.C1D1_90, l2.C1D1_90, t), Interpola(l1.C2D2_90, l2.C2D2_90, t),
+          Interpola(l1.medio, l2.medio, t)};
+}
+
+// Band I for h/b <= 0.5, II for 0.5 < h/b <= 1.5, III for 1.5 < h/b <= 6.
+const FaixaParedes& FaixaPorAltura(double hb) {
+  for (const auto& faixa : TabelaParedes) {
+    if (hb <= faixa.hbMaximo) return faixa;
+  }
+  return TabelaParedes.back();
+}
+
+}  // namespace
+
+void CalculaCpeParedes(Projeto& p, char separador) {
+  const double hb = verificacao::Divide(p.h, p.b);
+  const double ab = verificacao::Divide(p.a, p.b);
+  VerificaNaTabela("Relação h/b", hb, 0, 6, "", ConselhoDimensoes, separador);
+  VerificaNaTabela("Relação a/b", ab, 1, 4, "", ConselhoDimensoes, separador);
+
+  const FaixaParedes& faixa = FaixaPorAltura(hb);
+  const LinhaParedes l = LinhaPorPlanta(faixa, ab);
+
+  p.CpeA1_0 = p.CpeB1_0 = l.A1B1_0;
+  p.CpeA2_0 = p.CpeB2_0 = l.A2B2_0;
+  p.CpeC_0 = l.C_0;
+  p.CpeD_0 = l.D_0;
+  p.CpeA_90 = l.A_90;
+  p.CpeB_90 = l.B_90;
+  p.CpeC1_90 = p.CpeD1_90 = l.C1D1_90;
+  p.CpeC2_90 = p.CpeD2_90 = l.C2D2_90;
+  p.CpeMedio = l.medio;
+
+  // Zones A3 and B3: A2 for a square plan, -0.2 from a/b = 2 on, a straight
+  // line in between.
+  if (ab == 1) {
+    p.CpeA3_0 = p.CpeA2_0;
+    p.CpeB3_0 = p.CpeB2_0;
+  }
+  if (ab >= 2) {
+    p.CpeA3_0 = -0.2;
+    p.CpeB3_0 = -0.2;
+  }
+  if (ab > 1 && ab < 2) {
+    const double A2 = p.CpeA2_0;
+    p.CpeA3_0 = A2 - (ab - 1) * (A2 + 0.2);
+    p.CpeB3_0 = p.CpeA3_0;
+  }
+}
+
+}  // namespace sopralis

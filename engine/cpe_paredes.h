@@ -5,8 +5,9 @@
 namespace sopralis {
 
 // The fifteen wall coefficients from b, a and h. Throws ErroDivisaoPorZero
-// (b = 0), ErroOperacaoInvalida (b = h = 0) or ErroForaDaTabela (a/b > 4 or
-// h/b > 6) before changing any field.
-void CalculaCpeParedes(Projeto& p);
+// (b = 0), ErroOperacaoInvalida (b = h = 0) or ErroForaDaTabela (h/b > 6,
+// a/b > 4 or a/b < 1) before changing any field. The separator is the one
+// the refusal message writes its numbers with.
+void CalculaCpeParedes(Projeto& p, char separador = '.');
 
 }  // namespace sopralis

@@ -1,1 +1,143 @@
-#include "cpe_telhado.h"
+#include "engine/cpe_telhado.h"
+
+#include <array>
+#include <cstddef>
+#include <limits>
+
+#include "engine/fora_da_tabela.h"
+#include "engine/verificacao.h"
+
+namespace sopralis {
+
+namespace {
+
+// Rows of the roof table, in the order of the standard's table.
+enum Linha : std::size_t { EG_0, FH_0, EF_90, GH_90, BeiralE, Oitao, BeiralF, Cumeeira, NumLinhas };
+
+constexpr std::size_t MaxColunas = 9;
+
+struct FaixaTelhado {
+  double hbMaximo;  // band holds h/b up to this value, above the previous band's
+  std::size_t colunas;
+  std::array<double, MaxColunas> angulos;
+  std::array<std::array<double, MaxColunas>, NumLinhas> valores;
+};
+
+// NBR 6123, Tabela 5: external pressure coefficients of two-pitch roofs of
+// rectangular buildings, by h/b band and roof slope (degrees). Band III is
+// tabulated at 40° and 50° where the lower bands have 45°.
+constexpr std::array<FaixaTelhado, 3> TabelaTelhado = {{
+    {0.5,
+     8,
+     {0, 5, 10, 15, 20, 30, 45, 60},
+     {{
+         {-0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},  // E and G (0°)
+         {-0.4, -0.4, -0.6, -0.6, -0.6, -0.6, -0.6, -0.6},  // F and H (0°)
+         {-0.8, -0.9, -1.2, -1.0, -0.4, 0, +0.3, +0.7},     // E and F (90°)
+         {-0.4, -0.4, -0.4, -0.4, -0.4, -0.4, -0.5, -0.6},  // G and H (90°)
+         {-2.0, -1.4, -1.4, -1.4, -1.0, -0.8, 0, 0},        // eave strip E
+         {-2.0, -1.2, -1.4, -1.2, 0, 0, 0, 0},              // gable-end strip
+         {-2.0, -1.2, 0, 0, 0, 0, 0, 0},                    // eave strip F
+         {0, -1.0, -1.2, -1.2, -1.2, -1.1, -1.1, -1.1},     // ridge strip
+     }}},
+    {1.5,
+     8,
+     {0, 5, 10, 15, 20, 30, 45, 60},
+     {{
+         {-1.0, -0.9, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8},
+         {-0.6, -0.6, -0.6, -0.6, -0.6, -0.8, -0.8, -0.8},
+         {-0.8, -0.9, -1.1, -1.0, -0.7, -0.2, +0.2, +0.6},
+         {-0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
+         {-2.0, -2.0, -2.0, -1.8, -1.5, -1.0, 0, 0},
+         {-2.0, -2.0, -2.0, -1.5, -1.5, 0, 0, 0},
+         {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0},
+         {0, -1.0, -1.2, -1.2, -1.0, -1.0, 0, 0},
+     }}},
+    {6.0,
+     9,
+     {0, 5, 10, 15, 20, 30, 40, 50, 60},
+     {{
+         {-0.9, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8},
+         {-0.7, -0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},
+         {-0.8, -0.8, -0.8, -0.8, -0.8, -1.0, -0.2, +0.2, +0.5},
+         {-0.6, -0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
+         {-2.0, -2.0, -2.0, -1.8, -1.5, -1.5, -1.0, 0, 0},
+         {-2.0, -2.0, -2.0, -1.8, -1.5, 0, 0, 0, 0},
+         {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0, 0},
+         {0, -1.0, -1.2, -1.2, -1.2, 0, 0, 0, 0},
+     }}},
+}};
+
+// The band's coefficients at beta: a tabulated column, or the straight line
+// between the two neighbouring columns. beta lies within 0..60°.
+std::array<double, NumLinhas> ColunaPorInclinacao(const FaixaTelhado& faixa, double beta) {
+  std::array<double, NumLinhas> coluna{};
+  std::size_t j = 0;
+  while (j + 1 < faixa.colunas && faixa.angulos[j + 1] <= beta) ++j;
+  if (faixa.angulos[j] == beta) {
+    for (std::size_t l = 0; l < NumLinhas; ++l) coluna[l] = faixa.valores[l][j];
+    return coluna;
+  }
+  const double b1 = faixa.angulos[j];
+  const double b2 = faixa.angulos[j + 1];
+  for (std::size_t l = 0; l < NumLinhas; ++l) {
+    const double v1 = faixa.valores[l][j];
+    const double v2 = faixa.valores[l][j + 1];
+    coluna[l] = v1 + (v2 - v1) * (beta - b1) / (b2 - b1);
+  }
+  return coluna;
+}
+
+// Band I for h/b <= 0.5, II for 0.5 < h/b <= 1.5, III for 1.5 < h/b <= 6.
+const FaixaTelhado& FaixaPorAltura(double hb) {
+  for (const auto& faixa : TabelaTelhado) {
+    if (hb <= faixa.hbMaximo) return faixa;
+  }
+  return TabelaTelhado.back();
+}
+
+}  // namespace
+
+void CalculaCpeTelhado(Projeto& p, char separador) {
+  const double hb = verificacao::Divide(p.h, p.b);
+  const double ab = verificacao::Divide(p.a, p.b);
+  VerificaNaTabela("Relação h/b", hb, 0, 6, "", ConselhoDimensoes, separador);
+  VerificaNaTabela("Relação a/b", ab, 1, std::numeric_limits<double>::infinity(), "", ConselhoDimensoes,
+                   separador);
+  VerificaNaTabela("Inclinação do telhado ß", p.beta, 0, 60, "°", ConselhoTelhado, separador);
+
+  const FaixaTelhado& faixa = FaixaPorAltura(hb);
+  const auto c = ColunaPorInclinacao(faixa, p.beta);
+
+  p.CpeE_0 = p.CpeG_0 = c[EG_0];
+  p.CpeF_0 = p.CpeH_0 = c[FH_0];
+  p.CpeE_90 = p.CpeF_90 = c[EF_90];
+  p.CpeG_90 = p.CpeH_90 = c[GH_90];
+  p.CpeFaixaBeiralE = c[BeiralE];
+  p.CpeFaixaOitao = c[Oitao];
+  p.CpeFaixaBeiralF = c[BeiralF];
+  p.CpeFaixaCumeeira = c[Cumeeira];
+
+  // Zones I and J repeat F and H at 90°.
+  p.CpeI_90 = p.CpeF_90;
+  p.CpeJ_90 = p.CpeH_90;
+
+  // At 0°: F and H for a square plan, -0.2 from a/b = 2 on, straight lines in
+  // between.
+  if (ab == 1) {
+    p.CpeI_0 = p.CpeF_0;
+    p.CpeJ_0 = p.CpeH_0;
+  }
+  if (ab >= 2) {
+    p.CpeI_0 = -0.2;
+    p.CpeJ_0 = -0.2;
+  }
+  if (ab > 1 && ab < 2) {
+    const double F = p.CpeF_0;
+    const double H = p.CpeH_0;
+    p.CpeI_0 = F - (ab - 1) * (F + 0.2);
+    p.CpeJ_0 = H - (ab - 1) * (H + 0.2);
+  }
+}
+
+}  // namespace sopralis

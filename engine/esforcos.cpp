@@ -1,1 +1,27 @@
-#include "esforcos.h"
+#include "engine/esforcos.h"
+
+#include "engine/combinacoes.h"
+#include "engine/verificacao.h"
+
+namespace sopralis {
+
+void CalculaEsforcos(Projeto& p) {
+  // Everything is formed and checked first and stored together, so an
+  // overflow leaves the results of the previous run whole.
+  const double Vk = verificacao::Finito(p.V0 * p.S1 * p.S2 * p.S3);
+  // NBR 6123, 4.2 c: q = 0.613 Vk² (N/m²), here in kN/m².
+  const double q = verificacao::Finito(Vk * Vk * 0.613 * 0.001);
+  const TabelaPortico coef = CoeficientesCombinados(p);
+  TabelaPortico esforco{};
+  for (int c = 0; c < NumCasos; ++c) {
+    for (int e = 0; e < NumElementos; ++e) {
+      esforco[c][e] = verificacao::Finito(coef[c][e] * q * p.p);
+    }
+  }
+  p.Vk = Vk;
+  p.q = q;
+  p.CoefComb = coef;
+  p.EsforcoPortico = esforco;
+}
+
+}  // namespace sopralis

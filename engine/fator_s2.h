@@ -6,8 +6,8 @@
 
 namespace sopralis {
 
-// MaiorDimensao from b, a and h; returns the class ("A", "B" or "C") the
-// window must select. Classe itself is set by EscolheClasse.
+// MaiorDimensao from b, a and h; sets Classe ("A" up to 20 m, "B" up to
+// 50 m, "C" above) and returns it, so the window can select its button.
 std::string DefineClasse(Projeto& p);
 
 // n = 1..5 gives "I".."V".

@@ -1,0 +1,22 @@
+#pragma once
+
+// The coefficient tables of NBR 6123 cover a/b from 1 to 4, h/b up to 6 and
+// roof slopes from 0° to 60°. Geometry outside them is refused before any
+// coefficient is assigned, so no coefficient of a previous project survives
+// under the new geometry.
+
+#include <string_view>
+
+namespace sopralis {
+
+// Throws ErroForaDaTabela when valor lies outside [minimo, maximo]; the
+// message names the quantity, its value (written with separador) and the
+// limit it breaks, e.g.
+//   "Relação a/b = 4,50 fora da tabela de coeficientes (máximo 4).\rVerifique as dimensões."
+void VerificaNaTabela(std::string_view grandeza, double valor, double minimo, double maximo,
+                      std::string_view unidade, std::string_view conselho, char separador);
+
+inline constexpr std::string_view ConselhoDimensoes = "Verifique as dimensões.";
+inline constexpr std::string_view ConselhoTelhado = "Verifique a inclinação do telhado.";
+
+}  // namespace sopralis

@@ -1,0 +1,140 @@
+// Roof external pressure coefficients (engine only, no Qt): the three h/b
+// bands, interpolation in the roof slope, zones I and J, and the refusal of
+// geometry outside the table.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/cpe_telhado.h"
+#include "engine/erros.h"
+
+namespace sopralis {
+namespace {
+
+constexpr double Nenhum = std::numeric_limits<double>::quiet_NaN();  // not checked in this row
+
+struct CasoTelhado {
+  const char* nome;
+  double b, a, h, beta;
+  double E0, F0, E90, G90, beiralE, oitao, beiralF, cumeeira, I0, J0;
+};
+
+// By hand from the roof table; the interpolated values are halfway (or the
+// stated fraction) between the neighbouring columns.
+const CasoTelhado CasosTelhado[] = {
+    {"banda I beta 0", 10, 30, 3, 0, -0.8, -0.4, -0.8, -0.4, -2.0, -2.0, -2.0, 0, -0.2, -0.2},
+    {"banda II beta 2.5", 10, 30, 10, 2.5, -0.95, -0.6, -0.85, -0.6, -2.0, -2.0, -1.75, -0.5, -0.2, -0.2},
+    {"banda I beta 25", 10, 30, 3, 25, -0.7, -0.6, -0.2, -0.4, -0.9, 0, 0, -1.15, -0.2, -0.2},
+    {"banda II beta 12.5", 10, 30, 10, 12.5, -0.8, -0.6, -1.05, -0.6, -1.9, -1.75, -1.5, -1.2, -0.2, -0.2},
+    {"banda II beta 15 exato", 10, 30, 10, 15, -0.8, -0.6, -1.0, -0.6, -1.8, -1.5, -1.5, -1.2, -0.2, -0.2},
+    {"banda I beta 52.5", 10, 30, 3, 52.5, -0.7, -0.6, 0.5, -0.55, 0, 0, 0, -1.1, -0.2, -0.2},
+    {"banda I beta 7.5 faixa F vai a zero", 10, 30, 3, 7.5, -0.8, -0.5, -1.05, -0.4, -1.4, -1.3, -0.6, -1.1,
+     -0.2, -0.2},
+    {"banda III beta 35", 10, 30, 20, 35, -0.8, -0.7, -0.6, -0.5, -1.25, 0, 0, 0, -0.2, -0.2},
+    {"banda III beta 45 entre 40 e 50", 10, 30, 20, 45, -0.8, -0.7, 0.0, -0.5, -0.5, 0, 0, 0, -0.2, -0.2},
+    {"banda III beta 60", 10, 30, 20, 60, -0.8, -0.7, 0.5, -0.5, 0, 0, 0, 0, -0.2, -0.2},
+    {"a/b 1.5 interpola I e J", 10, 15, 3, 10, -0.8, -0.6, -1.2, -0.4, -1.4, -1.4, 0, -1.2, -0.4, -0.4},
+    {"planta quadrada I igual a F", 10, 10, 3, 0, -0.8, -0.4, -0.8, -0.4, -2.0, -2.0, -2.0, 0, -0.4, -0.4},
+    {"a/b 3", 10, 30, 3, 10, -0.8, -0.6, -1.2, -0.4, Nenhum, Nenhum, Nenhum, Nenhum, -0.2, -0.2},
+    {"a/b acima de 4 ainda vale para o telhado", 10, 50, 3, 10, -0.8, -0.6, -1.2, -0.4, Nenhum, Nenhum,
+     Nenhum, Nenhum, -0.2, -0.2},
+};
+
+class CalculaCpeTelhadoTabela : public testing::TestWithParam<CasoTelhado> {};
+
+void Confere(double obtido, double esperado, const char* campo) {
+  if (!std::isnan(esperado)) {
+    EXPECT_NEAR(obtido, esperado, 1e-12) << campo;
+  }
+}
+
+TEST_P(CalculaCpeTelhadoTabela, Coeficientes) {
+  const CasoTelhado& c = GetParam();
+  Projeto p;
+  p.b = c.b;
+  p.a = c.a;
+  p.h = c.h;
+  p.beta = c.beta;
+  CalculaCpeTelhado(p);
+  Confere(p.CpeE_0, c.E0, "CpeE_0");
+  Confere(p.CpeF_0, c.F0, "CpeF_0");
+  Confere(p.CpeE_90, c.E90, "CpeE_90");
+  Confere(p.CpeG_90, c.G90, "CpeG_90");
+  Confere(p.CpeFaixaBeiralE, c.beiralE, "CpeFaixaBeiralE");
+  Confere(p.CpeFaixaOitao, c.oitao, "CpeFaixaOitao");
+  Confere(p.CpeFaixaBeiralF, c.beiralF, "CpeFaixaBeiralF");
+  Confere(p.CpeFaixaCumeeira, c.cumeeira, "CpeFaixaCumeeira");
+  Confere(p.CpeI_0, c.I0, "CpeI_0");
+  Confere(p.CpeJ_0, c.J0, "CpeJ_0");
+  EXPECT_EQ(p.CpeG_0, p.CpeE_0);
+  EXPECT_EQ(p.CpeH_0, p.CpeF_0);
+  EXPECT_EQ(p.CpeF_90, p.CpeE_90);
+  EXPECT_EQ(p.CpeI_90, p.CpeF_90);
+  EXPECT_EQ(p.CpeH_90, p.CpeG_90);
+  EXPECT_EQ(p.CpeJ_90, p.CpeH_90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaCpeTelhadoTabela, testing::ValuesIn(CasosTelhado));
+
+std::array<double*, 16> CamposTelhado(Projeto& p) {
+  return {&p.CpeE_0,          &p.CpeF_0,          &p.CpeG_0,        &p.CpeH_0,
+          &p.CpeI_0,          &p.CpeJ_0,          &p.CpeE_90,       &p.CpeF_90,
+          &p.CpeG_90,         &p.CpeH_90,         &p.CpeI_90,       &p.CpeJ_90,
+          &p.CpeFaixaBeiralE, &p.CpeFaixaBeiralF, &p.CpeFaixaOitao, &p.CpeFaixaCumeeira};
+}
+
+std::array<double, 16> Telhado(Projeto p) {
+  std::array<double, 16> valores{};
+  const auto campos = CamposTelhado(p);
+  for (std::size_t i = 0; i < campos.size(); ++i) valores[i] = *campos[i];
+  return valores;
+}
+
+struct CasoRecusa {
+  const char* nome;
+  double b, a, h, beta;
+  const char* mensagem;  // nullptr: a floating-point error, checked by type below
+};
+
+const CasoRecusa CasosRecusa[] = {
+    {"beta acima de 60", 10, 30, 3, 65,
+     "Inclinação do telhado ß = 65,00° fora da tabela de coeficientes (máximo 60°).\rVerifique a inclinação "
+     "do "
+     "telhado."},
+    {"h/b acima de 6", 10, 30, 61, 10,
+     "Relação h/b = 6,10 fora da tabela de coeficientes (máximo 6).\rVerifique as dimensões."},
+    {"a menor que b", 10, 8, 3, 10,
+     "Relação a/b = 0,80 fora da tabela de coeficientes (mínimo 1).\rVerifique as dimensões."},
+    {"largura nula", 0, 30, 3, 10, "Floating point division by zero"},
+    {"largura e altura nulas", 0, 30, 0, 10, "Invalid floating point operation"},
+};
+
+class CpeTelhadoRecusa : public testing::TestWithParam<CasoRecusa> {};
+
+TEST_P(CpeTelhadoRecusa, SemMudarCoeficientes) {
+  const CasoRecusa& c = GetParam();
+  Projeto p;
+  p.b = c.b;
+  p.a = c.a;
+  p.h = c.h;
+  p.beta = c.beta;
+  const auto campos = CamposTelhado(p);
+  for (std::size_t i = 0; i < campos.size(); ++i) *campos[i] = 0.01 * static_cast<double>(i + 1);
+  const auto antes = Telhado(p);
+  try {
+    CalculaCpeTelhado(p, ',');
+    FAIL();
+  } catch (const ErroSopralis& e) {
+    EXPECT_EQ(std::string(e.what()), c.mensagem);
+  }
+  EXPECT_EQ(Telhado(p), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CpeTelhadoRecusa, testing::ValuesIn(CasosRecusa));
+
+}  // namespace
+}  // namespace sopralis

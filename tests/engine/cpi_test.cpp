@@ -1,0 +1,269 @@
+// Internal pressure coefficients (engine only, no Qt): the constant rules,
+// the windward and suction tables, the dominant face and zone, and the
+// flow balance of rule 8 with its termination and its 0/0 failure.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/cpi.h"
+#include "engine/erros.h"
+
+namespace sopralis {
+namespace {
+
+TEST(CpiConstante, ValoresDasRegras) {
+  EXPECT_EQ(CpiConstante(1).cpi1, 0.2);
+  EXPECT_EQ(CpiConstante(1).cpi2, -0.3);
+  EXPECT_EQ(CpiConstante(2).cpi1, -0.3);
+  EXPECT_EQ(CpiConstante(2).cpi2, 0.0);
+  EXPECT_EQ(CpiConstante(7).cpi1, -0.2);
+  EXPECT_EQ(CpiConstante(7).cpi2, 0.0);
+}
+
+struct CasoTabela {
+  double r;
+  double cpi;
+};
+
+TEST(CalculaCpiBarlavento, PontosEIntervalos) {
+  const CasoTabela casos[] = {{-1, 0.1}, {0.5, 0.1},  {1, 0.1}, {1.25, 0.2}, {1.5, 0.3}, {1.75, 0.4},
+                              {2, 0.5},  {2.5, 0.55}, {3, 0.6}, {4.5, 0.7},  {6, 0.8},   {10, 0.8}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.r);
+    EXPECT_NEAR(CalculaCpiBarlavento(c.r), c.cpi, 1e-12);
+  }
+}
+
+TEST(CalculaCpiSuccao, PontosEIntervalos) {
+  const CasoTabela casos[] = {{0.1, -0.4},   {0.25, -0.4}, {0.375, -0.45}, {0.6, -0.54},
+                              {0.75, -0.6},  {1, -0.7},    {1.25, -0.75},  {1.5, -0.8},
+                              {2.25, -0.85}, {3, -0.9},    {5, -0.9}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.r);
+    EXPECT_NEAR(CalculaCpiSuccao(c.r), c.cpi, 1e-12);
+  }
+}
+
+// Wall coefficients of the example building (band I, a/b = 2.5), distinct
+// enough to tell the zones apart.
+Projeto ComCoeficientes() {
+  Projeto p;
+  p.CpeA1_0 = -0.81;
+  p.CpeA2_0 = -0.42;
+  p.CpeA3_0 = -0.23;
+  p.CpeB1_0 = -0.84;
+  p.CpeB2_0 = -0.45;
+  p.CpeB3_0 = -0.26;
+  p.CpeC_0 = 0.7;
+  p.CpeD_0 = -0.3;
+  p.CpeA_90 = 0.71;
+  p.CpeB_90 = -0.5;
+  p.CpeC1_90 = -0.91;
+  p.CpeC2_90 = -0.52;
+  p.CpeD1_90 = -0.93;
+  p.CpeD2_90 = -0.54;
+  return p;
+}
+
+TEST(RegrasPorAbertura, SemAberturas) {
+  const Projeto p = ComCoeficientes();
+  const ParCpi r3 = CpiRegraBarlavento(p);
+  const ParCpi r4 = CpiRegraSotavento(p);
+  const ParCpi r5 = CpiRegraSemSuccao(p);
+  const ParCpi r6 = CpiRegraSuccao(p);
+  EXPECT_EQ(r3.cpi1, 0.0);
+  EXPECT_EQ(r3.cpi2, 0.0);
+  EXPECT_EQ(r6.cpi1, 0.0);
+  EXPECT_EQ(r6.cpi2, 0.0);
+  EXPECT_EQ(r4.cpi1, p.CpeA_90);
+  EXPECT_EQ(r4.cpi2, p.CpeC_0);
+  EXPECT_EQ(r5.cpi1, p.CpeA1_0);
+  EXPECT_EQ(r5.cpi2, p.CpeC1_90);
+  EXPECT_FALSE(PrecondicaoEquilibrio(p));
+}
+
+TEST(RegrasPorAbertura, FaceDominanteERazao) {
+  Projeto p = ComCoeficientes();
+  // A = 9 over B + C + D = 2 + 3 + 1 = 6: r = 1.5. C = 3 over A + B + D = 12: r = 0.25.
+  p.abertA1_F = 4;
+  p.abertA3_F = 5;
+  p.abertB2_F = 2;
+  p.abertC2_F = 3;
+  p.abertD1_F = 1;
+  EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.3, 1e-12);
+  EXPECT_NEAR(CpiRegraBarlavento(p).cpi2, 0.1, 1e-12);
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.8, 1e-12);
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi2, -0.4, 1e-12);
+  EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeA_90);
+  EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeC_0);
+  EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeA3_0);  // A3 = 5 is the largest of A1..B3
+  EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeC2_90);
+
+  // B and D dominant: B = 12 over A + C + D = 9 + 3 + 5 = 17: r = 0.7059.
+  p.abertB3_F = 10;
+  p.abertD2_F = 4;
+  EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.1, 1e-12);
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.5 - 0.1 * (12.0 / 17 - 0.5) / 0.25, 1e-12);
+  EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeB_90);
+  EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeD_0);
+  EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeB3_0);
+  EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeD2_90);
+}
+
+TEST(RegrasPorAbertura, EmpatesFicamComOPrimeiro) {
+  Projeto p = ComCoeficientes();
+  p.abertA1_F = 3;
+  p.abertA2_F = 3;
+  p.abertB1_F = 3;
+  p.abertB3_F = 3;
+  p.abertC2_F = 2;
+  p.abertD1_F = 2;
+  // A = B = 6 and C = D = 2: faces A and C win; among the zones, A1 is the
+  // first of the 3 m² and C2 the first of the 2 m².
+  EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeA_90);
+  EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeC_0);
+  EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeA1_0);
+  EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeC2_90);
+  // A over B + C + D = 6/10: the windward table's floor, the suction table at 0.6.
+  EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.1, 1e-12);
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.54, 1e-12);
+}
+
+TEST(RegrasPorAbertura, SemAberturasForaDaFaceDominante) {
+  Projeto p = ComCoeficientes();
+  p.abertB2_F = 5;
+  // B dominates A with nothing on A, C or D: 0.0 without the table. For the
+  // pair C/D (C by the tie) the ratio is 0 over 5.
+  EXPECT_EQ(CpiRegraBarlavento(p).cpi1, 0.0);
+  EXPECT_EQ(CpiRegraSuccao(p).cpi1, 0.0);
+  EXPECT_NEAR(CpiRegraBarlavento(p).cpi2, 0.1, 1e-12);
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi2, -0.4, 1e-12);
+}
+
+TEST(PrecondicaoEquilibrio, CadaParedeComAbertura) {
+  Projeto p;
+  p.abertA3_F = 1;
+  p.abertB1_F = 1;
+  p.abertC2_F = 1;
+  EXPECT_FALSE(PrecondicaoEquilibrio(p));  // wall D has none
+  p.abertD2_F = 0.5;
+  EXPECT_TRUE(PrecondicaoEquilibrio(p));
+  p.abertA3_F = 0;
+  EXPECT_FALSE(PrecondicaoEquilibrio(p));
+}
+
+// The openings and coefficients of the worked examples of rule 8.
+Projeto ExemploEquilibrio() {
+  Projeto p;
+  p.abertA1_F = 1;
+  p.abertB1_F = 1;
+  p.abertC1_F = 2;
+  p.abertD1_F = 1;
+  p.CpeA1_0 = -0.8;
+  p.CpeA2_0 = p.CpeA3_0 = -0.5;
+  p.CpeC_0 = 0.7;
+  p.CpeD_0 = -0.4;
+  p.CpeA_90 = 0.7;
+  p.CpeB_90 = -0.4;
+  p.CpeC1_90 = -0.8;
+  p.CpeC2_90 = -0.4;
+  return p;
+}
+
+struct CasoEquilibrio {
+  const char* nome;
+  double areaC1;
+  Vento vento;
+  double x;
+  int passos;
+};
+
+// The written iteration ends by the tolerance in these cases; the value is
+// one step past the trial value that met it.
+const CasoEquilibrio CasosEquilibrio[] = {
+    {"vento 0", 2, Vento::Graus0, -0.201, 201},
+    {"vento 90", 2, Vento::Graus90, -0.529, 529},
+    {"abertura grande a barlavento", 30, Vento::Graus0, 0.687, 687},
+};
+
+class EquilibrioComoEscrito : public testing::TestWithParam<CasoEquilibrio> {};
+
+TEST_P(EquilibrioComoEscrito, TerminaPelaTolerancia) {
+  const CasoEquilibrio& c = GetParam();
+  Projeto p = ExemploEquilibrio();
+  p.abertC1_F = c.areaC1;
+  const ResultadoEquilibrio r = IteraEquilibrio(p, c.vento);
+  EXPECT_EQ(r.fim, FimEquilibrio::Tolerancia);
+  EXPECT_EQ(r.passos, c.passos);
+  EXPECT_NEAR(r.x, c.x, 1e-9);
+  EXPECT_EQ(CalculaCpiEquilibrio(p, c.vento), r.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EquilibrioComoEscrito, testing::ValuesIn(CasosEquilibrio));
+
+// Residual of the balance, written out for the 100 m² case: wind 0° groups
+// of 200 m² at A1 (-0.8), A2 (-0.4), A3 (-0.2), C (+0.7) and D (-0.3).
+double Residuo100(double x) {
+  const double grupos[][2] = {{200, -0.8}, {200, -0.4}, {200, -0.2}, {200, 0.7}, {200, -0.3}};
+  double R = 0;
+  for (const auto& g : grupos) {
+    const double d = g[1] - x;
+    R += g[0] * (d > 0 ? 1 : -1) * std::sqrt(std::fabs(d));
+  }
+  return R;
+}
+
+TEST(Equilibrio, AberturasGrandesTerminamNaTrocaDeSinal) {
+  Projeto p;
+  for (double* area : {&p.abertA1_F, &p.abertA2_F, &p.abertA3_F, &p.abertB1_F, &p.abertB2_F, &p.abertB3_F,
+                       &p.abertC1_F, &p.abertC2_F, &p.abertD1_F, &p.abertD2_F}) {
+    *area = 100;
+  }
+  p.CpeA1_0 = p.CpeB1_0 = -0.8;
+  p.CpeA2_0 = p.CpeB2_0 = -0.4;
+  p.CpeA3_0 = p.CpeB3_0 = -0.2;
+  p.CpeC_0 = 0.7;
+  p.CpeD_0 = -0.3;
+  const ResultadoEquilibrio r = IteraEquilibrio(p, Vento::Graus0);
+  EXPECT_EQ(r.fim, FimEquilibrio::TrocaDeSinal);
+  EXPECT_LT(r.passos, 1000);
+  // The last two trial values are x and its neighbour one step towards the
+  // balance; their residuals differ in sign and neither meets the tolerance,
+  // so the written iteration would alternate between them for ever.
+  const double vizinho = r.x + (Residuo100(r.x) > 0 ? 0.001 : -0.001);
+  EXPECT_NE(Residuo100(r.x) > 0, Residuo100(vizinho) > 0);
+  EXPECT_GT(std::fabs(Residuo100(r.x)), 0.1);
+  EXPECT_GT(std::fabs(Residuo100(vizinho)), 0.1);
+  EXPECT_EQ(CalculaCpiEquilibrio(p, Vento::Graus0), r.x);
+}
+
+TEST(Equilibrio, CoeficienteIgualAoValorTentadoFalha) {
+  Projeto p = ExemploEquilibrio();
+  p.CpeA2_0 = 0.0;  // equals the first trial value: the sign term is 0/0
+  try {
+    CalculaCpiEquilibrio(p, Vento::Graus0);
+    FAIL();
+  } catch (const ErroOperacaoInvalida& e) {
+    EXPECT_STREQ(e.what(), "Invalid floating point operation");
+  }
+}
+
+TEST(Equilibrio, LimiteDePassosComCoeficientesForaDeQualquerTabela) {
+  Projeto p = ExemploEquilibrio();
+  // Every coefficient far above 100: the balance lies beyond the reach of
+  // 100000 steps of 0.001, so the guard ends the iteration.
+  p.CpeA1_0 = p.CpeA2_0 = p.CpeA3_0 = p.CpeC_0 = p.CpeD_0 = 500;
+  EXPECT_EQ(IteraEquilibrio(p, Vento::Graus0).fim, FimEquilibrio::LimitePassos);
+  EXPECT_EQ(IteraEquilibrio(p, Vento::Graus0).passos, LimitePassosEquilibrio);
+  try {
+    CalculaCpiEquilibrio(p, Vento::Graus0);
+    FAIL();
+  } catch (const ErroSopralis& e) {
+    EXPECT_STREQ(e.what(), MensagemSemEquilibrio);
+  }
+}
+
+}  // namespace
+}  // namespace sopralis

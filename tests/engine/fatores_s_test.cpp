@@ -1,0 +1,210 @@
+// The factors S1, S2 and S3 (engine only, no Qt): terrain options, the five
+// slope ranges of S1, the building class, the S2 table and power rules, the
+// S3 groups, and the failures that leave the factors unchanged.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/erros.h"
+#include "engine/fator_s1.h"
+#include "engine/fator_s2.h"
+#include "engine/fator_s3.h"
+
+namespace sopralis {
+namespace {
+
+TEST(EscolheOpcaoS1, ValorDeCadaOpcao) {
+  Projeto p;
+  EscolheOpcaoS1(p, 2);
+  EXPECT_EQ(p.OpcaoS1, 2);
+  EXPECT_EQ(p.S1, 0.0);  // until "Calcular"
+  EscolheOpcaoS1(p, 3);
+  EXPECT_EQ(p.S1, 0.9);
+  EscolheOpcaoS1(p, 1);
+  EXPECT_EQ(p.OpcaoS1, 1);
+  EXPECT_EQ(p.S1, 1.0);
+}
+
+struct CasoS1 {
+  const char* nome;
+  double theta, z, d;
+  double S1;
+};
+
+// Expected values by hand: S1 = 1 + (2.5 - z/d) tg(theta - 3°), floor 1,
+// straight lines 3°..6° and 17°..45° (tg 14° = 0.249328, 0.31 at 45°).
+const CasoS1 CasosS1[] = {
+    {"ate 3 graus vale 1 mesmo com d nulo", 2, 5, 0, 1.0},
+    {"angulo negativo", -5, 5, 10, 1.0},
+    {"entre 3 e 6 interpola ate S1em6", 4.5, 0, 10, 1.0655097241038016},  // (1.5·1.131019 + 1.5)/3
+    {"6 graus", 6, 10, 20, 1.1048155585660824},                           // 1 + 2 tg 3°
+    {"quase 6 graus junta as faixas", 5.999999, 10, 20, 1.1048155585660824},
+    {"10 graus", 10, 10, 20, 1.2455691218058091},                // 1 + 2 tg 7°
+    {"z/d acima de 2.5 sobe para 1", 10, 30, 10, 1.0},           // formula gives 0.94
+    {"entre 17 e 45 interpola", 30, 5, 10, 1.5549942887605508},  // (13·1.62 + 15·1.498656)/28
+    {"45 graus", 45, 10, 20, 1.62},
+    {"acima de 45 graus", 70, 10, 20, 1.62},
+};
+
+class CalculaS1Tabela : public testing::TestWithParam<CasoS1> {};
+
+TEST_P(CalculaS1Tabela, Valor) {
+  const CasoS1& c = GetParam();
+  Projeto p;
+  EscolheOpcaoS1(p, 2);
+  p.theta = c.theta;
+  p.z = c.z;
+  p.d = c.d;
+  CalculaS1(p);
+  EXPECT_NEAR(p.S1, c.S1, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaS1Tabela, testing::ValuesIn(CasosS1));
+
+TEST(CalculaS1, ValoresDeTrabalhoDasInterpolacoes) {
+  Projeto p;
+  p.theta = 30;
+  p.z = 5;
+  p.d = 10;
+  CalculaS1(p);
+  EXPECT_NEAR(p.S1em17, 1.4986560056863614, 1e-12);
+  EXPECT_DOUBLE_EQ(p.S1em45, 1.62);
+}
+
+TEST(CalculaS1, DNuloAcimaDe3GrausFalhaSemMudarS1) {
+  Projeto p;
+  p.S1 = 1.23;
+  p.theta = 10;
+  p.z = 5;
+  p.d = 0;
+  EXPECT_THROW(CalculaS1(p), ErroDivisaoPorZero);
+  EXPECT_EQ(p.S1, 1.23);
+  p.z = 0;
+  EXPECT_THROW(CalculaS1(p), ErroOperacaoInvalida);
+  EXPECT_EQ(p.S1, 1.23);
+}
+
+TEST(CalculaS1, EstouroNaoChegaAoProjeto) {
+  Projeto p;
+  p.S1 = 1.23;
+  p.theta = 30;
+  p.z = -1.7e308;  // z/d is still finite, (theta - 17)·S1em45 is not
+  p.d = 1;
+  EXPECT_THROW(CalculaS1(p), ErroEstouro);
+  EXPECT_EQ(p.S1, 1.23);
+}
+
+struct CasoClasse {
+  const char* nome;
+  double b, a, h;
+  double maior;
+  const char* classe;
+};
+
+const CasoClasse CasosClasse[] = {
+    {"edificio exemplo", 12, 30, 6, 30, "B"},
+    {"exatamente 20 e A", 10, 20, 5, 20, "A"},
+    {"exatamente 50 e B", 10, 50, 5, 50, "B"},
+    {"50.01 e C", 10, 50.01, 5, 50.01, "C"},
+    {"a igual a h", 10, 25, 25, 25, "B"},
+    {"altura e a maior", 12, 30, 40, 40, "B"},
+    {"tudo nulo", 0, 0, 0, 0, "A"},
+};
+
+class DefineClasseTabela : public testing::TestWithParam<CasoClasse> {};
+
+TEST_P(DefineClasseTabela, MaiorDimensaoEClasse) {
+  const CasoClasse& c = GetParam();
+  Projeto p;
+  p.b = c.b;
+  p.a = c.a;
+  p.h = c.h;
+  EXPECT_EQ(DefineClasse(p), c.classe);
+  EXPECT_EQ(p.Classe, c.classe);
+  EXPECT_EQ(p.MaiorDimensao, c.maior);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DefineClasseTabela, testing::ValuesIn(CasosClasse));
+
+struct CasoS2 {
+  const char* nome;
+  int categoria;
+  const char* classe;
+  double h, h1;
+  double bS2, pS2, FrS2, S2;
+};
+
+// S2 = b·Fr·(z/10)^p, by hand.
+const CasoS2 CasosS2[] = {
+    {"III B edificio exemplo", 3, "B", 6, 1.0579618842507899, 0.94, 0.105, 0.98, 0.8881069254572812},
+    {"III A", 3, "A", 6, 1.0579618842507899, 0.94, 0.10, 1.00, 0.9078117183483968},
+    {"II B a 10 m", 2, "B", 10, 0, 1.00, 0.09, 0.98, 0.98},
+    {"I A a 25 m", 1, "A", 25, 0, 1.10, 0.06, 1.00, 1.1621684618738246},
+    {"V C", 5, "C", 10, 0, 0.71, 0.175, 0.95, 0.71 * 0.95},
+    {"IV B", 4, "B", 10, 0, 0.85, 0.125, 0.98, 0.85 * 0.98},
+    {"altura nula da zero", 3, "A", 0, 0, 0.94, 0.10, 1.00, 0.0},
+};
+
+class CalculaS2Tabela : public testing::TestWithParam<CasoS2> {};
+
+TEST_P(CalculaS2Tabela, ParametrosES2) {
+  const CasoS2& c = GetParam();
+  Projeto p;
+  EscolheCategoria(p, c.categoria);
+  EscolheClasse(p, c.classe);
+  p.h = c.h;
+  p.h1 = c.h1;
+  CalculaS2(p);
+  EXPECT_DOUBLE_EQ(p.zS2, c.h + c.h1);
+  EXPECT_EQ(p.bS2, c.bS2);
+  EXPECT_EQ(p.pS2, c.pS2);
+  EXPECT_EQ(p.FrS2, c.FrS2);
+  EXPECT_NEAR(p.S2, c.S2, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaS2Tabela, testing::ValuesIn(CasosS2));
+
+TEST(EscolheCategoria, TextoDaCategoriaSemMudarS2) {
+  Projeto p;
+  p.S2 = 0.8881;
+  const char* esperado[] = {"I", "II", "III", "IV", "V"};
+  for (int n = 1; n <= 5; ++n) {
+    EscolheCategoria(p, n);
+    EXPECT_EQ(p.Categoria, esperado[n - 1]);
+  }
+  EXPECT_EQ(p.S2, 0.8881);
+}
+
+TEST(CalculaS2, AlturaNegativaFalhaSemMudarNada) {
+  Projeto p;
+  p.h = 5;
+  p.h1 = -8;  // roof angle beyond 90°
+  p.zS2 = 1;
+  p.bS2 = 2;
+  p.S2 = 0.75;
+  try {
+    CalculaS2(p);
+    FAIL();
+  } catch (const ErroOperacaoInvalida& e) {
+    EXPECT_STREQ(e.what(), "Invalid floating point operation");
+  }
+  EXPECT_EQ(p.zS2, 1);
+  EXPECT_EQ(p.bS2, 2);
+  EXPECT_EQ(p.S2, 0.75);
+}
+
+TEST(EscolheGrupo, FatorDeCadaGrupo) {
+  const double esperado[] = {1.10, 1.00, 0.95, 0.88, 0.83};
+  Projeto p;
+  EXPECT_EQ(p.Grupo, "2");
+  EXPECT_EQ(p.S3, 1.0);
+  for (int n = 1; n <= 5; ++n) {
+    EscolheGrupo(p, n);
+    EXPECT_EQ(p.Grupo, std::to_string(n));
+    EXPECT_EQ(p.S3, esperado[n - 1]);
+  }
+}
+
+}  // namespace
+}  // namespace sopralis
