@@ -1,0 +1,115 @@
+#include "projectfile/escrita_sld.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "engine/erros.h"
+#include "engine/leitura_numero.h"
+
+namespace sopralis {
+
+namespace {
+
+constexpr const char* kFimDeLinha = "\r\n";
+constexpr int kN6 = 6;
+constexpr int kN8 = 8;
+
+// Adds one to a string of decimal digits.
+void Incrementa(std::string& digitos) {
+  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digitos.insert(digitos.begin(), '1');
+}
+
+// |x| with two decimals, from the shortest decimal text that reads back as x,
+// so that a box reading 2.675 is written 2.68 and not from the binary value
+// just below it.
+std::string DuasDecimais(double x) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+  if (r.ec != std::errc{}) throw std::logic_error("FormataCampo: to_chars");
+  const std::string_view texto(buf, static_cast<std::size_t>(r.ptr - buf));
+  const auto e = texto.find('e');
+  std::string mantissa;
+  for (char c : texto.substr(0, e)) {
+    if (c != '.') mantissa += c;
+  }
+  const int expoente = std::atoi(std::string(texto.substr(e + 1)).c_str());
+
+  // The value is 0.d1d2d3... x 10^(expoente + 1); its hundredths are the first
+  // `n` digits, and the digit after them decides the rounding.
+  const long n = static_cast<long>(expoente) + 1 + 2;
+  std::string centesimos;
+  char arredonda = '0';
+  if (n >= 0) {
+    for (long i = 0; i < n; ++i) {
+      centesimos += i < static_cast<long>(mantissa.size()) ? mantissa[static_cast<std::size_t>(i)] : '0';
+    }
+    if (n < static_cast<long>(mantissa.size())) arredonda = mantissa[static_cast<std::size_t>(n)];
+  }
+  if (arredonda >= '5') Incrementa(centesimos);
+  while (centesimos.size() < 3) centesimos.insert(centesimos.begin(), '0');
+  while (centesimos.size() > 3 && centesimos.front() == '0') centesimos.erase(centesimos.begin());
+  centesimos.insert(centesimos.end() - 2, '.');
+  return centesimos;
+}
+
+double LeCaixa(const std::string& texto, char separador) {
+  const double v = LeNumero(texto, separador);
+  if (!std::isfinite(v)) throw ErroConversao(texto);
+  return v;
+}
+
+}  // namespace
+
+std::string FormataCampo(double x, int largura) {
+  if (!std::isfinite(x)) throw std::invalid_argument("FormataCampo: valor não finito");
+  std::string t = DuasDecimais(x);
+  if (x < 0 && t.find_first_not_of("0.") != std::string::npos) t.insert(t.begin(), '-');
+  if (static_cast<int>(t.size()) < largura) t.insert(0, static_cast<std::size_t>(largura) - t.size(), ' ');
+  return t;
+}
+
+std::string EscreveSld(const EntradasSld& e, char separador) {
+  std::string arquivo;
+  const auto linha = [&](const std::string& conteudo) {
+    arquivo += conteudo;
+    arquivo += kFimDeLinha;
+  };
+  const auto n6 = [&](const std::string& caixa) { return FormataCampo(LeCaixa(caixa, separador), kN6); };
+
+  linha(n6(e.largura));
+  linha(n6(e.compri));
+  linha(n6(e.altura));
+  linha(n6(e.angulo));
+  linha(n6(e.d_portico));
+  for (int zona = 0; zona < NumZonasAbertura; ++zona) {
+    const std::string fixa = FormataCampo(LeCaixa(e.abertF[static_cast<std::size_t>(zona)], separador), kN8);
+    const std::string movel = FormataCampo(LeCaixa(e.abertM[static_cast<std::size_t>(zona)], separador), kN8);
+    // An area too long for its eight columns would run into the first one;
+    // a blank keeps the two numbers apart for the reader.
+    linha(movel.front() == ' ' ? fixa + movel : fixa + ' ' + movel);
+  }
+  linha(n6(e.Vbasica));
+  linha(std::to_string(e.opcaoS1));
+  const bool morro = e.opcaoS1 == 2;
+  const std::string zero = FormataCampo(0, kN6);
+  linha(morro ? n6(e.anguloTM) : zero);
+  linha(morro ? n6(e.alturaVTM) : zero);
+  linha(morro ? n6(e.compriTM) : zero);
+  linha(std::to_string(e.categoria));
+  linha(std::to_string(e.grupo));
+  linha(std::to_string(e.opcaoCpi));
+  return arquivo;
+}
+
+}  // namespace sopralis

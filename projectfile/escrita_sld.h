@@ -1,0 +1,40 @@
+#pragma once
+
+// The writer of the .sld project file: the inputs of one project in 23 lines,
+// each ending with CR LF, numbers always with a point whatever the locale.
+
+#include <array>
+#include <string>
+
+namespace sopralis {
+
+// The zones of the opening boxes, in the order of lines 6 to 15.
+inline constexpr int NumZonasAbertura = 10;  // A1, A2, A3, B1, B2, B3, C1, C2, D1, D2
+
+// What the file holds, as the window finds it at the time of saving: the
+// texts of the boxes (read here with the user's decimal separator) and the
+// numbers of the selected option buttons (0 when none of a group is selected).
+struct EntradasSld {
+  std::string largura, compri, altura, angulo, d_portico;
+  std::array<std::string, NumZonasAbertura> abertF;  // fixed areas, zone order above
+  std::array<std::string, NumZonasAbertura> abertM;  // movable areas, zone order above
+  std::string Vbasica;
+  int opcaoS1 = 1;                            // 1 flat terrain, 2 embankments and hills, 3 deep valleys
+  std::string anguloTM, alturaVTM, compriTM;  // written only with opcaoS1 == 2
+  int categoria = 3;                          // 1 for "I" ... 5 for "V"
+  int grupo = 2;                              // 1 ... 5
+  int opcaoCpi = 1;                           // 1 for Cpi_1B ... 8 for Cpi_8B
+};
+
+// The whole file. Every box is read, in the order of the lines, before
+// anything is returned; a box that holds no number (an empty one included)
+// throws ErroConversao with its text, and nothing is written.
+std::string EscreveSld(const EntradasSld& entradas, char separadorDecimal);
+
+// One decimal number of the file: rounded decimally, half away from zero, to
+// two decimals, point separator, right-aligned by blanks in `largura`
+// characters (6 or 8); a longer number is written whole. A value that rounds
+// to zero is written without a sign. x must be finite.
+std::string FormataCampo(double x, int largura);
+
+}  // namespace sopralis

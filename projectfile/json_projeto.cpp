@@ -1,0 +1,242 @@
+#include "projectfile/json_projeto.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+namespace sopralis {
+
+namespace {
+
+constexpr std::string_view kSubstituto = "\xEF\xBF\xBD";  // U+FFFD
+
+// Length of the valid UTF-8 sequence at the start of `t`, or 0.
+std::size_t SequenciaUtf8(std::string_view t) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+  const unsigned char c = byte(0);
+  std::size_t n = 0;
+  unsigned char min2 = 0x80, max2 = 0xBF;  // allowed range of the second byte
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) min2 = 0xA0;  // no overlong forms
+    if (c == 0xED) max2 = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) min2 = 0x90;
+    if (c == 0xF4) max2 = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (t.size() < n) return 0;
+  if (byte(1) < min2 || byte(1) > max2) return 0;
+  for (std::size_t i = 2; i < n; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return n;
+}
+
+class Objeto {
+ public:
+  Objeto() { json_ = "{"; }
+
+  void Numero(const char* nome, double x) { Campo(nome, NumeroJson(x)); }
+  void Inteiro(const char* nome, int x) { Campo(nome, std::to_string(x)); }
+  void Texto(const char* nome, const std::string& x) { Campo(nome, TextoJson(x)); }
+  void Tabela(const char* nome, const TabelaPortico& t) {
+    std::string v = "[";
+    for (std::size_t caso = 0; caso < t.size(); ++caso) {
+      v += caso ? ",\n    [" : "\n    [";
+      for (std::size_t membro = 0; membro < t[caso].size(); ++membro) {
+        if (membro) v += ", ";
+        v += NumeroJson(t[caso][membro]);
+      }
+      v += "]";
+    }
+    Campo(nome, v + "\n  ]");
+  }
+  void Textos(const char* nome, const std::vector<std::string>& textos) {
+    std::string v = "[";
+    for (std::size_t i = 0; i < textos.size(); ++i) v += (i ? ",\n    " : "\n    ") + TextoJson(textos[i]);
+    Campo(nome, textos.empty() ? "[]" : v + "\n  ]");
+  }
+  std::string Termina() { return json_ + "\n}"; }
+
+ private:
+  void Campo(const char* nome, const std::string& valor) {
+    json_ += primeiro_ ? "\n  " : ",\n  ";
+    primeiro_ = false;
+    json_ += TextoJson(nome) + ": " + valor;
+  }
+
+  std::string json_;
+  bool primeiro_ = true;
+};
+
+}  // namespace
+
+std::string NumeroJson(double x) {
+  if (!std::isfinite(x)) return "null";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, x);
+  if (r.ec != std::errc{}) throw std::logic_error("NumeroJson: to_chars");
+  return std::string(buf, r.ptr);
+}
+
+std::string TextoJson(const std::string& texto) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string s = "\"";
+  std::string_view resto(texto);
+  while (!resto.empty()) {
+    const unsigned char c = static_cast<unsigned char>(resto.front());
+    if (c >= 0x80) {
+      const std::size_t n = SequenciaUtf8(resto);
+      if (n == 0) {
+        s += kSubstituto;
+        resto.remove_prefix(1);
+      } else {
+        s += resto.substr(0, n);
+        resto.remove_prefix(n);
+      }
+      continue;
+    }
+    resto.remove_prefix(1);
+    switch (c) {
+      case '"':
+        s += "\\\"";
+        break;
+      case '\\':
+        s += "\\\\";
+        break;
+      case '\b':
+        s += "\\b";
+        break;
+      case '\f':
+        s += "\\f";
+        break;
+      case '\n':
+        s += "\\n";
+        break;
+      case '\r':
+        s += "\\r";
+        break;
+      case '\t':
+        s += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          s += "\\u00";
+          s += kHex[c >> 4];
+          s += kHex[c & 0xF];
+        } else {
+          s += static_cast<char>(c);
+        }
+    }
+  }
+  return s + "\"";
+}
+
+std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
+                            const std::vector<std::string>& mensagens) {
+  Objeto o;
+  o.Texto("arquivo", arquivo);
+#define SOPRALIS_NUMERO(campo) o.Numero(#campo, p.campo)
+  SOPRALIS_NUMERO(b);
+  SOPRALIS_NUMERO(a);
+  SOPRALIS_NUMERO(h);
+  SOPRALIS_NUMERO(p);
+  SOPRALIS_NUMERO(beta);
+  SOPRALIS_NUMERO(h1);
+  SOPRALIS_NUMERO(b1);
+  SOPRALIS_NUMERO(a1);
+  SOPRALIS_NUMERO(a2);
+  SOPRALIS_NUMERO(faixaBorda);
+  o.Texto("ModoEntradaTelhado", p.ModoEntradaTelhado == ModoTelhado::PorAltura ? "altura" : "angulo");
+  SOPRALIS_NUMERO(abertA1_F);
+  SOPRALIS_NUMERO(abertA2_F);
+  SOPRALIS_NUMERO(abertA3_F);
+  SOPRALIS_NUMERO(abertB1_F);
+  SOPRALIS_NUMERO(abertB2_F);
+  SOPRALIS_NUMERO(abertB3_F);
+  SOPRALIS_NUMERO(abertC1_F);
+  SOPRALIS_NUMERO(abertC2_F);
+  SOPRALIS_NUMERO(abertD1_F);
+  SOPRALIS_NUMERO(abertD2_F);
+  SOPRALIS_NUMERO(abertA1_M);
+  SOPRALIS_NUMERO(abertA2_M);
+  SOPRALIS_NUMERO(abertA3_M);
+  SOPRALIS_NUMERO(abertB1_M);
+  SOPRALIS_NUMERO(abertB2_M);
+  SOPRALIS_NUMERO(abertB3_M);
+  SOPRALIS_NUMERO(abertC1_M);
+  SOPRALIS_NUMERO(abertC2_M);
+  SOPRALIS_NUMERO(abertD1_M);
+  SOPRALIS_NUMERO(abertD2_M);
+  SOPRALIS_NUMERO(V0);
+  o.Inteiro("OpcaoS1", p.OpcaoS1);
+  SOPRALIS_NUMERO(theta);
+  SOPRALIS_NUMERO(z);
+  SOPRALIS_NUMERO(d);
+  SOPRALIS_NUMERO(S1);
+  SOPRALIS_NUMERO(S1em6);
+  SOPRALIS_NUMERO(S1em17);
+  SOPRALIS_NUMERO(S1em45);
+  o.Texto("Categoria", p.Categoria);
+  o.Texto("Classe", p.Classe);
+  SOPRALIS_NUMERO(MaiorDimensao);
+  SOPRALIS_NUMERO(zS2);
+  SOPRALIS_NUMERO(bS2);
+  SOPRALIS_NUMERO(pS2);
+  SOPRALIS_NUMERO(FrS2);
+  SOPRALIS_NUMERO(S2);
+  o.Texto("Grupo", p.Grupo);
+  SOPRALIS_NUMERO(S3);
+  SOPRALIS_NUMERO(CpeA1_0);
+  SOPRALIS_NUMERO(CpeA2_0);
+  SOPRALIS_NUMERO(CpeA3_0);
+  SOPRALIS_NUMERO(CpeB1_0);
+  SOPRALIS_NUMERO(CpeB2_0);
+  SOPRALIS_NUMERO(CpeB3_0);
+  SOPRALIS_NUMERO(CpeC_0);
+  SOPRALIS_NUMERO(CpeD_0);
+  SOPRALIS_NUMERO(CpeA_90);
+  SOPRALIS_NUMERO(CpeB_90);
+  SOPRALIS_NUMERO(CpeC1_90);
+  SOPRALIS_NUMERO(CpeC2_90);
+  SOPRALIS_NUMERO(CpeD1_90);
+  SOPRALIS_NUMERO(CpeD2_90);
+  SOPRALIS_NUMERO(CpeMedio);
+  SOPRALIS_NUMERO(CpeE_0);
+  SOPRALIS_NUMERO(CpeF_0);
+  SOPRALIS_NUMERO(CpeG_0);
+  SOPRALIS_NUMERO(CpeH_0);
+  SOPRALIS_NUMERO(CpeI_0);
+  SOPRALIS_NUMERO(CpeJ_0);
+  SOPRALIS_NUMERO(CpeE_90);
+  SOPRALIS_NUMERO(CpeF_90);
+  SOPRALIS_NUMERO(CpeG_90);
+  SOPRALIS_NUMERO(CpeH_90);
+  SOPRALIS_NUMERO(CpeI_90);
+  SOPRALIS_NUMERO(CpeJ_90);
+  SOPRALIS_NUMERO(CpeFaixaBeiralE);
+  SOPRALIS_NUMERO(CpeFaixaBeiralF);
+  SOPRALIS_NUMERO(CpeFaixaOitao);
+  SOPRALIS_NUMERO(CpeFaixaCumeeira);
+  o.Inteiro("OpcaoCpi", p.OpcaoCpi);
+  SOPRALIS_NUMERO(Cpi1);
+  SOPRALIS_NUMERO(Cpi2);
+  o.Tabela("CoefComb", p.CoefComb);
+  SOPRALIS_NUMERO(Vk);
+  SOPRALIS_NUMERO(q);
+  o.Tabela("EsforcoPortico", p.EsforcoPortico);
+#undef SOPRALIS_NUMERO
+  o.Textos("mensagens", mensagens);
+  return o.Termina();
+}
+
+}  // namespace sopralis

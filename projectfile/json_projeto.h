@@ -1,0 +1,30 @@
+#pragma once
+
+// A project as one JSON object, for the batch tool: every field of Projeto
+// under its own name, the name of the project file and the messages shown
+// while it was computed. Numbers are written with a point, in the shortest
+// text that reads back as the same double, whatever the locale.
+
+#include <string>
+#include <vector>
+
+#include "engine/projeto.h"
+
+namespace sopralis {
+
+// CoefComb and EsforcoPortico are arrays [case][member] in the orders of
+// Caso and Elemento; Categoria, Classe and Grupo are strings; OpcaoS1 and
+// OpcaoCpi integers; ModoEntradaTelhado "angulo" or "altura". A value that is
+// not finite (no JSON number can hold it) is written as null. Text is passed
+// through as UTF-8; an invalid UTF-8 sequence becomes U+FFFD. The object ends
+// with "}" and no line end.
+std::string ProjetoParaJson(const Projeto& projeto, const std::string& arquivo,
+                            const std::vector<std::string>& mensagens);
+
+// `texto` as a JSON string, quotes included.
+std::string TextoJson(const std::string& texto);
+
+// `x` as a JSON number (shortest round-trip form), or null when not finite.
+std::string NumeroJson(double x);
+
+}  // namespace sopralis

@@ -1,0 +1,199 @@
+#include "projectfile/leitura_sld.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace sopralis {
+
+namespace {
+
+bool EhBranco(char c) { return c == ' ' || c == '\t'; }
+bool EhFimDeLinha(char c) { return c == '\r' || c == '\n'; }
+bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+
+// The end-of-file mark of old DOS editors, and the byte order mark some
+// Windows editors put in front of a text file.
+constexpr char kControlZ = '\x1a';
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+// The token as the message shows it: short, without control characters.
+std::string ParaMensagem(std::string_view texto) {
+  constexpr std::size_t kMaximo = 40;
+  std::string t;
+  for (char c : texto.substr(0, kMaximo)) t += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  if (texto.size() > kMaximo) t += "...";
+  return t;
+}
+
+// [+-] (digits [. digits] | . digits) [(e|E) [+-] digits]
+bool EhDecimal(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digitos = 0;
+  while (i < t.size() && EhDigito(t[i])) ++i, ++digitos;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && EhDigito(t[i])) ++i, ++digitos;
+  }
+  if (digitos == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t expoente = 0;
+    while (i < t.size() && EhDigito(t[i])) ++i, ++expoente;
+    if (expoente == 0) return false;
+  }
+  return i == t.size();
+}
+
+// True when a decimal text out of the range of a double is below the
+// smallest one (it then reads as zero) rather than above the largest.
+bool EhPequenoDemais(std::string_view t) {
+  const std::size_t e = t.find_first_of("eE");
+  const std::string_view mantissa = t.substr(0, e);
+  const std::size_t primeiro = mantissa.find_first_of("123456789");
+  if (primeiro == std::string_view::npos) return true;
+  const std::size_t ponto = mantissa.find('.');
+  const long posicaoPonto = static_cast<long>(ponto == std::string_view::npos ? mantissa.size() : ponto);
+  long magnitude = posicaoPonto - static_cast<long>(primeiro);
+  if (static_cast<long>(primeiro) > posicaoPonto) ++magnitude;
+  if (e == std::string_view::npos) return magnitude <= 0;
+  std::string_view expoente = t.substr(e + 1);
+  const bool negativo = !expoente.empty() && expoente.front() == '-';
+  if (!expoente.empty() && (expoente.front() == '+' || expoente.front() == '-')) expoente.remove_prefix(1);
+  // Leading zeros aside, an exponent of more than a few digits decides alone.
+  while (expoente.size() > 1 && expoente.front() == '0') expoente.remove_prefix(1);
+  if (expoente.size() > 6) return negativo;
+  long valor = 0;
+  std::from_chars(expoente.data(), expoente.data() + expoente.size(), valor);
+  return (negativo ? magnitude - valor : magnitude + valor) <= 0;
+}
+
+}  // namespace
+
+LeitorSld::LeitorSld(std::string conteudo) : conteudo_(std::move(conteudo)) {
+  if (conteudo_.size() > TamanhoMaximoSld) {
+    throw ErroLeituraSld(0, "o arquivo tem mais de " + std::to_string(TamanhoMaximoSld) + " bytes");
+  }
+  if (std::string_view(conteudo_).substr(0, kMarcaUtf8.size()) == kMarcaUtf8) pos_ = kMarcaUtf8.size();
+}
+
+std::string_view LeitorSld::ProximoTexto() {
+  while (pos_ < conteudo_.size()) {
+    const char c = conteudo_[pos_];
+    if (c == kControlZ) {
+      pos_ = conteudo_.size();
+    } else if (EhBranco(c)) {
+      ++pos_;
+    } else if (EhFimDeLinha(c)) {
+      // CR LF, LF and a lone CR each end one line.
+      ++pos_;
+      if (c == '\r' && pos_ < conteudo_.size() && conteudo_[pos_] == '\n') ++pos_;
+      ++linha_;
+    } else {
+      break;
+    }
+  }
+  const std::size_t inicio = pos_;
+  while (pos_ < conteudo_.size() && !EhBranco(conteudo_[pos_]) && !EhFimDeLinha(conteudo_[pos_]) &&
+         conteudo_[pos_] != kControlZ) {
+    ++pos_;
+    if (pos_ - inicio > TamanhoMaximoNumero) {
+      throw ErroLeituraSld(linha_, "texto longo demais para um número");
+    }
+  }
+  return std::string_view(conteudo_).substr(inicio, pos_ - inicio);
+}
+
+void LeitorSld::PulaRestoDaLinha() {
+  while (pos_ < conteudo_.size()) {
+    const char c = conteudo_[pos_++];
+    if (c == kControlZ) {
+      pos_ = conteudo_.size();
+    } else if (EhFimDeLinha(c)) {
+      if (c == '\r' && pos_ < conteudo_.size() && conteudo_[pos_] == '\n') ++pos_;
+      ++linha_;
+      return;
+    }
+  }
+}
+
+void LeitorSld::TerminaRegistro(FimDoRegistro fim) {
+  if (fim == FimDoRegistro::Sim) PulaRestoDaLinha();
+}
+
+double LeitorSld::LeDecimal(FimDoRegistro fim) {
+  std::string_view t = ProximoTexto();
+  if (t.empty()) return 0;  // the file has ended
+  if (!EhDecimal(t)) throw ErroLeituraSld(linha_, "'" + ParaMensagem(t) + "' não é um número");
+  const std::string_view original = t;
+  const bool negativo = t.front() == '-';
+  if (t.front() == '+' || t.front() == '-') t.remove_prefix(1);
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (!EhPequenoDemais(original)) {
+      throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' está fora do alcance de um número");
+    }
+    v = 0;
+  } else if (r.ec != std::errc{} || r.ptr != t.data() + t.size()) {
+    throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número");
+  }
+  TerminaRegistro(fim);
+  // No negative zero: "-0.00" reads as 0.
+  return negativo && v != 0 ? -v : v;
+}
+
+ParAberturas LeitorSld::LePar() {
+  ParAberturas par;
+  par.fixa = LeDecimal(FimDoRegistro::Nao);
+  par.movel = LeDecimal(FimDoRegistro::Sim);
+  return par;
+}
+
+int LeitorSld::LeOpcao() {
+  std::string_view t = ProximoTexto();
+  if (t.empty()) return 0;  // the file has ended
+  const std::string_view original = t;
+  const std::size_t sinal = t.front() == '+' || t.front() == '-' ? 1 : 0;
+  const bool soDigitos =
+      t.size() > sinal && t.find_first_not_of("0123456789", sinal) == std::string_view::npos;
+  if (t.front() == '+') t.remove_prefix(1);
+  int v = 0;
+  const bool inteiro = soDigitos && std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc{};
+  if (!inteiro) throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número inteiro");
+  PulaRestoDaLinha();
+  return v;
+}
+
+bool LeitorSld::NoFim() const {
+  for (std::size_t i = pos_; i < conteudo_.size(); ++i) {
+    const char c = conteudo_[i];
+    if (c == kControlZ) return true;
+    if (!EhBranco(c) && !EhFimDeLinha(c)) return false;
+  }
+  return true;
+}
+
+std::string LeArquivo(const std::string& caminho) {
+  std::error_code erro;
+  const auto situacao = std::filesystem::status(caminho, erro);
+  if (erro) throw ErroArquivo(caminho, erro.message());
+  if (!std::filesystem::is_regular_file(situacao)) throw ErroArquivo(caminho, "não é um arquivo comum");
+
+  std::ifstream arquivo(caminho, std::ios::binary);  // closed by its destructor on every path
+  if (!arquivo) throw ErroArquivo(caminho, "não foi possível abrir");
+  std::string conteudo(TamanhoMaximoSld + 1, '\0');
+  arquivo.read(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+  if (arquivo.bad()) throw ErroArquivo(caminho, "erro de leitura");
+  conteudo.resize(static_cast<std::size_t>(arquivo.gcount()));
+  if (conteudo.size() > TamanhoMaximoSld) {
+    throw ErroLeituraSld(0, "o arquivo tem mais de " + std::to_string(TamanhoMaximoSld) + " bytes");
+  }
+  return conteudo;
+}
+
+}  // namespace sopralis
