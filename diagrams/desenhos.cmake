@@ -1,5 +1,16 @@
 add_library(sopralis_diagrams STATIC
   copia_figura.cpp
+  desenha_combinacoes.cpp
+  desenha_cpe.cpp
+  desenha_esforcos.cpp
+  escreve_valor.cpp
+  figuras.cpp
+  prancheta.cpp
+  templates_combinacoes.cpp
+  templates_cpe_paredes.cpp
+  templates_cpe_telhado.cpp
+  templates_esforcos.cpp
+  tracado.cpp
 )
 target_include_directories(sopralis_diagrams PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_diagrams PUBLIC sopralis_engine Qt6::Gui)

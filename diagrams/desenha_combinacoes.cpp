@@ -1,0 +1,64 @@
+#include "diagrams/desenha_combinacoes.h"
+
+#include "diagrams/escreve_valor.h"
+#include "diagrams/geometria_combinacoes.h"
+#include "diagrams/tracado.h"
+#include "engine/formata_fixo.h"
+
+namespace sopralis {
+
+namespace {
+
+template <std::size_t N>
+void Apaga(QImage& figura, const std::array<Traco, N>& tracos) {
+  for (const Traco& t : tracos) TracaSegmento(figura, t.de, t.ate, CorBranca);
+}
+
+// The external coefficients of one wind direction, in label order: left
+// wall, right wall, left slope, right slope.
+struct Externos {
+  double paredeEsquerda, paredeDireita, aguaEsquerda, aguaDireita;
+};
+
+void DesenhaUma(QImage& figura, const QImage& modelo, const Externos& ext, double cpi, char separador) {
+  figura = modelo;
+  const double valores[] = {ext.paredeEsquerda, ext.paredeDireita, ext.aguaEsquerda, ext.aguaDireita, cpi};
+  for (std::size_t i = 0; i < RotulosCombinacao.size(); ++i) {
+    EscreveValor(figura, RotulosCombinacao[i].x(), RotulosCombinacao[i].y(), valores[i], separador);
+  }
+  // An internal suction pulls every member inwards, away from it: the
+  // arrows point into the building; a pressure (zero included) pushes
+  // outwards onto the members.
+  if (cpi < 0) {
+    Apaga(figura, CabecasJuntoAosMembros);
+  } else {
+    Apaga(figura, CabecasNasPontasInternas);
+  }
+}
+
+void CorrigeAguaEsquerda90(QImage& figura, double cpeE90) {
+  if (cpeE90 < 0) {
+    Apaga(figura, CabecaExternaNoTelhado);
+  } else {
+    Apaga(figura, CabecaExternaAfastada);
+  }
+}
+
+}  // namespace
+
+void DesenhaCombinacoes(Figuras& f, const Projeto& p, char separador) {
+  const Externos ext0{p.CpeA1_0, p.CpeB1_0, p.CpeE_0, p.CpeG_0};
+  const Externos ext90{p.CpeA_90, p.CpeB_90, p.CpeE_90, p.CpeG_90};
+  DesenhaUma(f.Comb_0_1, f.Image_Aux0, ext0, p.Cpi1, separador);
+  DesenhaUma(f.Comb_0_2, f.Image_Aux0, ext0, p.Cpi2, separador);
+  DesenhaUma(f.Comb_90_1, f.Image_Aux90, ext90, p.Cpi1, separador);
+  CorrigeAguaEsquerda90(f.Comb_90_1, p.CpeE_90);
+  DesenhaUma(f.Comb_90_2, f.Image_Aux90, ext90, p.Cpi2, separador);
+  CorrigeAguaEsquerda90(f.Comb_90_2, p.CpeE_90);
+}
+
+QString TituloCpi(double cpi, char separador) {
+  return QStringLiteral("Cpi -> ") + QString::fromStdString(FormataFixo(cpi, 6, 2, separador));
+}
+
+}  // namespace sopralis

@@ -1,0 +1,24 @@
+#pragma once
+
+// The combination pictures: for each wind direction and internal
+// coefficient, the four external coefficients and the internal one on the
+// frame, and the arrowheads that show which way each acts.
+
+#include <QString>
+
+#include "diagrams/figuras.h"
+#include "engine/projeto.h"
+
+namespace sopralis {
+
+// Restores Comb_0_1, Comb_0_2 from Image_Aux0 and Comb_90_1, Comb_90_2 from
+// Image_Aux90, writes the five values of each and erases the heads that do
+// not apply: the internal heads by the sign of the picture's internal
+// coefficient, the 90° left slope head by the sign of CpeE_90.
+void DesenhaCombinacoes(Figuras& figuras, const Projeto& projeto, char separador);
+
+// The caption of a frame that shows an internal coefficient:
+// "Cpi -> " followed by FormataFixo (cpi, 6, 2).
+QString TituloCpi(double cpi, char separador);
+
+}  // namespace sopralis

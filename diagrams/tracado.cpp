@@ -1,0 +1,44 @@
+#include "diagrams/tracado.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace sopralis {
+
+namespace {
+
+// numerador / denominador rounded half away from zero (denominador > 0).
+int DivideArredondando(int numerador, int denominador) {
+  const int meio = numerador >= 0 ? denominador : -denominador;
+  return (2 * numerador + meio) / (2 * denominador);
+}
+
+}  // namespace
+
+std::vector<QPoint> PixelsDoTraco(QPoint de, QPoint ate) {
+  const int dx = ate.x() - de.x();
+  const int dy = ate.y() - de.y();
+  const int passos = std::max(std::abs(dx), std::abs(dy));
+  std::vector<QPoint> pixels;
+  pixels.reserve(static_cast<std::size_t>(passos));
+  for (int i = 0; i < passos; ++i) {
+    pixels.emplace_back(de.x() + DivideArredondando(i * dx, passos),
+                        de.y() + DivideArredondando(i * dy, passos));
+  }
+  return pixels;
+}
+
+void PintaPixel(QImage& figura, QPoint ponto, QRgb cor) {
+  if (figura.valid(ponto)) figura.setPixel(ponto, cor);
+}
+
+void TracaSegmento(QImage& figura, QPoint de, QPoint ate, QRgb cor) {
+  for (const QPoint& ponto : PixelsDoTraco(de, ate)) PintaPixel(figura, ponto, cor);
+}
+
+void TracaLinha(QImage& figura, QPoint de, QPoint ate, QRgb cor) {
+  TracaSegmento(figura, de, ate, cor);
+  PintaPixel(figura, ate, cor);
+}
+
+}  // namespace sopralis
