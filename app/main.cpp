@@ -1,0 +1,61 @@
+// Program start: the application object titled "Sopralis", the windows
+// created once in order, and the event loop until the main window closes.
+
+#include <QApplication>
+#include <exception>
+
+#include "report/dialogos.h"
+#include "ui/ajuda_sl.h"
+#include "ui/icone_sopralis.h"
+#include "ui/notacao.h"
+#include "ui/sobre.h"
+#include "ui/sopralis_main.h"
+
+namespace {
+
+// Every handler of the windows shows its own failures; this is the last
+// guard so that no exception ever unwinds through Qt's event loop.
+class AplicacaoSopralis final : public QApplication {
+ public:
+  AplicacaoSopralis(int& argc, char** argv, sopralis::Dialogos& dialogos)
+      : QApplication(argc, argv), dialogos_(dialogos) {}
+
+  bool notify(QObject* destino, QEvent* evento) override {
+    try {
+      return QApplication::notify(destino, evento);
+    } catch (const std::exception& erro) {
+      dialogos_.Mensagem(QString::fromUtf8(erro.what()));
+    } catch (...) {
+      dialogos_.Mensagem(QStringLiteral("Erro desconhecido"));
+    }
+    return false;
+  }
+
+ private:
+  sopralis::Dialogos& dialogos_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sopralis::DialogosQt dialogos;
+  AplicacaoSopralis aplicacao(argc, argv, dialogos);
+  QApplication::setApplicationName(QStringLiteral("Sopralis"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Sopralis"));
+  QApplication::setWindowIcon(sopralis::IconeSopralis());
+
+  // The five windows, once and in this order; the secondary ones stay
+  // hidden until called and keep their state for the whole run.
+  sopralis::SopralisMain principal(dialogos);
+  sopralis::TSobreSL sobre;
+  sopralis::TNota nota;
+  sopralis::TAjuda ajuda;
+  // TODO(principal): the report window TReporte, created here, for GeraRelatorio.
+  principal.DefineJanelas(&sobre, &nota, &ajuda);
+  // Closing the main window ends the program, even with the help open.
+  for (QWidget* secundaria :
+       {static_cast<QWidget*>(&sobre), static_cast<QWidget*>(&nota), static_cast<QWidget*>(&ajuda)})
+    secundaria->setAttribute(Qt::WA_QuitOnClose, false);
+  principal.show();
+  return aplicacao.exec();
+}

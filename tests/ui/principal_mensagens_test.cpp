@@ -1,0 +1,266 @@
+// The messages of the main window's operations and of the error box, with
+// their exact texts, and what stays changed after a failure: geometry
+// checks, conversion errors, floating-point errors, the refusal of geometry
+// outside the coefficient tables, and the balance rule of the Cpi page.
+// Layer: main window with the real engine, offscreen.
+
+#include <QApplication>
+#include <QtTest>
+
+#include "janela_principal_teste.h"
+
+using namespace sopralis;
+using namespace sopralis::teste;
+
+namespace {
+
+const QString kAMenorQueB =
+    QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão");
+const QString kErroDimensional = QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!");
+
+QString Conversao(const QString& texto) {
+  return QStringLiteral("'%1' is not a valid floating point value").arg(texto);
+}
+
+}  // namespace
+
+class MensagensJanela : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
+  void confirmaGeometria_data();
+  void confirmaGeometria();
+  void rejeicaoEsvaziaAsNoveCaixas();
+  void rejeicaoMantemContinuarHabilitado();
+  void aberturaInvalidaNaoMudaDePagina();
+  void velocidadeInvalida();
+  void foraDaTabelaChegaACaixaDeErro_data();
+  void foraDaTabelaChegaACaixaDeErro();
+  void equilibrioSemSolucao();
+};
+
+void MensagensJanela::confirmaGeometria_data() {
+  QTest::addColumn<QStringList>("entradas");  // largura, compri, altura, angulo, d_portico
+  QTest::addColumn<bool>("porAltura");
+  QTest::addColumn<QString>("h1");
+  QTest::addColumn<QStringList>("mensagens");
+  QTest::addColumn<bool>("continuar");
+  QTest::addColumn<double>("b");
+  QTest::addColumn<double>("a");
+
+  const auto linha = [](const char* nome, QStringList e, bool porAltura, const char* h1, QStringList m,
+                        bool continuar, double b, double a) {
+    QTest::newRow(nome) << e << porAltura << QString::fromLatin1(h1) << m << continuar << b << a;
+  };
+  linha("example accepted", {"12", "30", "6", "10", "5"}, false, "", {}, true, 12, 30);
+  linha("negative width taken by its absolute value", {"-12", "30", "6", "10", "5"}, false, "", {}, true, 12,
+        30);
+  linha("a = b = 0 warns and goes on", {"0", "0", "3", "10", "5"}, false, "", {kErroDimensional}, true, 0, 0);
+  linha("non-numeric length stops after b", {"12", "abc", "6", "10", "5"}, false, "", {Conversao("abc")},
+        false, 12, 0);
+  linha("empty angle stops after the dimensions", {"12", "30", "6", "", "5"}, false, "", {Conversao("")},
+        false, 12, 30);
+  linha("inf is not a number", {"inf", "30", "6", "10", "5"}, false, "", {Conversao("inf")}, false, 0, 0);
+  linha("nan is not a number", {"12", "nan", "6", "10", "5"}, false, "", {Conversao("nan")}, false, 12, 0);
+  linha("roof height with b = 0", {"0", "30", "6", "", "5"}, true, "2",
+        {QStringLiteral("Floating point division by zero")}, false, 0, 30);
+  linha("roof height and b both 0", {"0", "30", "6", "", "5"}, true, "0",
+        {QStringLiteral("Invalid floating point operation")}, false, 0, 30);
+}
+
+void MensagensJanela::confirmaGeometria() {
+  QFETCH(QStringList, entradas);
+  QFETCH(bool, porAltura);
+  QFETCH(QString, h1);
+  QFETCH(QStringList, mensagens);
+  QFETCH(bool, continuar);
+  QFETCH(double, b);
+  QFETCH(double, a);
+
+  JanelaPrincipal j;
+  static const char* const kCaixas[] = {"largura", "compri", "altura", "angulo", "d_portico"};
+  if (porAltura) QVERIFY(j.clica("Check_h1"));
+  for (int i = 0; i < 5; ++i)
+    if (!(porAltura && i == 3)) j.digita(kCaixas[i], entradas.at(i));
+  if (porAltura) j.digita("alturaT", h1);
+  QVERIFY(j.clica("Button3"));
+
+  QCOMPARE(j.dialogos.mensagens, mensagens);
+  QCOMPARE(j.habilitado("SpeedButton1"), continuar);
+  QCOMPARE(j.projeto().b, b);
+  QCOMPARE(j.projeto().a, a);
+  // The boxes keep what was typed.
+  QCOMPARE(j.texto("largura"), entradas.at(0));
+  QVERIFY(j.janela().isVisible());
+}
+
+void MensagensJanela::rejeicaoEsvaziaAsNoveCaixas() {
+  JanelaPrincipal j;
+  DigitaGeometriaExemplo(j);
+  j.digita("largura", QStringLiteral("20"));
+  j.digita("compri", QStringLiteral("10"));
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{kAMenorQueB});
+  for (const char* caixa :
+       {"largura", "largura1", "compri", "compri1", "compri2", "altura", "alturaT", "angulo", "d_portico"})
+    QVERIFY2(j.texto(caixa).isEmpty(), caixa);
+  const Projeto& p = j.projeto();
+  for (double campo : {p.b, p.b1, p.a, p.a1, p.a2, p.h, p.h1, p.beta, p.p}) QCOMPARE(campo, 0.0);
+  QVERIFY(!j.habilitado("SpeedButton1"));
+  // The loader sees the rejection.
+  DigitaGeometriaExemplo(j);
+  j.digita("largura", QStringLiteral("31"));
+  QCOMPARE(j.janela().ConfirmaGeometria(), ResultadoDimensoes::Rejeitada);
+  QCOMPARE(j.dialogos.mensagens.size(), 2);
+}
+
+void MensagensJanela::rejeicaoMantemContinuarHabilitado() {
+  JanelaPrincipal j;
+  DigitaGeometriaExemplo(j);
+  QVERIFY(j.clica("Button3"));
+  QVERIFY(j.habilitado("SpeedButton1"));
+  j.digita("largura", QStringLiteral("40"));
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{kAMenorQueB});
+  QVERIFY(j.habilitado("SpeedButton1"));
+  // And a later failing confirmation does not disable it either.
+  j.digita("largura", QStringLiteral("x"));
+  QVERIFY(j.clica("Button3"));
+  QVERIFY(j.habilitado("SpeedButton1"));
+}
+
+void MensagensJanela::aberturaInvalidaNaoMudaDePagina() {
+  JanelaPrincipal j;
+  DigitaGeometriaExemplo(j);
+  QVERIFY(j.clica("Button3"));
+  j.digita("abertA1_F", QStringLiteral("-3.5"));
+  j.digita("abertB1_F", QStringLiteral("2"));
+  j.digita("abertB2_F", QStringLiteral("x"));
+  QVERIFY(j.clica("SpeedButton1"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{Conversao("x")});
+  QCOMPARE(j.projeto().abertA1_F, 3.5);  // read before the bad box
+  QCOMPARE(j.projeto().abertB1_F, 2.0);
+  QVERIFY(!j.abaVisivel(2));
+  QCOMPARE(j.paginaCorrente(), 1);
+}
+
+void MensagensJanela::velocidadeInvalida() {
+  JanelaPrincipal j;
+  QVERIFY(AvancaExemploAte(j, 2));
+  j.digita("Vbasica", QString());
+  QVERIFY(j.clica("SpeedButton2"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{Conversao("")});
+  QVERIFY(!j.abaVisivel(3));
+  j.digita("Vbasica", QStringLiteral("-40"));
+  QVERIFY(j.clica("SpeedButton2"));
+  QCOMPARE(j.projeto().V0, 40.0);
+  QCOMPARE(j.paginaCorrente(), 3);
+}
+
+void MensagensJanela::foraDaTabelaChegaACaixaDeErro_data() {
+  QTest::addColumn<QString>("largura");
+  QTest::addColumn<QString>("compri");
+  QTest::addColumn<QString>("altura");
+  QTest::addColumn<QString>("angulo");
+  QTest::addColumn<bool>("paredesCalculadas");
+  QTest::newRow("a/b above 4") << "10"
+                               << "50"
+                               << "4"
+                               << "10" << false;
+  QTest::newRow("h/b above 6") << "10"
+                               << "20"
+                               << "70"
+                               << "10" << false;
+  QTest::newRow("roof slope above 60°") << "12"
+                                        << "30"
+                                        << "6"
+                                        << "70" << true;
+}
+
+void MensagensJanela::foraDaTabelaChegaACaixaDeErro() {
+  QFETCH(QString, largura);
+  QFETCH(QString, compri);
+  QFETCH(QString, altura);
+  QFETCH(QString, angulo);
+  QFETCH(bool, paredesCalculadas);
+
+  JanelaPrincipal j;
+  QVERIFY(AvancaExemploAte(j, 5));
+  j.vaiParaAba(1);
+  j.digita("largura", largura);
+  j.digita("compri", compri);
+  j.digita("altura", altura);
+  j.digita("angulo", angulo);
+  QVERIFY(j.clica("Button3"));
+  QVERIFY(j.dialogos.mensagens.isEmpty());
+  j.vaiParaAba(5);
+  QVERIFY(j.clica("SpeedButton8"));
+
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QVERIFY2(j.dialogos.mensagens.first().contains(QStringLiteral("fora da tabela")),
+           qPrintable(j.dialogos.mensagens.first()));
+  QCOMPARE(j.paginaCorrente(), 6);  // the page was shown before the refusal
+  // The walls are drawn before the roof is computed.
+  QCOMPARE(j.texto("valorCpeP").isEmpty(), !paredesCalculadas);
+  QVERIFY(j.janela().isVisible());
+  // The window goes on: a valid geometry computes again.
+  j.vaiParaAba(1);
+  DigitaGeometriaExemplo(j);
+  QVERIFY(j.clica("Button3"));
+  j.vaiParaAba(5);
+  QVERIFY(j.clica("SpeedButton8"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QCOMPARE(j.texto("valorCpeP"), QStringLiteral("-1.00"));
+}
+
+// With every wall open and the wall coefficients never computed (the
+// geometry was refused), the balance of rule 8 has a group whose
+// coefficient equals the first trial value: on entering the page the
+// error box shows the arithmetic error; the click on rule 8 shows the
+// rule's own message; a click on the selected rule does nothing.
+void MensagensJanela::equilibrioSemSolucao() {
+  JanelaPrincipal j;
+  j.digita("largura", QStringLiteral("10"));
+  j.digita("compri", QStringLiteral("50"));
+  j.digita("altura", QStringLiteral("4"));
+  j.digita("angulo", QStringLiteral("10"));
+  j.digita("d_portico", QStringLiteral("5"));
+  QVERIFY(j.clica("Button3"));
+  for (const char* zona : {"abertA1_F", "abertB1_F", "abertC1_F", "abertD1_F"})
+    j.digita(zona, QStringLiteral("1"));
+  QVERIFY(j.clica("SpeedButton1"));
+  j.digita("Vbasica", QStringLiteral("35"));
+  QVERIFY(j.clica("SpeedButton2"));
+  QVERIFY(j.clica("SpeedButton4"));
+  QVERIFY(j.clica("Button2"));
+  QVERIFY(j.clica("VaiS3"));
+  QVERIFY(j.clica("SpeedButton8"));  // refused: a/b = 5
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QVERIFY(j.clica("SpeedButton10"));
+  QVERIFY(j.clica("SpeedButton13"));
+  QCOMPARE(j.paginaCorrente(), 8);
+  QCOMPARE(j.dialogos.mensagens.size(), 2);
+  QCOMPARE(j.dialogos.mensagens.at(1), QStringLiteral("Invalid floating point operation"));
+  // Rules 3 to 6 were written before the balance failed.
+  QVERIFY(j.texto("AbertD_suc2") != QStringLiteral("calc"));
+  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
+
+  QVERIFY(j.clica("Cpi_8B"));
+  QCOMPARE(j.dialogos.mensagens.size(), 3);
+  QCOMPARE(j.dialogos.mensagens.at(2), QStringLiteral("Verifique os dados das aberturas!"));
+  QVERIFY(j.marcado("Cpi_8B"));
+  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
+  QVERIFY(j.clica("Cpi_8B"));
+  QCOMPARE(j.dialogos.mensagens.size(), 3);
+
+  // "Continuar" with rule 8: the page is shown, then the error box.
+  QVERIFY(j.clica("SpeedButton14"));
+  QCOMPARE(j.dialogos.mensagens.size(), 4);
+  QCOMPARE(j.dialogos.mensagens.at(3), QStringLiteral("Invalid floating point operation"));
+  QCOMPARE(j.paginaCorrente(), 9);
+  QCOMPARE(j.titulo("Vento_0_Cpi1"), QStringLiteral("Cpi 1"));
+}
+
+QTEST_MAIN(MensagensJanela)
+#include "principal_mensagens_test.moc"

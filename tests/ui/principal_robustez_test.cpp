@@ -1,0 +1,155 @@
+// Robustness of the main window: a long random walk of clicks, typed texts
+// (empty, huge, tiny, negative, non-numeric) and tab switches, from a fixed
+// seed. It must end with the window alive, every failure shown as one of
+// the program's known messages, and no infinity or NaN shown anywhere.
+// Layer: main window with the real engine and diagrams, offscreen.
+
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+
+#include "janela_principal_teste.h"
+
+using namespace sopralis;
+using namespace sopralis::teste;
+
+namespace {
+
+const QStringList kTextosEstranhos = {QString(),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("-0"),
+                                      QStringLiteral("1e308"),
+                                      QStringLiteral("-1e308"),
+                                      QStringLiteral("1e400"),
+                                      QStringLiteral("1e-400"),
+                                      QStringLiteral("abc"),
+                                      QStringLiteral("inf"),
+                                      QStringLiteral("NaN"),
+                                      QStringLiteral("  7  "),
+                                      QStringLiteral("1,5"),
+                                      QStringLiteral("1.5"),
+                                      QStringLiteral("-3"),
+                                      QStringLiteral("99999999999999999999"),
+                                      QStringLiteral("1e"),
+                                      QStringLiteral("--2"),
+                                      QStringLiteral("60.0001"),
+                                      QStringLiteral("90"),
+                                      QStringLiteral("4.9e-324")};
+
+bool MensagemConhecida(const QString& m) {
+  static const QRegularExpression conversao(QStringLiteral("^'.*' is not a valid floating point value$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+  static const QStringList exatas = {
+      QStringLiteral("Floating point division by zero"),
+      QStringLiteral("Invalid floating point operation"),
+      QStringLiteral("Floating point overflow"),
+      QStringLiteral("Verifique os dados das aberturas!"),
+      QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão"),
+      QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!")};
+  return exatas.contains(m) || conversao.match(m).hasMatch() || m.contains(QStringLiteral("fora da tabela"));
+}
+
+bool MostraInfinitoOuNaN(const QString& texto) {
+  return texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive) ||
+         texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+class RobustezJanela : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
+  void passeioAleatorio();
+};
+
+void RobustezJanela::passeioAleatorio() {
+  JanelaPrincipal j;
+  QRandomGenerator sorte(20240611u);
+  QHash<QLineEdit*, QString> digitado;  // what the walk itself typed
+  int paginaMaisFunda = 1;
+  qsizetype mensagensVistas = 0;
+
+  const auto aoAcaso = [&](const auto& lista) {
+    return lista.at(static_cast<qsizetype>(sorte.bounded(lista.size())));
+  };
+  const auto visiveisHabilitados = [&](auto* exemplo) {
+    using T = std::remove_pointer_t<decltype(exemplo)>;
+    QList<T*> lista;
+    for (T* w : j.janela().findChildren<T*>())
+      if (w->isVisible() && w->isEnabled()) lista << w;
+    return lista;
+  };
+  const auto numeroPlausivel = [&] {
+    return QString::number(sorte.bounded(1, 80)) +
+           (sorte.bounded(2) ? QStringLiteral(".%1").arg(sorte.bounded(100)) : QString());
+  };
+  const auto digita = [&](QLineEdit* caixa, const QString& texto) {
+    caixa->selectAll();
+    caixa->del();
+    QTest::keyClicks(caixa, texto);
+    digitado[caixa] = caixa->text();
+  };
+
+  for (int passo = 0; passo < 3000; ++passo) {
+    const int sorteio = static_cast<int>(sorte.bounded(100));
+    if (sorteio < 40) {
+      QList<QAbstractButton*> botoes = visiveisHabilitados(static_cast<QAbstractButton*>(nullptr));
+      botoes.removeIf([](QAbstractButton* b) { return b->objectName() == QLatin1String("SpeedButton30"); });
+      if (!botoes.isEmpty()) {
+        QAbstractButton* b = aoAcaso(botoes);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+      }
+    } else if (sorteio < 70) {
+      QList<QLineEdit*> caixas = visiveisHabilitados(static_cast<QLineEdit*>(nullptr));
+      caixas.removeIf([](QLineEdit* c) { return c->isReadOnly(); });
+      if (!caixas.isEmpty()) {
+        const QString texto = sorte.bounded(3) == 0 ? aoAcaso(kTextosEstranhos) : numeroPlausivel();
+        digita(aoAcaso(caixas), texto);
+      }
+    } else if (sorteio < 85) {
+      // Fill the page with plausible numbers, so the walk also gets deep.
+      QList<QLineEdit*> caixas = visiveisHabilitados(static_cast<QLineEdit*>(nullptr));
+      for (QLineEdit* c : caixas)
+        if (!c->isReadOnly()) digita(c, numeroPlausivel());
+    } else {
+      QList<int> abas;
+      for (int n = 1; n <= 11; ++n)
+        if (j.abaVisivel(n)) abas << n;
+      j.vaiParaAba(aoAcaso(abas));
+    }
+
+    paginaMaisFunda = qMax(paginaMaisFunda, j.paginaCorrente());
+    for (; mensagensVistas < j.dialogos.mensagens.size(); ++mensagensVistas) {
+      const QString& m = j.dialogos.mensagens.at(mensagensVistas);
+      QVERIFY2(MensagemConhecida(m), qPrintable(QStringLiteral("step %1: %2").arg(passo).arg(m)));
+    }
+    for (QLineEdit* c : j.janela().findChildren<QLineEdit*>()) {
+      if (digitado.value(c, QStringLiteral("\x01")) == c->text()) continue;
+      QVERIFY2(!MostraInfinitoOuNaN(c->text()),
+               qPrintable(QStringLiteral("step %1: %2 shows %3").arg(passo).arg(c->objectName(), c->text())));
+    }
+    for (QGroupBox* g : j.janela().findChildren<QGroupBox*>())
+      QVERIFY2(!MostraInfinitoOuNaN(g->title()),
+               qPrintable(QStringLiteral("step %1: %2").arg(passo).arg(g->title())));
+  }
+
+  qInfo("deepest page %d, %lld messages", paginaMaisFunda,
+        static_cast<long long>(j.dialogos.mensagens.size()));
+  QVERIFY(j.janela().isVisible());
+  QVERIFY2(paginaMaisFunda >= 10, qPrintable(QString::number(paginaMaisFunda)));
+  QVERIFY(!j.dialogos.mensagens.isEmpty());
+  const Projeto& p = j.projeto();
+  for (double campo : {p.S1, p.S2, p.S3, p.Vk, p.q, p.Cpi1, p.Cpi2}) QVERIFY(std::isfinite(campo));
+  for (const auto& caso : p.EsforcoPortico)
+    for (double carga : caso) QVERIFY(std::isfinite(carga));
+}
+
+QTEST_MAIN(RobustezJanela)
+#include "principal_robustez_test.moc"

@@ -1,0 +1,29 @@
+#pragma once
+
+// The picture control of a page: shows one picture owned by the main window
+// unscaled at its top-left corner; a control smaller than its picture shows
+// the picture's top-left part. It shows the picture's current pixels, so a
+// drawing step only needs to repaint it.
+
+#include <QImage>
+#include <QWidget>
+
+namespace sopralis {
+
+class CaixaFigura : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The picture must outlive the control (both live as long as the window).
+  CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, int x, int y, int largura, int altura);
+
+  const QImage& figura() const { return *figura_; }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  const QImage* figura_;
+};
+
+}  // namespace sopralis

@@ -1,0 +1,113 @@
+#include "ui/montagem.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+namespace sopralis {
+
+QFont FontePagina(int pontos, bool negrito) {
+  QFont fonte(QStringLiteral("Comic Sans MS"), pontos);
+  fonte.setBold(negrito);
+  return fonte;
+}
+
+void PintaCaixa(QLineEdit* caixa, CorCaixa cor) {
+  QPalette paleta = caixa->palette();
+  const QPalette padrao = QApplication::palette();
+  switch (cor) {
+    case CorCaixa::Janela:
+      paleta.setColor(QPalette::Base, padrao.color(QPalette::Base));
+      break;
+    case CorCaixa::Botao:
+      paleta.setColor(QPalette::Base, padrao.color(QPalette::Button));
+      break;
+    case CorCaixa::Menu:
+      paleta.setColor(QPalette::Base, padrao.color(QPalette::Window));
+      break;
+  }
+  caixa->setPalette(paleta);
+}
+
+QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int largura, int altura,
+                 const char* nome) {
+  auto* grupo = new QGroupBox(titulo, pai);
+  if (nome != nullptr) grupo->setObjectName(QString::fromLatin1(nome));
+  grupo->setFont(FontePagina(8, true));
+  grupo->setGeometry(x, y, largura, altura);
+  return grupo;
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos) {
+  auto* rotulo = new QLabel(texto, pai);
+  rotulo->setFont(FontePagina(pontos));
+  rotulo->move(x, y);
+  rotulo->adjustSize();
+  return rotulo;
+}
+
+QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura, const QString& texto) {
+  auto* caixa = new QLineEdit(texto, pai);
+  caixa->setObjectName(QString::fromLatin1(nome));
+  QFont fonte(QStringLiteral("Arial"), 8);
+  fonte.setBold(false);
+  caixa->setFont(fonte);
+  caixa->setGeometry(x, y, largura, 20);
+  return caixa;
+}
+
+QLineEdit* CaixaResultado(QWidget* pai, const char* nome, int x, int y, int largura, CorCaixa cor,
+                          const QString& texto) {
+  auto* caixa = Caixa(pai, nome, x, y, largura, texto);
+  caixa->setReadOnly(true);
+  caixa->setFocusPolicy(Qt::NoFocus);
+  PintaCaixa(caixa, cor);
+  return caixa;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
+                   int altura) {
+  auto* botao = new QPushButton(texto, pai);
+  botao->setObjectName(QString::fromLatin1(nome));
+  botao->setFont(FontePagina(8));
+  botao->setGeometry(x, y, largura, altura);
+  return botao;
+}
+
+QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura) {
+  auto* opcao = new QRadioButton(texto, pai);
+  opcao->setObjectName(QString::fromLatin1(nome));
+  opcao->setFont(FontePagina(8));
+  opcao->move(x, y);
+  opcao->adjustSize();
+  if (largura > 0) opcao->resize(largura, opcao->height());
+  return opcao;
+}
+
+QPushButton* BotaoVoltar(QWidget* pai, const char* nome, int x, int y) {
+  auto* botao = Botao(pai, nome, QStringLiteral("Voltar"), x, y, 90, 27);
+  botao->setIcon(botao->style()->standardIcon(QStyle::SP_ArrowLeft));
+  return botao;
+}
+
+QPushButton* BotaoContinuar(QWidget* pai, const char* nome, int x, int y) {
+  auto* botao = Botao(pai, nome, QStringLiteral("Continuar"), x, y, 90, 27);
+  botao->setIcon(botao->style()->standardIcon(QStyle::SP_ArrowRight));
+  botao->setLayoutDirection(Qt::RightToLeft);  // glyph on the right
+  return botao;
+}
+
+QPushButton* BotaoCopiar(QWidget* pai, const char* nome, int x, int y) {
+  auto* botao = Botao(pai, nome, QStringLiteral("Copiar"), x, y, 75, 23);
+  botao->setIcon(botao->style()->standardIcon(QStyle::SP_DialogSaveButton));
+  botao->setToolTip(QStringLiteral("Copia para área de transferência"));
+  return botao;
+}
+
+}  // namespace sopralis

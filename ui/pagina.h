@@ -1,0 +1,20 @@
+#pragma once
+
+// What every wizard page works on: the window's project record, its
+// pictures and the dialog seam. All three belong to the main window.
+
+namespace sopralis {
+
+struct Projeto;
+struct Figuras;
+struct ArteJanela;
+class Dialogos;
+
+struct ContextoPagina {
+  Projeto& projeto;
+  Figuras& figuras;
+  const ArteJanela& arte;
+  Dialogos& dialogos;
+};
+
+}  // namespace sopralis

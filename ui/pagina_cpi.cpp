@@ -1,0 +1,222 @@
+#include "ui/pagina_cpi.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/cpi.h"
+#include "engine/erros.h"
+#include "engine/projeto.h"
+#include "report/dialogos.h"
+#include "ui/botao_opcao.h"
+#include "ui/formato.h"
+#include "ui/montagem.h"
+
+namespace sopralis {
+
+namespace {
+
+constexpr int kXMemo = 34;
+constexpr int kAlturaLinha = 16;
+
+const QString kLinhaBarlavento =
+    QStringLiteral("Abertura dominante na face de barlavento -> Cpi =         ou");
+const QString kLinhaSotavento = QStringLiteral("Abertura dominante na face de sotavento -> Cpi =         ou");
+const QString kLinhaSemSuccao =
+    QStringLiteral("Abertura dominante não situada em zona de alta sucção externa -> Cpi =         ou");
+const QString kLinhaSuccao =
+    QStringLiteral("Abertura dominante situada em zona de alta sucção externa -> Cpi =         ou");
+const QString kLinha0 = QStringLiteral("        - vento a 0° -> Cpi = ");
+const QString kLinha90 = QStringLiteral("        - vento a 90° -> Cpi = ");
+
+QFont FonteMemo(bool comLacuna) {
+  QFont fonte = FontePagina(9);
+  // Wider blanks, so that a value fits in the gap before "ou".
+  if (comLacuna) fonte.setWordSpacing(2);
+  return fonte;
+}
+
+QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, const QString& texto) {
+  auto* caixa = CaixaResultado(pai, nome, x, y, largura, CorCaixa::Menu, texto);
+  caixa->setFrame(false);
+  caixa->setAlignment(Qt::AlignCenter);
+  caixa->setFixedHeight(kAlturaLinha);
+  return caixa;
+}
+
+}  // namespace
+
+PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
+    : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
+  setObjectName(QStringLiteral("TabSheet8"));
+  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de presão interna"), 4, 2, 786, 520);
+  auto* grupo = Grupo(quadro, QStringLiteral("Cpi"), 8, 18, 770, 450);
+  MontaRegras(grupo);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton6", 580, 480);
+  continuar_ = BotaoContinuar(quadro, "SpeedButton14", 680, 480);
+}
+
+QLabel* PaginaCpi::Memo(QGroupBox* grupo, const QString& texto, int y) {
+  auto* memo = new QLabel(texto, grupo);
+  memo->setTextFormat(Qt::PlainText);
+  memo->setFont(FonteMemo(texto.endsWith(QStringLiteral("ou"))));
+  memo->setAutoFillBackground(true);
+  memo->setBackgroundRole(QPalette::Window);
+  memo->move(kXMemo, y);
+  memo->adjustSize();
+  return memo;
+}
+
+void PaginaCpi::PoeCaixasNaLacuna(QGroupBox* grupo, QLabel* memo, const QString& linha, const char* primeira,
+                                  const char* segunda, QLineEdit** caixas) {
+  const QFontMetrics medida(memo->font());
+  const QString antes = linha.left(linha.lastIndexOf(QStringLiteral("= ")) + 2);
+  const int xLacuna = memo->x() + medida.horizontalAdvance(antes);
+  const int larguraLacuna = medida.horizontalAdvance(linha.mid(antes.size(), 7));
+  const int xDepois = memo->x() + medida.horizontalAdvance(linha) + 4;
+  caixas[0] = CaixaMemo(grupo, primeira, xLacuna, memo->y(), larguraLacuna, QStringLiteral("calc"));
+  caixas[1] = CaixaMemo(grupo, segunda, xDepois, memo->y(), larguraLacuna, QStringLiteral("calc"));
+}
+
+void PaginaCpi::MontaRegras(QGroupBox* grupo) {
+  int y = 22;
+  const auto regra = [&](const char* nome, const QString& texto) {
+    auto* opcao = Opcao(grupo, nome, QString(), 12, y);
+    QLabel* memo = Memo(grupo, texto, y);
+    y += memo->height() + 12;
+    return std::pair{opcao, memo};
+  };
+  const auto titulo = [&](const QString& texto) {
+    auto* rotulo = Rotulo(grupo, texto, kXMemo, y, 9);
+    rotulo->setFont(FontePagina(9, true));
+    rotulo->adjustSize();
+    y += rotulo->height() + 4;
+  };
+
+  auto [cpi1, m1] =
+      regra("Cpi_1B", QStringLiteral("Duas faces opostas igualmente permeáveis, as outras faces "
+                                     "impermeáveis:\n"
+                                     "        - vento perpendicular a uma face permeável -> Cpi "
+                                     "= +0.2\n"
+                                     "        - vento perpendicular a uma face impermeável -> "
+                                     "Cpi = -0.3"));
+  auto [cpi2, m2] =
+      regra("Cpi_2B", QStringLiteral("Quatro faces igualmente permeáveis -> Cpi = -0.3 ou 0.0 \n"));
+  titulo(QStringLiteral("Abertura dominante em uma face, as outras faces de igual permeabilidade"));
+  auto [cpi3, m3] = regra("Cpi_3B", kLinhaBarlavento);
+  PoeCaixasNaLacuna(grupo, m3, kLinhaBarlavento, "AbertD_barla1", "AbertD_barla2", valores_[0]);
+  auto [cpi4, m4] = regra("Cpi_4B", kLinhaSotavento);
+  PoeCaixasNaLacuna(grupo, m4, kLinhaSotavento, "AbertD_sota1", "AbertD_sota2", valores_[1]);
+  titulo(QStringLiteral("Abertura dominante em uma face paralela ao vento"));
+  auto [cpi5, m5] = regra("Cpi_5B", kLinhaSemSuccao);
+  PoeCaixasNaLacuna(grupo, m5, kLinhaSemSuccao, "AbertD_semsuc1", "AbertD_semsuc2", valores_[2]);
+  auto [cpi6, m6] = regra("Cpi_6B", kLinhaSuccao);
+  PoeCaixasNaLacuna(grupo, m6, kLinhaSuccao, "AbertD_suc1", "AbertD_suc2", valores_[3]);
+  auto [cpi7, m7] =
+      regra("Cpi_7B", QStringLiteral("Edificaçãoes efativamente estanques e com janelas fixas que "
+                                     "tenham uma probabilidade \n"
+                                     "desprezável de serem rompidas por acidente -> Cpi = -0.2 ou "
+                                     "0.0"));
+  auto [cpi8, m8] =
+      regra("Cpi_8B", QStringLiteral("Relação entre a área das aberturas e a área total da face:\n") +
+                          kLinha0 + QStringLiteral("\n") + kLinha90);
+  const QFontMetrics medida(m8->font());
+  const int linha = medida.lineSpacing();
+  valorCpi1_ = CaixaMemo(grupo, "valorCpi1", m8->x() + medida.horizontalAdvance(kLinha0), m8->y() + linha, 70,
+                         QStringLiteral("à calcular"));
+  valorCpi2_ = CaixaMemo(grupo, "valorCpi2", m8->x() + medida.horizontalAdvance(kLinha90),
+                         m8->y() + 2 * linha, 70, QStringLiteral("à calcular"));
+
+  (void)m1, (void)m2, (void)m7;
+  cpi1->setChecked(true);
+  // Only rule 8 has an operation of its own; every selection is kept in
+  // OpcaoCpi.
+  int n = 0;
+  for (QRadioButton* opcao : {cpi1, cpi2, cpi3, cpi4, cpi5, cpi6, cpi7}) {
+    ++n;
+    regras_->Adiciona(opcao, [this, n] { ctx_.projeto.OpcaoCpi = n; });
+  }
+  regras_->Adiciona(cpi8, [this] {
+    ctx_.projeto.OpcaoCpi = 8;
+    Cpi_8BClick();
+  });
+}
+
+void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
+  valores_[regra - 3][0]->setText(Formata(valores.cpi1, 4, 2));
+  valores_[regra - 3][1]->setText(Formata(valores.cpi2, 4, 2));
+}
+
+// Rule 8, the wind-90° value first. With defineCpi the values become Cpi2
+// and Cpi1 as each is shown.
+void PaginaCpi::CalculaEquilibrio(bool defineCpi) {
+  Projeto& p = ctx_.projeto;
+  if (!PrecondicaoEquilibrio(p)) return;
+  const double cpi90 = CalculaCpiEquilibrio(p, Vento::Graus90);
+  valorCpi2_->setText(Formata(cpi90, 4, 2));
+  if (defineCpi) p.Cpi2 = cpi90;
+  const double cpi0 = CalculaCpiEquilibrio(p, Vento::Graus0);
+  valorCpi1_->setText(Formata(cpi0, 4, 2));
+  if (defineCpi) p.Cpi1 = cpi0;
+}
+
+void PaginaCpi::MostraCandidatos() {
+  const Projeto& p = ctx_.projeto;
+  EscreveRegra(3, CpiRegraBarlavento(p));
+  EscreveRegra(4, CpiRegraSotavento(p));
+  EscreveRegra(5, CpiRegraSemSuccao(p));
+  EscreveRegra(6, CpiRegraSuccao(p));
+  CalculaEquilibrio(false);
+}
+
+void PaginaCpi::Cpi_8BClick() {
+  try {
+    CalculaEquilibrio(true);
+  } catch (const ErroSopralis&) {
+    // The balance has no solution with these openings: the rule's own
+    // message replaces the arithmetic error.
+    ctx_.dialogos.Mensagem(QStringLiteral("Verifique os dados das aberturas!"));
+  }
+}
+
+void PaginaCpi::DefineCpi() {
+  Projeto& p = ctx_.projeto;
+  const int regra = regras_->Selecionado();
+  ParCpi valores;
+  switch (regra) {
+    case 1:
+    case 2:
+    case 7:
+      valores = CpiConstante(regra);
+      break;
+    case 3:
+      valores = CpiRegraBarlavento(p);
+      break;
+    case 4:
+      valores = CpiRegraSotavento(p);
+      break;
+    case 5:
+      valores = CpiRegraSemSuccao(p);
+      break;
+    case 6:
+      valores = CpiRegraSuccao(p);
+      break;
+    case 8:
+      CalculaEquilibrio(true);
+      return;
+    default:
+      return;
+  }
+  if (regra >= 3) EscreveRegra(regra, valores);
+  p.Cpi1 = valores.cpi1;
+  p.Cpi2 = valores.cpi2;
+}
+
+void PaginaCpi::SelecionaCpi(int regra) { regras_->Seleciona(regra); }
+
+int PaginaCpi::CpiSelecionada() const { return regras_->Selecionado(); }
+
+}  // namespace sopralis

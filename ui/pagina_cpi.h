@@ -1,0 +1,59 @@
+#pragma once
+
+// Page 8 "Cpi": the eight rules for the internal pressure coefficient, the
+// candidate values of the rules that depend on the building, and the
+// choice of Cpi1 and Cpi2.
+
+#include <QWidget>
+
+#include "ui/pagina.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace sopralis {
+
+class GrupoOpcoes;
+struct ParCpi;
+
+class PaginaCpi : public QWidget {
+  Q_OBJECT
+
+ public:
+  PaginaCpi(ContextoPagina contexto, QWidget* pai);
+
+  // Entering the page: the values of rules 3 to 6 and, when every wall has
+  // an opening, of rule 8; Cpi1 and Cpi2 are not changed.
+  void MostraCandidatos();
+  // "Continuar": Cpi1 and Cpi2 from the selected rule, computed again.
+  void DefineCpi();
+
+  // Rule 1..8 as a user's click would (rule 8 runs its computation only
+  // when it was not selected); 0 when none is selected.
+  void SelecionaCpi(int regra);
+  int CpiSelecionada() const;
+
+  QPushButton* voltar() const { return voltar_; }
+  QPushButton* continuar() const { return continuar_; }
+
+ public slots:
+  void Cpi_8BClick();
+
+ private:
+  void MontaRegras(QGroupBox* grupo);
+  QLabel* Memo(QGroupBox* grupo, const QString& texto, int y);
+  void PoeCaixasNaLacuna(QGroupBox* grupo, QLabel* memo, const QString& linha, const char* primeira,
+                         const char* segunda, QLineEdit** caixas);
+  void EscreveRegra(int regra, const ParCpi& valores);
+  void CalculaEquilibrio(bool defineCpi);
+
+  ContextoPagina ctx_;
+  GrupoOpcoes* regras_;
+  QLineEdit* valores_[4][2];  // rules 3 to 6: barlavento, sotavento, sem sucção, sucção
+  QLineEdit *valorCpi1_, *valorCpi2_;
+  QPushButton *voltar_, *continuar_;
+};
+
+}  // namespace sopralis

@@ -1,0 +1,76 @@
+#include "ui/pagina_esforcos.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "diagrams/copia_figura.h"
+#include "engine/projeto.h"
+#include "ui/caixa_figura.h"
+#include "ui/figuras_janela.h"
+#include "ui/formato.h"
+#include "ui/montagem.h"
+#include "ui/protecao.h"
+
+namespace sopralis {
+
+PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
+  setObjectName(QStringLiteral("TabSheet10"));
+  auto* quadro = Grupo(this, QStringLiteral("Esforços resultantes"), 4, 2, 786, 520);
+  Figuras& f = ctx_.figuras;
+
+  struct Caso {
+    const char* quadro;
+    int cpi;
+    const char* figura;
+    QImage* imagem;
+    const char* botao;
+    int x, y;
+  };
+  const Caso casos[4] = {{"Esforco_0_cpi1", 1, "Resulta1", &f.Resulta1, "BitBtn10", 10, 32},
+                         {"Esforco_0_cpi2", 2, "Resulta2", &f.Resulta2, "BitBtn11", 378, 32},
+                         {"Esforco_90_cpi1", 1, "Resulta3", &f.Resulta3, "BitBtn14", 10, 284},
+                         {"Esforco_90_cpi2", 2, "Resulta4", &f.Resulta4, "BitBtn15", 378, 284}};
+  Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 14, 10);
+  Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 265, 10);
+  QPushButton* copiar[4];
+  for (int i = 0; i < 4; ++i) {
+    const Caso& c = casos[i];
+    quadroCaso_[i] = Grupo(quadro, QStringLiteral("Cpi %1").arg(c.cpi), c.x, c.y, 359, 204, c.quadro);
+    resulta_[i] = new CaixaFigura(quadroCaso_[i], c.figura, c.imagem, 11, 20, 337, 180);
+    copiar[i] = BotaoCopiar(quadro, c.botao, c.x, c.y + 206);
+  }
+
+  // Clean template of the four pictures, kept with the page.
+  auto* auxiliar = Grupo(quadro, QStringLiteral("Imagem Auxiliar"), 740, 36, 44, 60);
+  new CaixaFigura(auxiliar, "Aux_Rea", &f.Aux_Rea, 2, 16, 40, 42);
+  auxiliar->setVisible(false);
+
+  LigaClique(copiar[0], ctx_.dialogos, [this] { BitBtn10Click(); });
+  LigaClique(copiar[1], ctx_.dialogos, [this] { BitBtn11Click(); });
+  LigaClique(copiar[2], ctx_.dialogos, [this] { BitBtn12Click(); });
+  LigaClique(copiar[3], ctx_.dialogos, [this] { BitBtn13Click(); });
+
+  voltar_ = BotaoVoltar(quadro, "SpeedButton18", 580, 488);
+  continuar_ = BotaoContinuar(quadro, "SpeedButton21", 680, 488);
+}
+
+void PaginaEsforcos::DesenhaEsforcos() {
+  const Projeto& p = ctx_.projeto;
+  const char separador = SeparadorDecimal();
+  sopralis::DesenhaEsforcos(ctx_.figuras, p, separador);
+  for (CaixaFigura* caixa : resulta_) caixa->update();
+  const QString titulo1 = TituloCpi(p.Cpi1, separador);
+  const QString titulo2 = TituloCpi(p.Cpi2, separador);
+  quadroCaso_[0]->setTitle(titulo1);
+  quadroCaso_[1]->setTitle(titulo2);
+  quadroCaso_[2]->setTitle(titulo1);
+  quadroCaso_[3]->setTitle(titulo2);
+}
+
+void PaginaEsforcos::BitBtn10Click() { CopiaFigura(ctx_.figuras.Resulta1); }
+void PaginaEsforcos::BitBtn11Click() { CopiaFigura(ctx_.figuras.Resulta2); }
+void PaginaEsforcos::BitBtn12Click() { CopiaFigura(ctx_.figuras.Resulta3); }
+void PaginaEsforcos::BitBtn13Click() { CopiaFigura(ctx_.figuras.Resulta4); }
+
+}  // namespace sopralis

@@ -1,0 +1,42 @@
+#pragma once
+
+// Page 10 "Esforços": the distributed wind loads on the portal frame in the
+// four load cases.
+
+#include <QWidget>
+
+#include "ui/pagina.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace sopralis {
+
+class CaixaFigura;
+
+class PaginaEsforcos : public QWidget {
+  Q_OBJECT
+
+ public:
+  PaginaEsforcos(ContextoPagina contexto, QWidget* pai);
+
+  // Redraws the four load pictures and retitles their frames.
+  void DesenhaEsforcos();
+
+  QPushButton* voltar() const { return voltar_; }
+  QPushButton* continuar() const { return continuar_; }
+
+ public slots:
+  void BitBtn10Click();
+  void BitBtn11Click();
+  void BitBtn12Click();
+  void BitBtn13Click();
+
+ private:
+  ContextoPagina ctx_;
+  QGroupBox* quadroCaso_[4];
+  CaixaFigura* resulta_[4];
+  QPushButton *voltar_, *continuar_;
+};
+
+}  // namespace sopralis

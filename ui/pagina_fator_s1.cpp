@@ -1,0 +1,93 @@
+#include "ui/pagina_fator_s1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/fator_s1.h"
+#include "engine/projeto.h"
+#include "ui/botao_opcao.h"
+#include "ui/caixa_figura.h"
+#include "ui/figuras_janela.h"
+#include "ui/formato.h"
+#include "ui/leitura_caixas.h"
+#include "ui/montagem.h"
+#include "ui/protecao.h"
+
+namespace sopralis {
+
+PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
+    : QWidget(pai), ctx_(contexto), opcoes_(new GrupoOpcoes(contexto.dialogos, this)) {
+  setObjectName(QStringLiteral("TabSheet3"));
+  auto* quadro = Grupo(this, QStringLiteral("Fator Topográfico"), 4, 2, 786, 520);
+  new CaixaFigura(quadro, "Image3", &ctx_.arte.taludeMorro, 12, 24, 390, 360);
+
+  auto* grupoS1 = Grupo(quadro, QStringLiteral("Fator S1"), 420, 24, 355, 128);
+  auto* opcao1 = Opcao(grupoS1, "Check1_S1", QStringLiteral("Terreno plano ou fracamente "), 14, 24);
+  Rotulo(grupoS1, QStringLiteral("acidentado"), 33, 44);
+  auto* opcao2 = Opcao(grupoS1, "Check2_S1", QStringLiteral("Talude e Morros"), 14, 66);
+  auto* opcao3 = Opcao(grupoS1, "Check3_S1", QStringLiteral("Vales profundos, protegidos"), 14, 88);
+  Rotulo(grupoS1, QStringLiteral("de vento de qual quer direção"), 33, 108);
+  opcao1->setChecked(true);
+  opcoes_->Adiciona(opcao1, [this] { Check1_S1Click(); });
+  opcoes_->Adiciona(opcao2, [this] { Check2_S1Click(); });
+  opcoes_->Adiciona(opcao3, [this] { Check3_S1Click(); });
+
+  taludes_ = Grupo(quadro, QStringLiteral("Taludes e Morros"), 420, 162, 355, 132, "Taludes");
+  const auto entrada = [&](const QString& simbolo, const char* nome, int y, const QString& unidade) {
+    Rotulo(taludes_, simbolo, 20, y + 2);
+    auto* caixa = Caixa(taludes_, nome, 44, y, 70);
+    Rotulo(taludes_, unidade, 120, y + 2);
+    PintaCaixa(caixa, CorCaixa::Botao);
+    return caixa;
+  };
+  anguloTM_ = entrada(QStringLiteral("φ"), "anguloTM", 26, QStringLiteral("°"));
+  alturaVTM_ = entrada(QStringLiteral("z"), "alturaVTM", 60, QStringLiteral("m"));
+  compriTM_ = entrada(QStringLiteral("d"), "compriTM", 94, QStringLiteral("m"));
+  auto* calcular = Botao(taludes_, "Button1", QStringLiteral("Calcular"), 210, 58, 85, 27);
+  LigaClique(calcular, ctx_.dialogos, [this] { Button1Click(); });
+  taludes_->setEnabled(false);
+
+  Rotulo(quadro, QStringLiteral("S1"), 440, 320, 10);
+  valorS1_ = CaixaResultado(quadro, "valorS1", 466, 318, 70, CorCaixa::Botao, Formata(1.0, 4, 2));
+
+  Rotulo(quadro,
+         QStringLiteral("    Pode ser admitido um fluxo de ar bidimensional soprando no sentido \n"
+                        "indicado na figura.\n"
+                        "    Nos pontos A e C (Taludes) e no ponto A (Morros): S1=1.00 "),
+         12, 400);
+
+  voltar_ = BotaoVoltar(quadro, "SpeedButton5", 580, 480);
+  continuar_ = BotaoContinuar(quadro, "SpeedButton4", 680, 480);
+}
+
+void PaginaFatorS1::Check1_S1Click() { EscolheOpcaoS1(1); }
+void PaginaFatorS1::Check2_S1Click() { EscolheOpcaoS1(2); }
+void PaginaFatorS1::Check3_S1Click() { EscolheOpcaoS1(3); }
+
+void PaginaFatorS1::EscolheOpcaoS1(int opcao) {
+  sopralis::EscolheOpcaoS1(ctx_.projeto, opcao);
+  const bool talude = opcao == 2;
+  taludes_->setEnabled(talude);
+  for (QLineEdit* caixa : {anguloTM_, alturaVTM_, compriTM_})
+    PintaCaixa(caixa, talude ? CorCaixa::Janela : CorCaixa::Botao);
+  // Flat terrain shows one decimal (1.0), the other two options two.
+  valorS1_->setText(opcao == 1 ? Formata(ctx_.projeto.S1, 1, 1) : Formata(ctx_.projeto.S1, 1, 2));
+  if (talude) anguloTM_->setFocus();
+}
+
+void PaginaFatorS1::Button1Click() {
+  Projeto& p = ctx_.projeto;
+  p.theta = LeCaixa(anguloTM_);
+  p.z = LeCaixa(alturaVTM_);
+  p.d = LeCaixa(compriTM_);
+  CalculaS1(p);
+  valorS1_->setText(Formata(p.S1, 4, 2));
+}
+
+void PaginaFatorS1::SelecionaOpcaoS1(int opcao) { opcoes_->Seleciona(opcao); }
+int PaginaFatorS1::OpcaoS1Selecionada() const { return opcoes_->Selecionado(); }
+
+}  // namespace sopralis

@@ -1,0 +1,157 @@
+#include "ui/pagina_fator_s2.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/fator_s2.h"
+#include "engine/projeto.h"
+#include "ui/botao_opcao.h"
+#include "ui/formato.h"
+#include "ui/montagem.h"
+#include "ui/protecao.h"
+
+namespace sopralis {
+
+namespace {
+
+// NBR 6123, 5.3.1: the five terrain categories.
+const char* const kDescricaoCategoria[5] = {
+    "Superfícies lisas de grandes dimensões, com mais de 5km de extensão, medida na direção e sentido do "
+    "vento incidente.\n"
+    "Exemplos: mar calmo; lagos e rios; pântanos sem vegetação.",
+    "Terrenos abertos em nível ou aproximadamente em nível, com poucos obstáculos isolados, tais como "
+    "árvores "
+    "e \n"
+    "edificações baixas. A cota média do topo dos obstáculos é considerada inferior ou igual a 1m.\n"
+    "Exemplos: zonas costeiras planas; pântanos com vegetação rala; campos de aviação; pradarias e "
+    "charnecas;\n"
+    "               fazendas sem sebes ou muros.",
+    "Terrenos planos ou ondulados com obstáculos, tais como sebes e muros, poucos quebra-ventos de árvores, "
+    "\n"
+    "edificações baixas e esparsas. A cota média do topo dos obstáculos é considerada igual a 3m.\n"
+    "Exemplos: granjas e casas de campo, com exceção das partes com matos, fazendas com sebes e/ou muros,\n"
+    "               subúrbios a considerável distância do centro, com casas baixas e esparsas.",
+    "Terrenos cobertos por obstáculos numerosos e pouco espaçados em zona florestal, industrial ou "
+    "urbanizada. A cota\n"
+    "média do topo dos obstáculos é considerada igual a 10m.\n"
+    "Exemplos: zonas de parques e bosques com muitas árvores; cidades pequenas e seus arredores; subúrbios \n"
+    "               densamente construídos de grandes cidades; áreas industriais plena ou parcialmente "
+    "desenvolvidas.",
+    "Terrenos cobertos po obstáculos numerosos, grandes, altos e pouco espaçados. A cota madeia do topo dos "
+    "obstáculos\n"
+    "é considerada igual ou superior a 25m.\n"
+    "Exemplos: florestas com árvores altas de copas isoladas; centros de grandes cidade; complexo "
+    "industriais bem \n"
+    "                desenvolvidos. ",
+};
+
+constexpr const char* kNomeCategoria[5] = {"categoria1", "categoria2", "categoria3", "categoria4",
+                                           "categoria5"};
+constexpr const char* kRomano[5] = {"I", "II", "III", "IV", "V"};
+
+}  // namespace
+
+PaginaFatorS2::PaginaFatorS2(ContextoPagina contexto, QWidget* pai)
+    : QWidget(pai),
+      ctx_(contexto),
+      categorias_(new GrupoOpcoes(contexto.dialogos, this)),
+      classes_(new GrupoOpcoes(contexto.dialogos, this)) {
+  setObjectName(QStringLiteral("TabSheet4"));
+  auto* quadro = Grupo(this, QStringLiteral("Fator de Rugosidade"), 4, 2, 786, 520);
+  MontaCategorias(quadro);
+  MontaClasses(quadro);
+
+  auto* grupoS2 = Grupo(quadro, QStringLiteral("Fator S2"), 486, 376, 170, 96);
+  Rotulo(grupoS2, QStringLiteral("S2"), 14, 30, 10);
+  valorS2_ = CaixaResultado(grupoS2, "valorS2", 40, 28, 70);
+  auto* calcular = Botao(grupoS2, "Button2", QStringLiteral("Calcular"), 40, 60, 85, 27);
+  LigaClique(calcular, ctx_.dialogos, [this] { Button2Click(); });
+
+  voltar_ = BotaoVoltar(quadro, "SpeedButton7", 680, 410);
+  vaiS3_ = BotaoContinuar(quadro, "VaiS3", 680, 480);
+  vaiS3_->setEnabled(false);
+}
+
+void PaginaFatorS2::MontaCategorias(QWidget* quadro) {
+  auto* grupo = Grupo(quadro, QStringLiteral("Categoria do terreno"), 8, 18, 770, 352);
+  Rotulo(grupo, QStringLiteral("Categoria"), 8, 18);
+  Rotulo(grupo, QStringLiteral("Descrição do ambiente"), 80, 18);
+  int y = 38;
+  for (int n = 0; n < 5; ++n) {
+    auto* opcao = Opcao(grupo, kNomeCategoria[n], QString::fromLatin1(kRomano[n]), 16, y);
+    auto* descricao = Rotulo(grupo, QString::fromUtf8(kDescricaoCategoria[n]), 80, y + 1, 8);
+    if (n == 2) opcao->setChecked(true);
+    static constexpr void (PaginaFatorS2::*kClique[5])() = {
+        &PaginaFatorS2::categoria1Click, &PaginaFatorS2::categoria2Click, &PaginaFatorS2::categoria3Click,
+        &PaginaFatorS2::categoria4Click, &PaginaFatorS2::categoria5Click};
+    categorias_->Adiciona(opcao, [this, n] { (this->*kClique[n])(); });
+    y += descricao->height() + 8;
+  }
+}
+
+void PaginaFatorS2::MontaClasses(QWidget* quadro) {
+  auto* grupo = Grupo(quadro, QStringLiteral("Classe de edificação"), 8, 376, 470, 96);
+  Rotulo(grupo, QStringLiteral("Classe"), 8, 16);
+  Rotulo(grupo, QStringLiteral("Descrição"), 70, 16);
+  static constexpr const char* kNome[3] = {"classeA", "classeB", "classeC"};
+  static constexpr const char* kLetra[3] = {"A", "B", "C"};
+  static const char* const kDescricao[3] = {"Maior dimensão menor ou igual a 20m",
+                                            "Maior dimensão entre 20 e 50m",
+                                            "Maior dimensão maior ou igual 50m"};
+  for (int i = 0; i < 3; ++i) {
+    const int y = 34 + 19 * i;
+    auto* opcao = Opcao(grupo, kNome[i], QString::fromLatin1(kLetra[i]), 16, y);
+    Rotulo(grupo, QString::fromUtf8(kDescricao[i]), 70, y + 1);
+    if (i == 0) opcao->setChecked(true);
+    static constexpr void (PaginaFatorS2::*kClique[3])() = {
+        &PaginaFatorS2::classeAClick, &PaginaFatorS2::classeBClick, &PaginaFatorS2::classeCClick};
+    classes_->Adiciona(opcao, [this, i] { (this->*kClique[i])(); });
+  }
+  Rotulo(grupo, QStringLiteral("Maior dimensão"), 300, 36);
+  valorMaiorDi_ = CaixaResultado(grupo, "valorMaiorDi", 300, 56, 80);
+  Rotulo(grupo, QStringLiteral("m"), 386, 58);
+  // The class follows from the building's size: the user cannot choose it.
+  grupo->setEnabled(false);
+}
+
+void PaginaFatorS2::DefineClasse() {
+  const std::string classe = sopralis::DefineClasse(ctx_.projeto);
+  valorMaiorDi_->setText(Formata(ctx_.projeto.MaiorDimensao, 6, 2));
+  classes_->Seleciona(classe == "A" ? 1 : classe == "B" ? 2 : 3);
+  ctx_.projeto.Classe = classe;
+}
+
+void PaginaFatorS2::EscolheCategoria(int n) {
+  sopralis::EscolheCategoria(ctx_.projeto, n);
+  valorS2_->clear();
+  vaiS3_->setEnabled(false);
+}
+
+void PaginaFatorS2::EscolheClasse(const char* classe) {
+  sopralis::EscolheClasse(ctx_.projeto, classe);
+  valorS2_->clear();
+}
+
+void PaginaFatorS2::Button2Click() {
+  CalculaS2(ctx_.projeto);
+  valorS2_->setText(Formata(ctx_.projeto.S2, 3, 2));
+  vaiS3_->setEnabled(true);
+}
+
+void PaginaFatorS2::categoria1Click() { EscolheCategoria(1); }
+void PaginaFatorS2::categoria2Click() { EscolheCategoria(2); }
+void PaginaFatorS2::categoria3Click() { EscolheCategoria(3); }
+void PaginaFatorS2::categoria4Click() { EscolheCategoria(4); }
+void PaginaFatorS2::categoria5Click() { EscolheCategoria(5); }
+void PaginaFatorS2::classeAClick() { EscolheClasse("A"); }
+void PaginaFatorS2::classeBClick() { EscolheClasse("B"); }
+void PaginaFatorS2::classeCClick() { EscolheClasse("C"); }
+
+void PaginaFatorS2::SelecionaCategoria(int n) { categorias_->Seleciona(n); }
+int PaginaFatorS2::CategoriaSelecionada() const { return categorias_->Selecionado(); }
+int PaginaFatorS2::ClasseSelecionada() const { return classes_->Selecionado(); }
+
+}  // namespace sopralis

@@ -1,0 +1,59 @@
+#pragma once
+
+// Page 4 "Fator S2": the terrain category chosen by the user, the building
+// class chosen by the program, and the roughness factor.
+
+#include <QWidget>
+
+#include "ui/pagina.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace sopralis {
+
+class GrupoOpcoes;
+
+class PaginaFatorS2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  PaginaFatorS2(ContextoPagina contexto, QWidget* pai);
+
+  // The building class from the largest dimension (second part of the S1
+  // page's "Continuar").
+  void DefineClasse();
+
+  // Category 1..5 ("I".."V") as a user's click would; 0 when none.
+  void SelecionaCategoria(int n);
+  int CategoriaSelecionada() const;
+  // Class 1..3 ("A".."C"), selected by the program only.
+  int ClasseSelecionada() const;
+
+  QPushButton* voltar() const { return voltar_; }
+  QPushButton* continuar() const { return vaiS3_; }
+
+ public slots:
+  void categoria1Click();
+  void categoria2Click();
+  void categoria3Click();
+  void categoria4Click();
+  void categoria5Click();
+  void classeAClick();
+  void classeBClick();
+  void classeCClick();
+  void Button2Click();  // CalculaS2
+
+ private:
+  void MontaCategorias(QWidget* quadro);
+  void MontaClasses(QWidget* quadro);
+  void EscolheCategoria(int n);
+  void EscolheClasse(const char* classe);
+
+  ContextoPagina ctx_;
+  GrupoOpcoes *categorias_, *classes_;
+  QLineEdit *valorMaiorDi_, *valorS2_;
+  QPushButton *voltar_, *vaiS3_;
+};
+
+}  // namespace sopralis

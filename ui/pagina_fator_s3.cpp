@@ -1,0 +1,78 @@
+#include "ui/pagina_fator_s3.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/fator_s3.h"
+#include "engine/projeto.h"
+#include "ui/botao_opcao.h"
+#include "ui/formato.h"
+#include "ui/montagem.h"
+
+namespace sopralis {
+
+namespace {
+
+// NBR 6123, Tabela 3: the groups of use.
+const char* const kDescricaoGrupo[5] = {
+    "Edificações cuja ruína total ou parcial pode afetar a segurança ou possibilidade de socorro \n"
+    "a pessoas após uma tempestade destrutiva (hospitais, quartéis de bombeiros, centrais de \n"
+    "comunicação, etc)",
+    "Edificações para hotéis e residências. Edificações para comércio e industria com alto fator \n"
+    "de ocupação",
+    "Edificações e instalações industriais com baixo fator de ocupação (depósitos, silos, \n"
+    "construções rurais, etc)",
+    "Vedações (telhas, vidros, painéis de vedação, etc)",
+    "Edificações temporárias. Estruturas dos grupos 1 a 3 durante a construção",
+};
+
+constexpr const char* kNomeGrupo[5] = {"grupo1", "grupo2", "grupo3", "grupo4", "grupo5"};
+
+}  // namespace
+
+PaginaFatorS3::PaginaFatorS3(ContextoPagina contexto, QWidget* pai)
+    : QWidget(pai), ctx_(contexto), grupos_(new GrupoOpcoes(contexto.dialogos, this)) {
+  setObjectName(QStringLiteral("TabSheet5"));
+  auto* quadro = Grupo(this, QStringLiteral("Fator Estátistico"), 4, 2, 786, 520);
+  auto* grupo = Grupo(quadro, QStringLiteral("Fator S3"), 8, 18, 770, 330);
+  Rotulo(grupo, QStringLiteral("Grupo"), 10, 20);
+  Rotulo(grupo, QStringLiteral("Descrição"), 80, 20);
+  static constexpr void (PaginaFatorS3::*kClique[5])() = {
+      &PaginaFatorS3::grupo1Click, &PaginaFatorS3::grupo2Click, &PaginaFatorS3::grupo3Click,
+      &PaginaFatorS3::grupo4Click, &PaginaFatorS3::grupo5Click};
+  int y = 44;
+  for (int n = 0; n < 5; ++n) {
+    auto* opcao = Opcao(grupo, kNomeGrupo[n], QString::number(n + 1), 18, y);
+    auto* descricao = Rotulo(grupo, QString::fromUtf8(kDescricaoGrupo[n]), 80, y + 1);
+    if (n == 1) opcao->setChecked(true);
+    grupos_->Adiciona(opcao, [this, n] { (this->*kClique[n])(); });
+    y += descricao->height() + 14;
+  }
+  Rotulo(grupo, QStringLiteral("S3"), 80, y + 8, 10);
+  valorS3_ = CaixaResultado(grupo, "valorS3", 108, y + 6, 70);
+
+  voltar_ = BotaoVoltar(quadro, "SpeedButton9", 580, 480);
+  continuar_ = BotaoContinuar(quadro, "SpeedButton8", 680, 480);
+}
+
+void PaginaFatorS3::EscolheGrupo(int n) {
+  sopralis::EscolheGrupo(ctx_.projeto, n);
+  valorS3_->setText(Formata(ctx_.projeto.S3, 3, 2));
+}
+
+// "1.00" with the locale's separator, as every other number on the pages.
+void PaginaFatorS3::MostraS3Inicial() { valorS3_->setText(Formata(1.0, 3, 2)); }
+
+void PaginaFatorS3::grupo1Click() { EscolheGrupo(1); }
+void PaginaFatorS3::grupo2Click() { EscolheGrupo(2); }
+void PaginaFatorS3::grupo3Click() { EscolheGrupo(3); }
+void PaginaFatorS3::grupo4Click() { EscolheGrupo(4); }
+void PaginaFatorS3::grupo5Click() { EscolheGrupo(5); }
+
+void PaginaFatorS3::SelecionaGrupo(int n) { grupos_->Seleciona(n); }
+int PaginaFatorS3::GrupoSelecionado() const { return grupos_->Selecionado(); }
+
+}  // namespace sopralis

@@ -1,0 +1,233 @@
+#include "ui/pagina_geometria.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "engine/projeto.h"
+#include "report/dialogos.h"
+#include "ui/botao_opcao.h"
+#include "ui/caixa_figura.h"
+#include "ui/figuras_janela.h"
+#include "ui/formato.h"
+#include "ui/leitura_caixas.h"
+#include "ui/montagem.h"
+#include "ui/protecao.h"
+
+namespace sopralis {
+
+namespace {
+
+constexpr const char* kZonas[10] = {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"};
+
+// Fields of the opening areas, in the zone order of the page.
+constexpr double Projeto::*kAberturaFixa[10] = {
+    &Projeto::abertA1_F, &Projeto::abertA2_F, &Projeto::abertA3_F, &Projeto::abertB1_F, &Projeto::abertB2_F,
+    &Projeto::abertB3_F, &Projeto::abertC1_F, &Projeto::abertC2_F, &Projeto::abertD1_F, &Projeto::abertD2_F};
+constexpr double Projeto::*kAberturaMovel[10] = {
+    &Projeto::abertA1_M, &Projeto::abertA2_M, &Projeto::abertA3_M, &Projeto::abertB1_M, &Projeto::abertB2_M,
+    &Projeto::abertB3_M, &Projeto::abertC1_M, &Projeto::abertC2_M, &Projeto::abertD1_M, &Projeto::abertD2_M};
+
+const QString kMensagemAMenorQueB =
+    QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão");
+const QString kMensagemErroDimensional = QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!");
+
+}  // namespace
+
+PaginaGeometria::PaginaGeometria(ContextoPagina contexto, QWidget* pai)
+    : QWidget(pai), ctx_(contexto), modoTelhado_(new GrupoOpcoes(contexto.dialogos, this)) {
+  setObjectName(QStringLiteral("TabSheet1"));
+  auto* quadro = Grupo(this, QStringLiteral("Dimensões"), 4, 2, 786, 520);
+  MontaMedidas(quadro);
+  MontaAberturas(quadro);
+  MontaCarrossel(quadro);
+  continuar_ = BotaoContinuar(quadro, "SpeedButton1", 680, 480);
+  continuar_->setEnabled(false);
+}
+
+void PaginaGeometria::MontaMedidas(QWidget* quadro) {
+  auto* medidas = Grupo(quadro, QStringLiteral("Medidas"), 8, 20, 250, 300);
+  const auto linha = [&](const QString& simbolo, const char* nome, int y, const QString& unidade) {
+    Rotulo(medidas, simbolo, 30, y + 2);
+    auto* caixa = Caixa(medidas, nome, 50, y, 62);
+    Rotulo(medidas, unidade, 116, y + 2);
+    return caixa;
+  };
+  const auto resultado = [&](const QString& simbolo, const char* nome, int y) {
+    Rotulo(medidas, simbolo, 145, y + 2);
+    auto* caixa = CaixaResultado(medidas, nome, 165, y, 55);
+    Rotulo(medidas, QStringLiteral("m"), 224, y + 2);
+    return caixa;
+  };
+  largura_ = linha(QStringLiteral("b"), "largura", 26, QStringLiteral("m"));
+  largura1_ = resultado(QStringLiteral("b1"), "largura1", 26);
+  compri_ = linha(QStringLiteral("a"), "compri", 56, QStringLiteral("m"));
+  compri1_ = resultado(QStringLiteral("a1"), "compri1", 56);
+  compri2_ = resultado(QStringLiteral("a2"), "compri2", 86);
+  altura_ = linha(QStringLiteral("h"), "altura", 86, QStringLiteral("m"));
+
+  // The two roof modes carry no caption: each stands left of its quantity.
+  checkAng_ = Opcao(medidas, "Check_ang", QString(), 10, 118);
+  angulo_ = linha(QStringLiteral("ß"), "angulo", 116, QStringLiteral("°"));
+  checkH1_ = Opcao(medidas, "Check_h1", QString(), 10, 148);
+  alturaT_ = linha(QStringLiteral("h1"), "alturaT", 146, QStringLiteral("m"));
+
+  Rotulo(medidas, QStringLiteral("Distância entre pórticos"), 12, 182);
+  d_portico_ = linha(QStringLiteral("p"), "d_portico", 202, QStringLiteral("m"));
+
+  auto* confirmar = Botao(medidas, "Button3", QStringLiteral("Confirmar"), 85, 248, 85, 27);
+  LigaClique(confirmar, ctx_.dialogos, [this] { Button3Click(); });
+
+  checkAng_->setChecked(true);
+  modoTelhado_->Adiciona(checkAng_, [this] { Check_angClick(); });
+  modoTelhado_->Adiciona(checkH1_, [this] { Check_h1Click(); });
+  EscolheEntradaTelhado(true);
+}
+
+void PaginaGeometria::MontaAberturas(QWidget* quadro) {
+  auto* grupo = Grupo(quadro, QStringLiteral("Área das abeturas"), 266, 20, 192, 300);
+  Rotulo(grupo, QStringLiteral("Fixa"), 48, 18);
+  Rotulo(grupo, QStringLiteral("Móvel"), 117, 18);
+  for (int zona = 0; zona < 10; ++zona) {
+    const int y = 38 + 25 * zona;
+    const QString nomeZona = QString::fromLatin1(kZonas[zona]);
+    Rotulo(grupo, nomeZona, 10, y + 2);
+    const QByteArray fixa = "abert" + QByteArray(kZonas[zona]) + "_F";
+    const QByteArray movel = "abert" + QByteArray(kZonas[zona]) + "_M";
+    abertura_[zona][0] = Caixa(grupo, fixa.constData(), 36, y, 50, QStringLiteral("0"));
+    Rotulo(grupo, QStringLiteral("m²"), 89, y + 2);
+    abertura_[zona][1] = Caixa(grupo, movel.constData(), 108, y, 50, QStringLiteral("0"));
+    Rotulo(grupo, QStringLiteral("m²"), 161, y + 2);
+  }
+}
+
+void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
+  auto* painel = new QWidget(quadro);
+  painel->setGeometry(468, 24, 310, 280);
+  static constexpr const char* kNomes[4] = {"Im_Galpao01", "Im_Galpao02", "Im_Galpao03", "Im_Galpao04"};
+  for (int i = 0; i < 4; ++i) {
+    galpao_[i] = new CaixaFigura(painel, kNomes[i], &ctx_.arte.galpao[i], 0, 0, 310, 280);
+    galpao_[i]->setVisible(i == 0);
+  }
+  const auto botao = [&](const char* nome, const QString& seta, const QString& dica, int x) {
+    auto* b = new QToolButton(quadro);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(seta);
+    b->setToolTip(dica);
+    QFont fonte = b->font();
+    fonte.setPointSize(16);
+    b->setFont(fonte);
+    b->setGeometry(x, 310, 36, 32);
+    return b;
+  };
+  // Back turns anticlockwise, forward clockwise.
+  auto* voltaFigura = botao("SpeedButton16", QStringLiteral("↺"), QStringLiteral("Vista anterior"), 580);
+  auto* avancaFigura = botao("SpeedButton15", QStringLiteral("↻"), QStringLiteral("Próxima vista"), 630);
+  LigaClique(avancaFigura, ctx_.dialogos, [this] { SpeedButton15Click(); });
+  LigaClique(voltaFigura, ctx_.dialogos, [this] { SpeedButton16Click(); });
+}
+
+ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
+  Projeto& p = ctx_.projeto;
+  p.b = LeCaixaAbs(largura_);
+  p.a = LeCaixaAbs(compri_);
+  p.h = LeCaixaAbs(altura_);
+  p.p = LeCaixaAbs(d_portico_);
+
+  const ResultadoDimensoes resultado = ConfirmaDimensoes(p);
+  if (resultado == ResultadoDimensoes::Rejeitada) {
+    ctx_.dialogos.Mensagem(kMensagemAMenorQueB);
+    EsvaziaCaixasGeometria();
+    return resultado;
+  }
+  if (resultado == ResultadoDimensoes::ErroDimensional) ctx_.dialogos.Mensagem(kMensagemErroDimensional);
+
+  compri1_->setText(Formata(p.a1, 4, 2));
+  compri2_->setText(Formata(p.a2, 4, 2));
+  largura1_->setText(Formata(p.b1, 4, 2));
+
+  if (checkH1_->isChecked()) {
+    p.h1 = LeCaixaAbs(alturaT_);
+    CalculaTelhadoPorAltura(p);
+    angulo_->setText(Formata(p.beta, 6, 2));
+  }
+  if (checkAng_->isChecked()) {
+    p.beta = LeCaixaAbs(angulo_);
+    CalculaTelhadoPorAngulo(p);
+    alturaT_->setText(Formata(p.h1, 4, 2));
+  }
+  continuar_->setEnabled(true);
+  return resultado;
+}
+
+void PaginaGeometria::EsvaziaCaixasGeometria() {
+  for (QLineEdit* caixa :
+       {largura_, largura1_, compri_, compri1_, compri2_, altura_, alturaT_, angulo_, d_portico_})
+    caixa->clear();
+}
+
+void PaginaGeometria::LeAberturas() {
+  Projeto& p = ctx_.projeto;
+  for (int zona = 0; zona < 10; ++zona) p.*kAberturaFixa[zona] = LeCaixaAbs(abertura_[zona][0]);
+  for (int zona = 0; zona < 10; ++zona) p.*kAberturaMovel[zona] = LeCaixaAbs(abertura_[zona][1]);
+}
+
+void PaginaGeometria::Button3Click() { ConfirmaGeometria(); }
+void PaginaGeometria::Check_angClick() { EscolheEntradaTelhado(true); }
+void PaginaGeometria::Check_h1Click() { EscolheEntradaTelhado(false); }
+
+void PaginaGeometria::EscolheEntradaTelhado(bool porAngulo) {
+  ctx_.projeto.ModoEntradaTelhado = porAngulo ? ModoTelhado::PorAngulo : ModoTelhado::PorAltura;
+  QLineEdit* digitada = porAngulo ? angulo_ : alturaT_;
+  QLineEdit* calculada = porAngulo ? alturaT_ : angulo_;
+  digitada->setReadOnly(false);
+  digitada->setFocusPolicy(Qt::StrongFocus);
+  PintaCaixa(digitada, CorCaixa::Janela);
+  calculada->setReadOnly(true);
+  calculada->setFocusPolicy(Qt::NoFocus);
+  PintaCaixa(calculada, CorCaixa::Botao);
+}
+
+void PaginaGeometria::SelecionaModoTelhado(int modo) { modoTelhado_->Seleciona(modo); }
+int PaginaGeometria::ModoTelhadoSelecionado() const { return modoTelhado_->Selecionado(); }
+
+// The carousel: forward adds one, back subtracts one; 1 or -3 is view 02,
+// 2 or -2 view 03, 3 or -1 view 04; anything else goes back to 0 and 01.
+void PaginaGeometria::SpeedButton15Click() {
+  ++indiceFigura_;
+  MostraFiguraDoIndice();
+}
+
+void PaginaGeometria::SpeedButton16Click() {
+  --indiceFigura_;
+  MostraFiguraDoIndice();
+}
+
+void PaginaGeometria::MostraFiguraDoIndice() {
+  int vista = 1;
+  switch (indiceFigura_) {
+    case 1:
+    case -3:
+      vista = 2;
+      break;
+    case 2:
+    case -2:
+      vista = 3;
+      break;
+    case 3:
+    case -1:
+      vista = 4;
+      break;
+    default:
+      indiceFigura_ = 0;
+      vista = 1;
+  }
+  galpao_[vista - 1]->setVisible(true);
+  for (int i = 0; i < 4; ++i)
+    if (i != vista - 1) galpao_[i]->setVisible(false);
+}
+
+}  // namespace sopralis

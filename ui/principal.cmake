@@ -1,0 +1,25 @@
+# The main window SopralisMain (TForm1): toolbar, the eleven wizard pages and
+# their helpers.
+add_library(sopralis_ui STATIC
+  botao_opcao.cpp
+  caixa_figura.cpp
+  figuras_janela.cpp
+  formato.cpp
+  leitura_caixas.cpp
+  montagem.cpp
+  pagina_combinacoes.cpp
+  pagina_cpe_paredes.cpp
+  pagina_cpe_telhado.cpp
+  pagina_cpi.cpp
+  pagina_esforcos.cpp
+  pagina_fator_s1.cpp
+  pagina_fator_s2.cpp
+  pagina_fator_s3.cpp
+  pagina_geometria.cpp
+  pagina_resultados.cpp
+  pagina_velocidade_basica.cpp
+  protecao.cpp
+  sopralis_main.cpp
+)
+target_include_directories(sopralis_ui PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(sopralis_ui PUBLIC Qt6::Widgets sopralis_engine sopralis_dialogos sopralis_diagrams sopralis_artwork)

@@ -1,0 +1,325 @@
+#include "ui/sopralis_main.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "engine/cpe_paredes.h"
+#include "engine/cpe_telhado.h"
+#include "engine/esforcos.h"
+#include "report/dialogos.h"
+#include "ui/pagina_combinacoes.h"
+#include "ui/pagina_cpe_paredes.h"
+#include "ui/pagina_cpe_telhado.h"
+#include "ui/pagina_cpi.h"
+#include "ui/pagina_esforcos.h"
+#include "ui/pagina_fator_s1.h"
+#include "ui/pagina_fator_s2.h"
+#include "ui/pagina_fator_s3.h"
+#include "ui/pagina_geometria.h"
+#include "ui/pagina_resultados.h"
+#include "ui/pagina_velocidade_basica.h"
+#include "ui/protecao.h"
+
+namespace sopralis {
+
+SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai)
+    : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogos_(dialogos),
+      figuras_(CriaFiguras()),
+      arte_(CriaArteJanela()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Sopralis"));
+  QFont fonte(QStringLiteral("MS Sans Serif"), 8);
+  fonte.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
+  setFont(fonte);
+  setFixedSize(800, 594);
+  MontaBarraFerramentas();
+  MontaPaginas();
+  LigaNavegacao();
+  Centraliza();
+}
+
+SopralisMain::~SopralisMain() = default;
+
+void SopralisMain::MontaBarraFerramentas() {
+  auto* barra = new QFrame(this);
+  barra->setObjectName(QStringLiteral("ToolBar1"));
+  barra->setFrameShape(QFrame::StyledPanel);
+  barra->setFixedHeight(41);
+  auto* fila = new QHBoxLayout(barra);
+  fila->setContentsMargins(4, 5, 4, 5);
+  fila->setSpacing(2);
+  setMenuWidget(barra);
+
+  const auto separador = [&] {
+    auto* linha = new QFrame(barra);
+    linha->setFrameShape(QFrame::VLine);
+    linha->setFrameShadow(QFrame::Sunken);
+    fila->addWidget(linha);
+  };
+  const auto botao = [&](const char* nome, const QString& texto, QStyle::StandardPixmap glifo,
+                         void (SopralisMain::*handler)()) {
+    auto* b = new QToolButton(barra);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(texto);
+    b->setIcon(style()->standardIcon(glifo));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setFixedHeight(31);
+    b->setAutoRaise(true);
+    fila->addWidget(b);
+    LigaClique(b, dialogos_, [this, handler] { (this->*handler)(); });
+    return b;
+  };
+  botao("SpeedButton33", QStringLiteral("Ler Arquivo"), QStyle::SP_DialogOpenButton,
+        &SopralisMain::SpeedButton33Click);
+  salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("Gravar Arquivo"), QStyle::SP_DialogSaveButton,
+                        &SopralisMain::SalvaArquivoClick);
+  salvaArquivo_->setEnabled(false);
+  separador();
+  botao("SpeedButton30", QStringLiteral("Sair"), QStyle::SP_DialogCloseButton,
+        &SopralisMain::SpeedButton30Click);
+  separador();
+  botao("SpeedButton29", QStringLiteral("Notações"), QStyle::SP_FileDialogDetailedView,
+        &SopralisMain::SpeedButton29Click);
+  botao("SpeedButton32", QStringLiteral("Ajuda"), QStyle::SP_DialogHelpButton,
+        &SopralisMain::SpeedButton32Click);
+  botao("SpeedButton24", QStringLiteral("Sobre o Programa"), QStyle::SP_MessageBoxInformation,
+        &SopralisMain::SpeedButton24Click);
+  fila->addStretch();
+}
+
+void SopralisMain::MontaPaginas() {
+  abas_ = new QTabWidget(this);
+  abas_->setObjectName(QStringLiteral("PageControl1"));
+  // Narrow tabs, so that the eleven captions fit the window's width.
+  QFont fonteAbas(QStringLiteral("Arial"), 8);
+  abas_->tabBar()->setFont(fonteAbas);
+  abas_->setStyleSheet(
+      QStringLiteral("QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid);"
+                     " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+                     " background: palette(button); }"
+                     "QTabBar::tab:selected { background: palette(base); }"));
+  setCentralWidget(abas_);
+  const ContextoPagina contexto{projeto_, figuras_, arte_, dialogos_};
+  geometria_ = new PaginaGeometria(contexto, abas_);
+  velocidade_ = new PaginaVelocidadeBasica(contexto, abas_);
+  fatorS1_ = new PaginaFatorS1(contexto, abas_);
+  fatorS2_ = new PaginaFatorS2(contexto, abas_);
+  fatorS3_ = new PaginaFatorS3(contexto, abas_);
+  cpeParedes_ = new PaginaCpeParedes(contexto, abas_);
+  cpeTelhado_ = new PaginaCpeTelhado(contexto, abas_);
+  cpi_ = new PaginaCpi(contexto, abas_);
+  combinacoes_ = new PaginaCombinacoes(contexto, abas_);
+  esforcos_ = new PaginaEsforcos(contexto, abas_);
+  resultados_ = new PaginaResultados(abas_);
+
+  abas_->addTab(geometria_, QStringLiteral("Geometria"));
+  abas_->addTab(velocidade_, QStringLiteral("Velocidade Básica"));
+  abas_->addTab(fatorS1_, QStringLiteral("Fator S1"));
+  abas_->addTab(fatorS2_, QStringLiteral("Fator S2"));
+  abas_->addTab(fatorS3_, QStringLiteral("Fator S3"));
+  abas_->addTab(cpeParedes_, QStringLiteral("Cpe - Paredes"));
+  abas_->addTab(cpeTelhado_, QStringLiteral("Cpe - Telhado"));
+  abas_->addTab(cpi_, QStringLiteral("Cpi"));
+  abas_->addTab(combinacoes_, QStringLiteral("Combinações"));
+  abas_->addTab(esforcos_, QStringLiteral("Esforços"));
+  abas_->addTab(resultados_, QStringLiteral("Resultados"));
+
+  // At start only "Geometria" is reachable.
+  abas_->setCurrentIndex(0);
+  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, false);
+}
+
+void SopralisMain::LigaNavegacao() {
+  const auto liga = [this](QAbstractButton* botao, void (SopralisMain::*handler)()) {
+    LigaClique(botao, dialogos_, [this, handler] { (this->*handler)(); });
+  };
+  liga(geometria_->continuar(), &SopralisMain::SpeedButton1Click);
+  liga(velocidade_->voltar(), &SopralisMain::SpeedButton3Click);
+  liga(velocidade_->continuar(), &SopralisMain::SpeedButton2Click);
+  liga(fatorS1_->voltar(), &SopralisMain::SpeedButton5Click);
+  liga(fatorS1_->continuar(), &SopralisMain::SpeedButton4Click);
+  liga(fatorS2_->voltar(), &SopralisMain::SpeedButton7Click);
+  liga(fatorS2_->continuar(), &SopralisMain::VaiS3Click);
+  liga(fatorS3_->voltar(), &SopralisMain::SpeedButton9Click);
+  liga(fatorS3_->continuar(), &SopralisMain::SpeedButton8Click);
+  liga(cpeParedes_->voltar(), &SopralisMain::SpeedButton11Click);
+  liga(cpeParedes_->continuar(), &SopralisMain::SpeedButton10Click);
+  liga(cpeTelhado_->voltar(), &SopralisMain::SpeedButton12Click);
+  liga(cpeTelhado_->continuar(), &SopralisMain::SpeedButton13Click);
+  liga(cpi_->voltar(), &SopralisMain::SpeedButton6Click);
+  liga(cpi_->continuar(), &SopralisMain::SpeedButton14Click);
+  liga(combinacoes_->voltar(), &SopralisMain::SpeedButton25Click);
+  liga(combinacoes_->continuar(), &SopralisMain::SpeedButton26Click);
+  liga(esforcos_->voltar(), &SopralisMain::SpeedButton18Click);
+  liga(esforcos_->continuar(), &SopralisMain::SpeedButton21Click);
+  liga(resultados_->voltar(), &SopralisMain::SpeedButton22Click);
+  liga(resultados_->gerarRelatorio(), &SopralisMain::Button4Click);
+}
+
+void SopralisMain::Centraliza() {
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QRect area = tela->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda) {
+  sobre_ = sobre;
+  nota_ = nota;
+  ajuda_ = ajuda;
+}
+
+// --- Moving between pages -------------------------------------------------
+
+void SopralisMain::MostraPagina(int n) {
+  if (n < 1 || n > NumPaginas) return;
+  abas_->setTabVisible(n - 1, true);
+  abas_->setCurrentIndex(n - 1);
+}
+
+void SopralisMain::TornaCorrente(int n) {
+  if (n < 1 || n > NumPaginas || !abas_->isTabVisible(n - 1)) return;
+  abas_->setCurrentIndex(n - 1);
+}
+
+void SopralisMain::MostraTodasAsPaginas() {
+  abas_->setCurrentIndex(0);
+  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, true);
+}
+
+bool SopralisMain::PaginaVisivel(int n) const {
+  return n >= 1 && n <= NumPaginas && abas_->isTabVisible(n - 1);
+}
+
+int SopralisMain::PaginaCorrente() const { return abas_->currentIndex() + 1; }
+
+// --- The operations the loader replays --------------------------------------
+
+ResultadoDimensoes SopralisMain::ConfirmaGeometria() { return geometria_->ConfirmaGeometria(); }
+void SopralisMain::SelecionaModoTelhado(int modo) { geometria_->SelecionaModoTelhado(modo); }
+void SopralisMain::SelecionaOpcaoS1(int opcao) { fatorS1_->SelecionaOpcaoS1(opcao); }
+void SopralisMain::CalculaS1() { fatorS1_->Button1Click(); }
+void SopralisMain::SelecionaCategoria(int n) { fatorS2_->SelecionaCategoria(n); }
+void SopralisMain::CalculaS2() { fatorS2_->Button2Click(); }
+void SopralisMain::SelecionaGrupo(int n) { fatorS3_->SelecionaGrupo(n); }
+void SopralisMain::SelecionaCpi(int regra) { cpi_->SelecionaCpi(regra); }
+int SopralisMain::ModoTelhadoSelecionado() const { return geometria_->ModoTelhadoSelecionado(); }
+int SopralisMain::OpcaoS1Selecionada() const { return fatorS1_->OpcaoS1Selecionada(); }
+int SopralisMain::CategoriaSelecionada() const { return fatorS2_->CategoriaSelecionada(); }
+int SopralisMain::GrupoSelecionado() const { return fatorS3_->GrupoSelecionado(); }
+int SopralisMain::CpiSelecionada() const { return cpi_->CpiSelecionada(); }
+
+// --- "Voltar" and "Continuar" -------------------------------------------------
+
+void SopralisMain::SpeedButton1Click() {
+  geometria_->LeAberturas();
+  MostraPagina(2);
+}
+
+void SopralisMain::SpeedButton3Click() { TornaCorrente(1); }
+
+void SopralisMain::SpeedButton2Click() {
+  velocidade_->LeVelocidadeBasica();
+  MostraPagina(3);
+}
+
+void SopralisMain::SpeedButton5Click() { TornaCorrente(2); }
+
+void SopralisMain::SpeedButton4Click() {
+  MostraPagina(4);
+  fatorS2_->DefineClasse();
+}
+
+void SopralisMain::SpeedButton7Click() { TornaCorrente(3); }
+
+void SopralisMain::VaiS3Click() {
+  MostraPagina(5);
+  fatorS3_->MostraS3Inicial();
+}
+
+void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
+
+void SopralisMain::SpeedButton8Click() {
+  MostraPagina(6);
+  CalculaCpeParedes(projeto_);
+  cpeParedes_->DesenhaCpeParedes();
+  CalculaCpeTelhado(projeto_);
+  cpeTelhado_->DesenhaCpeTelhado();
+}
+
+void SopralisMain::SpeedButton11Click() { TornaCorrente(5); }
+void SopralisMain::SpeedButton10Click() { MostraPagina(7); }
+void SopralisMain::SpeedButton12Click() { TornaCorrente(6); }
+
+void SopralisMain::SpeedButton13Click() {
+  MostraPagina(8);
+  cpi_->MostraCandidatos();
+}
+
+void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
+
+void SopralisMain::SpeedButton14Click() {
+  MostraPagina(9);
+  cpi_->DefineCpi();
+  combinacoes_->DesenhaCombinacoes();
+}
+
+void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
+
+void SopralisMain::SpeedButton26Click() {
+  MostraPagina(10);
+  salvaArquivo_->setEnabled(true);
+  CalculaEsforcos(projeto_);
+  esforcos_->DesenhaEsforcos();
+}
+
+void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
+void SopralisMain::SpeedButton21Click() { MostraPagina(11); }
+void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
+void SopralisMain::Button4Click() { GeraRelatorio(); }
+
+// --- Toolbar ------------------------------------------------------------------
+
+void SopralisMain::SpeedButton33Click() { LeProjeto(); }
+void SopralisMain::SalvaArquivoClick() { GravaProjeto(); }
+void SopralisMain::SpeedButton30Click() { close(); }
+
+void SopralisMain::SpeedButton29Click() {
+  if (nota_ != nullptr) dialogos_.MostraModal(nota_);
+}
+
+void SopralisMain::SpeedButton32Click() {
+  if (ajuda_ == nullptr) return;
+  ajuda_->show();
+  ajuda_->raise();
+  ajuda_->activateWindow();
+}
+
+void SopralisMain::SpeedButton24Click() {
+  if (sobre_ != nullptr) dialogos_.MostraModal(sobre_);
+}
+
+// --- Hooks --------------------------------------------------------------------
+
+// TODO(principal): the project loader (reads a .sld file and replays the
+// wizard through the public operations above).
+void SopralisMain::LeProjeto() {}
+
+// TODO(principal): the project writer (the boxes and options of pages 1 to
+// 5 and 8 into a .sld file).
+void SopralisMain::GravaProjeto() {}
+
+// TODO(principal): composes the report into the report window and shows it
+// modally through dialogos_.MostraModal.
+void SopralisMain::GeraRelatorio() {}
+
+}  // namespace sopralis

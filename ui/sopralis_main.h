@@ -1,0 +1,153 @@
+#pragma once
+
+// The main window: the toolbar, the eleven wizard pages and the moves
+// between them. It owns the project record and every picture for the whole
+// run; the pages hold the controls and the operations on them.
+
+#include <QMainWindow>
+
+#include "engine/geometria.h"
+#include "engine/projeto.h"
+#include "ui/figuras_janela.h"
+
+class QTabWidget;
+class QToolButton;
+
+namespace sopralis {
+
+class Dialogos;
+class PaginaGeometria;
+class PaginaVelocidadeBasica;
+class PaginaFatorS1;
+class PaginaFatorS2;
+class PaginaFatorS3;
+class PaginaCpeParedes;
+class PaginaCpeTelhado;
+class PaginaCpi;
+class PaginaCombinacoes;
+class PaginaEsforcos;
+class PaginaResultados;
+
+class SopralisMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int NumPaginas = 11;
+
+  explicit SopralisMain(Dialogos& dialogos, QWidget* pai = nullptr);
+  ~SopralisMain() override;
+
+  const Projeto& projeto() const { return projeto_; }
+  // The project loader stores the values it reads as it reads them.
+  Projeto& projetoParaCarga() { return projeto_; }
+  const Figuras& figuras() const { return figuras_; }
+  Dialogos& dialogos() const { return dialogos_; }
+
+  // The secondary windows opened from the toolbar (owned by the caller).
+  void DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda);
+
+  // Pages are numbered 1..11. Showing a page makes its tab visible and then
+  // makes it current; a visible tab is never hidden again.
+  void MostraPagina(int n);
+  void TornaCorrente(int n);
+  // Page 1 current and every tab visible (the start of a loading).
+  void MostraTodasAsPaginas();
+  bool PaginaVisivel(int n) const;
+  int PaginaCorrente() const;
+
+  // Operations the project loader replays, each as its own button would.
+  ResultadoDimensoes ConfirmaGeometria();  // "Confirmar"; Rejeitada stops the loader
+  void SelecionaModoTelhado(int modo);     // 1 by angle, 2 by roof height
+  void SelecionaOpcaoS1(int opcao);        // 1..3
+  void CalculaS1();                        // "Calcular" of page 3
+  void SelecionaCategoria(int n);          // 1..5
+  void CalculaS2();                        // "Calcular" of page 4
+  void SelecionaGrupo(int n);              // 1..5
+  void SelecionaCpi(int regra);            // 1..8
+  // The selected option of each group (0 when none), for the project file.
+  int ModoTelhadoSelecionado() const;
+  int OpcaoS1Selecionada() const;
+  int CategoriaSelecionada() const;
+  int GrupoSelecionado() const;
+  int CpiSelecionada() const;
+
+  PaginaGeometria* paginaGeometria() const { return geometria_; }
+  PaginaFatorS1* paginaFatorS1() const { return fatorS1_; }
+  PaginaFatorS2* paginaFatorS2() const { return fatorS2_; }
+  PaginaFatorS3* paginaFatorS3() const { return fatorS3_; }
+  PaginaCpi* paginaCpi() const { return cpi_; }
+
+ public slots:
+  // "Voltar" and "Continuar" of the pages, in page order, and "Gerar
+  // Relatório". The page's own buttons ("Confirmar", "Calcular", the
+  // options, "Copiar") are slots of the pages.
+  void SpeedButton1Click();   // 1 "Continuar"
+  void SpeedButton3Click();   // 2 "Voltar"
+  void SpeedButton2Click();   // 2 "Continuar"
+  void SpeedButton5Click();   // 3 "Voltar"
+  void SpeedButton4Click();   // 3 "Continuar"
+  void SpeedButton7Click();   // 4 "Voltar"
+  void VaiS3Click();          // 4 "Continuar"
+  void SpeedButton9Click();   // 5 "Voltar"
+  void SpeedButton8Click();   // 5 "Continuar"
+  void SpeedButton11Click();  // 6 "Voltar"
+  void SpeedButton10Click();  // 6 "Continuar"
+  void SpeedButton12Click();  // 7 "Voltar"
+  void SpeedButton13Click();  // 7 "Continuar"
+  void SpeedButton6Click();   // 8 "Voltar"
+  void SpeedButton14Click();  // 8 "Continuar"
+  void SpeedButton25Click();  // 9 "Voltar"
+  void SpeedButton26Click();  // 9 "Continuar"
+  void SpeedButton18Click();  // 10 "Voltar"
+  void SpeedButton21Click();  // 10 "Continuar"
+  void SpeedButton22Click();  // 11 "Voltar"
+  void Button4Click();        // 11 "Gerar Relatório"
+
+  // Toolbar.
+  void SpeedButton33Click();  // "Ler Arquivo"
+  void SalvaArquivoClick();   // "Gravar Arquivo"
+  void SpeedButton30Click();  // "Sair"
+  void SpeedButton29Click();  // "Notações"
+  void SpeedButton32Click();  // "Ajuda"
+  void SpeedButton24Click();  // "Sobre o Programa"
+
+ protected:
+  // Hooks of the project file and the report.
+  virtual void LeProjeto();
+  virtual void GravaProjeto();
+  virtual void GeraRelatorio();
+
+ private:
+  void MontaBarraFerramentas();
+  void MontaPaginas();
+  void LigaNavegacao();
+  void Centraliza();
+
+  Dialogos& dialogos_;
+  Projeto projeto_;
+  Figuras figuras_;
+  ArteJanela arte_;
+
+  QTabWidget* abas_ = nullptr;
+  QToolButton* salvaArquivo_ = nullptr;
+  PaginaGeometria* geometria_ = nullptr;
+  PaginaVelocidadeBasica* velocidade_ = nullptr;
+  PaginaFatorS1* fatorS1_ = nullptr;
+  PaginaFatorS2* fatorS2_ = nullptr;
+  PaginaFatorS3* fatorS3_ = nullptr;
+  PaginaCpeParedes* cpeParedes_ = nullptr;
+  PaginaCpeTelhado* cpeTelhado_ = nullptr;
+  PaginaCpi* cpi_ = nullptr;
+  PaginaCombinacoes* combinacoes_ = nullptr;
+  PaginaEsforcos* esforcos_ = nullptr;
+  PaginaResultados* resultados_ = nullptr;
+
+  QWidget* sobre_ = nullptr;
+  QWidget* nota_ = nullptr;
+  QWidget* ajuda_ = nullptr;
+};
+
+// The window's unit name.
+using TForm1 = SopralisMain;
+
+}  // namespace sopralis
