@@ -1,0 +1,241 @@
+#include "report/gera_relatorio.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "diagrams/copia_figura.h"
+#include "engine/formata_fixo.h"
+#include "engine/projeto.h"
+#include "report/dialogos.h"
+#include "report/relatorios.h"
+
+namespace sopralis {
+
+namespace {
+
+class Composicao {
+ public:
+  Composicao(TReporte& reporte, char separador) : reporte_(reporte), separador_(separador) {}
+
+  // A number as the report writes it: six significant digits, two decimals.
+  QString N(double valor) const { return QString::fromStdString(FormataFixo(valor, 6, 2, separador_)); }
+  static QString T(const std::string& texto) { return QString::fromStdString(texto); }
+
+  void Linha(const QString& texto) { reporte_.AdicionaLinha(texto); }
+  void Branco() { reporte_.AdicionaLinha(QString()); }
+  void Figura(const QImage& figura) {
+    CopiaFigura(figura);
+    reporte_.ColaFigura();
+  }
+
+ private:
+  TReporte& reporte_;
+  char separador_;
+};
+
+void Cabecalho(Composicao& c) {
+  c.Linha(QStringLiteral("Relatório"));
+  c.Linha(QStringLiteral("Observação: Os resultados aqui expostos devem ser avaliados"));
+  c.Linha(QStringLiteral("            por um professional com experiência"));
+  c.Linha(QStringLiteral("Sopralis - software livre para cálculo de cargas de vento"));
+  c.Linha(QStringLiteral("Distribuído livremente, sem garantia de qualquer tipo"));
+  c.Branco();
+}
+
+void Geometria(Composicao& c, const Projeto& p) {
+  c.Linha(QStringLiteral("Dados Geométricos"));
+  c.Linha("b = " + c.N(p.b) + " m ");
+  c.Branco();
+  c.Linha("a = " + c.N(p.a) + " m ");
+  c.Branco();
+  c.Linha(QStringLiteral("b1 = 2 * h"));
+  c.Linha("b1 = 2 * " + c.N(p.h));
+  c.Linha("b1 = " + c.N(2 * p.h) + "m");
+  c.Linha(QStringLiteral("ou"));
+  c.Linha(QStringLiteral("b1 = b/2"));
+  c.Linha("b1 = " + c.N(p.b) + "/2");
+  c.Linha("b1 = " + c.N(p.b * 0.5) + "m");
+  c.Linha(QStringLiteral("Adota-se o menor valor, portanto"));
+  c.Linha("b1 = " + c.N(p.b1) + " m ");
+  c.Branco();
+  c.Linha(QStringLiteral("a1 = b/3"));
+  c.Linha("a1 = " + c.N(p.b) + "/3");
+  c.Linha("a1 = " + c.N(p.b / 3) + "m");
+  c.Linha(QStringLiteral("ou"));
+  c.Linha(QStringLiteral("a1 = a/4"));
+  c.Linha("a1 = " + c.N(p.a) + "/4");
+  c.Linha("a1 = " + c.N(p.a * 0.25) + "m");
+  c.Linha(QStringLiteral("Adota-se o maior valor, porém a1 <= 2 * h "));
+  c.Linha("2 * " + c.N(p.h) + " = " + c.N(2 * p.h) + " m");
+  c.Linha(QStringLiteral("Portanto"));
+  c.Linha("a1 = " + c.N(p.a1) + " m ");
+  c.Branco();
+  c.Linha(QStringLiteral("a2 = (a/2) - a1"));
+  c.Linha("a2 = (" + c.N(p.a) + "/2) - " + c.N(p.a1));
+  c.Linha("a2 = " + c.N(p.a2) + " m ");
+  c.Branco();
+  c.Linha("h = " + c.N(p.h) + " m ");
+  c.Linha("h1 = " + c.N(p.h1) + " m ");
+  c.Linha("ß = " + c.N(p.beta) + " ° ");
+  c.Linha("d = " + c.N(p.p) + " m ");
+  c.Branco();
+}
+
+void Aberturas(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
+  struct Zona {
+    const char* nome;
+    double fixa, movel;
+  };
+  const Zona zonas[] = {
+      {"A1", p.abertA1_F, p.abertA1_M}, {"A2", p.abertA2_F, p.abertA2_M}, {"A3", p.abertA3_F, p.abertA3_M},
+      {"B1", p.abertB1_F, p.abertB1_M}, {"B2", p.abertB2_F, p.abertB2_M}, {"B3", p.abertB3_F, p.abertB3_M},
+      {"C1", p.abertC1_F, p.abertC1_M}, {"C2", p.abertC2_F, p.abertC2_M}, {"D1", p.abertD1_F, p.abertD1_M},
+      {"D2", p.abertD2_F, p.abertD2_M},
+  };
+  c.Linha(QStringLiteral("Área das aberturas"));
+  c.Linha(QStringLiteral("Fixas"));
+  for (const Zona& z : zonas) c.Linha("Face " + QString::fromLatin1(z.nome) + " = " + c.N(z.fixa) + " m² ");
+  c.Branco();
+  c.Linha(QStringLiteral("Movéis"));
+  for (const Zona& z : zonas) c.Linha("Face " + QString::fromLatin1(z.nome) + " = " + c.N(z.movel) + " m² ");
+  c.Branco();
+  c.Figura(f.Im_Galpao01);
+}
+
+// Embankments and hills: the range of the slope angle decides the lines.
+void TaludesEMorros(Composicao& c, const Projeto& p) {
+  c.Linha(QStringLiteral("Taludes e morros"));
+  c.Linha("Ø = " + c.N(p.theta) + "°");
+  c.Linha("z = " + c.N(p.z) + " m");
+  c.Linha("d = " + c.N(p.d) + " m");
+  c.Branco();
+  const QString formula6a17 = QStringLiteral("S1 =1+((2.5-(z/d))*tan(Ø-3))");
+  const QString formula45 = QStringLiteral("S1 =1+((2.5-(z/d))*0.31)");
+  if (p.theta <= 3) {
+    c.Linha(QStringLiteral("Ø<=3°"));
+  } else if (p.theta < 6) {
+    c.Linha(QStringLiteral("3°< Ø < 6°"));
+    c.Linha(QStringLiteral("Interpolar linearmente entre:"));
+    c.Linha(QStringLiteral("Ø<=3° --> S1 = 1.00"));
+    c.Linha("6°<=Ø<=17° --> " + formula6a17);
+  } else if (p.theta <= 17) {
+    c.Linha(QStringLiteral("6°<=Ø<=17°"));
+    c.Linha(formula6a17);
+    c.Linha("S1 =1+((2.5-(" + c.N(p.z) + "/" + c.N(p.d) + "))*tan(" + c.N(p.theta) + "-3))");
+  } else if (p.theta < 45) {
+    c.Linha(QStringLiteral("17°< Ø < 45°"));
+    c.Linha(QStringLiteral("Interpolar linearmente entre:"));
+    c.Linha(QStringLiteral("6°<=Ø<=17°"));
+    c.Linha(formula6a17);
+    c.Linha(QStringLiteral("Ø>=45°"));
+    c.Linha(formula45);
+  } else {
+    c.Linha(QStringLiteral("Ø>=45°"));
+    c.Linha(formula45);
+    c.Linha("S1 =1+((2.5-(" + c.N(p.z) + "/" + c.N(p.d) + "))*0.31)");
+  }
+}
+
+void VelocidadeES1(Composicao& c, const Projeto& p) {
+  c.Linha(QStringLiteral("Velocidade básica do vento"));
+  c.Linha("Vo = " + c.N(p.V0) + " m/s ");
+  c.Branco();
+  c.Linha(QStringLiteral("Fator Topográfico (S1)"));
+  if (p.OpcaoS1 == 1) c.Linha(QStringLiteral("Terreno plano ou fracamente acidentado"));
+  if (p.OpcaoS1 == 2) TaludesEMorros(c, p);
+  if (p.OpcaoS1 == 3) c.Linha(QStringLiteral("Vales profundos, protegido de vento de qualquer direção"));
+  c.Linha("S1 = " + c.N(p.S1));
+  c.Branco();
+}
+
+void S2ES3(Composicao& c, const Projeto& p) {
+  c.Linha(QStringLiteral("Fator de Rugosidade (S2)"));
+  c.Linha("Categoria " + c.T(p.Categoria));
+  c.Linha("Classe " + c.T(p.Classe));
+  c.Linha(QStringLiteral("Parâmetros retirados da Tabela 2 da NBR6123/88 que relaciona Categoria e Classe"));
+  c.Linha("b = " + c.N(p.bS2));
+  c.Linha("Fr = " + c.N(p.FrS2));
+  c.Linha("p = " + c.N(p.pS2));
+  c.Branco();
+  c.Linha(QStringLiteral("S2 = b * Fr *(z/10)exp p"));
+  c.Linha("S2 = " + c.N(p.bS2) + " * " + c.N(p.FrS2) + " *(" + c.N(p.zS2) + "/10)exp " + c.N(p.pS2));
+  c.Linha("S2 = " + c.N(p.S2));
+  c.Branco();
+  c.Linha(QStringLiteral("Fator Estático (S3)"));
+  c.Linha("Grupo " + c.T(p.Grupo));
+  c.Linha("S3 = " + c.N(p.S3));
+  c.Branco();
+}
+
+void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
+  c.Linha(QStringLiteral("Coeficiente de pressão externa"));
+  c.Linha(QStringLiteral("Paredes"));
+  c.Linha(QStringLiteral("Vento 0°"));
+  c.Figura(f.Cpe_P_0);
+  c.Branco();
+  c.Linha(QStringLiteral("Vento 90°"));
+  c.Figura(f.Cpe_P_90);
+  c.Branco();
+  c.Linha(QStringLiteral("Telhado"));
+  c.Linha(QStringLiteral("Vento 0°"));
+  c.Figura(f.Cpe_T_0);
+  c.Branco();
+  c.Linha(QStringLiteral("Vento 90°"));
+  c.Figura(f.Cpe_T_90);
+  c.Branco();
+  c.Linha("Cpe médio = " + c.N(p.CpeMedio));
+  c.Branco();
+  c.Linha(QStringLiteral("Coeficiente de pressão interno"));
+  c.Linha("Cpi 1 = " + c.N(p.Cpi1));
+  c.Linha("Cpi 2 = " + c.N(p.Cpi2));
+  c.Branco();
+}
+
+void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
+  c.Linha(QStringLiteral("Velocidade Característica de Vento"));
+  c.Linha(QStringLiteral("Vk = Vo * S1 * S2 * S3"));
+  c.Linha("Vk = " + c.N(p.V0) + " * " + c.N(p.S1) + " * " + c.N(p.S2) + " * " + c.N(p.S3));
+  c.Linha("Vk = " + c.N(p.Vk) + " m/s");
+  c.Branco();
+  c.Linha(QStringLiteral("Pressão Dinâmica"));
+  c.Linha(QStringLiteral("q = 0,613 * Vk²"));
+  c.Linha("q = 0,613 * " + c.N(p.Vk) + "²");
+  c.Linha("q = " + c.N(p.q) + " kN/m²");
+  c.Branco();
+  c.Linha(QStringLiteral("Esforços Resultantes"));
+  const struct {
+    const char* titulo;
+    double cpi;
+    const QImage& figura;
+  } casos[] = {
+      {"Vento 0° - Cpi = ", p.Cpi1, f.Resulta1},
+      {"Vento 0° - Cpi = ", p.Cpi2, f.Resulta2},
+      {"Vento 90° - Cpi = ", p.Cpi1, f.Resulta3},
+      {"Vento 90° - Cpi = ", p.Cpi2, f.Resulta4},
+  };
+  for (const auto& caso : casos) {
+    c.Linha(QString::fromUtf8(caso.titulo) + c.N(caso.cpi));
+    c.Figura(caso.figura);
+    c.Branco();
+  }
+}
+
+}  // namespace
+
+void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
+                   Dialogos& dialogos, char separador) {
+  Composicao c(reporte, separador);
+  reporte.LimpaDocumento();
+  Cabecalho(c);
+  Geometria(c, projeto);
+  Aberturas(c, projeto, figuras);
+  VelocidadeES1(c, projeto);
+  S2ES3(c, projeto);
+  Coeficientes(c, projeto, figuras);
+  Esforcos(c, projeto, figuras);
+  reporte.Repinta();
+  dialogos.MostraModal(&reporte);
+}
+
+}  // namespace sopralis

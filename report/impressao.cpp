@@ -1,0 +1,79 @@
+#include "report/impressao.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <memory>
+
+namespace sopralis {
+
+namespace {
+
+constexpr double DpiDocumento = 96.0;
+
+// The clone of a document does not always carry the pictures the original
+// holds as resources; hand them over by name.
+void CopiaImagens(const QTextDocument& origem, QTextDocument& destino) {
+  for (QTextBlock bloco = origem.begin(); bloco.isValid(); bloco = bloco.next()) {
+    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat formato = it.fragment().charFormat();
+      if (!formato.isImageFormat()) continue;
+      const QUrl nome(formato.toImageFormat().name());
+      const QVariant imagem = origem.resource(QTextDocument::ImageResource, nome);
+      if (imagem.isValid()) destino.addResource(QTextDocument::ImageResource, nome, imagem);
+    }
+  }
+}
+
+}  // namespace
+
+bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo) {
+  QPainter pintor;
+  if (!pintor.begin(&dispositivo)) return false;
+
+  // Lay the copy out at a fixed 96 dpi, whatever the screen, and scale the
+  // painter to the device: the printed page then matches the editor.
+  QImage referencia(1, 1, QImage::Format_RGB32);
+  referencia.setDotsPerMeterX(qRound(DpiDocumento / 0.0254));
+  referencia.setDotsPerMeterY(qRound(DpiDocumento / 0.0254));
+
+  std::unique_ptr<QTextDocument> copia(documento.clone());
+  CopiaImagens(documento, *copia);
+  copia->documentLayout()->setPaintDevice(&referencia);
+  copia->setDocumentMargin(0);
+  QTextFrameFormat raiz = copia->rootFrame()->frameFormat();
+  raiz.setMargin(0);
+  raiz.setPadding(0);
+  raiz.setBorder(0);
+  copia->rootFrame()->setFrameFormat(raiz);
+
+  const double escalaX = dispositivo.logicalDpiX() / DpiDocumento;
+  const double escalaY = dispositivo.logicalDpiY() / DpiDocumento;
+  const QSizeF pagina(dispositivo.width() / escalaX, dispositivo.height() / escalaY);
+  copia->setPageSize(pagina);
+
+  const int paginas = copia->pageCount();
+  for (int i = 0; i < paginas; ++i) {
+    if (i > 0) dispositivo.newPage();
+    pintor.save();
+    pintor.scale(escalaX, escalaY);
+    // What starts right at the page's end belongs to the next page; half a
+    // pixel less keeps its top edge from showing at this page's foot.
+    const QRectF recorte(0, i * pagina.height(), pagina.width(), pagina.height() - 0.5);
+    pintor.translate(0, -recorte.top());
+    pintor.setClipRect(recorte);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.clip = recorte;
+    contexto.palette.setColor(QPalette::Text, Qt::black);
+    copia->documentLayout()->draw(&pintor, contexto);
+    pintor.restore();
+  }
+  return pintor.end();
+}
+
+}  // namespace sopralis

@@ -1,0 +1,25 @@
+#pragma once
+
+// Printing of the report: the page settings the window starts with and the
+// drawing of a document over the printable area of each page.
+
+#include <QMarginsF>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace sopralis {
+
+// Page margins of the report at the first page setup of a run (mm):
+// left, top, right, bottom.
+inline const QMarginsF MargensIniciaisMm{25, 30, 15, 25};
+
+inline constexpr const char* TituloTrabalhoImpressao = "Relatório-SOPRALIS";
+
+// Lays the document out over the area inside the device's page margins and
+// paints it page after page, with no header or footer. The document itself
+// is not changed. Returns false when the device cannot be painted on (no
+// printer, no output file).
+bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo);
+
+}  // namespace sopralis

@@ -1,0 +1,14 @@
+# The report window TReporte, its ruler, document formats and printing, and
+# the composition of the calculation report.
+add_library(sopralis_report STATIC
+  conversores.cpp
+  editor_relatorio.cpp
+  gera_relatorio.cpp
+  glifos_barra.cpp
+  impressao.cpp
+  regua.cpp
+  relatorios.cpp
+)
+target_include_directories(sopralis_report PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(sopralis_report PUBLIC
+  Qt6::Widgets Qt6::PrintSupport sopralis_rtf sopralis_dialogos sopralis_diagrams sopralis_engine)

@@ -1,0 +1,591 @@
+#include "report/relatorios.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+#include "report/conversores.h"
+#include "report/dialogos.h"
+#include "report/editor_relatorio.h"
+#include "report/glifos_barra.h"
+#include "report/impressao.h"
+
+namespace sopralis {
+
+namespace {
+
+// The hourglass for as long as the object lives, on every path out.
+class CursorEspera {
+ public:
+  CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+  CursorEspera(const CursorEspera&) = delete;
+  CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+// Sets a flag for as long as the object lives, on every path out.
+class Marca {
+ public:
+  explicit Marca(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Marca() { flag_ = false; }
+  Marca(const Marca&) = delete;
+  Marca& operator=(const Marca&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+QFont FonteInicial() {
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPixelSize(13);
+  return fonte;
+}
+
+// Size in whole points of a character format, the document's default font
+// filling in what the format leaves unset (13 px at 96 dpi read as 10 pt).
+int TamanhoPontos(const QTextCharFormat& formato, const QFont& padrao) {
+  if (formato.hasProperty(QTextFormat::FontPointSize)) return qRound(formato.fontPointSize());
+  if (formato.hasProperty(QTextFormat::FontPixelSize))
+    return qRound(formato.intProperty(QTextFormat::FontPixelSize) * regua::PontosPorPixel);
+  if (padrao.pointSizeF() > 0) return qRound(padrao.pointSizeF());
+  return qRound(padrao.pixelSize() * regua::PontosPorPixel);
+}
+
+QString NomeFonte(const QTextCharFormat& formato, const QFont& padrao) {
+  const QStringList familias = formato.fontFamilies().toStringList();
+  return familias.isEmpty() ? padrao.family() : familias.first();
+}
+
+constexpr int AlturaBarra = 32;
+constexpr int LadoBotao = 25;
+constexpr int TopoBotao = 5;
+
+}  // namespace
+
+TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
+    : QMainWindow(pai), dialogos_(dialogos), impressora_(QPrinter::HighResolution) {
+  setObjectName(QStringLiteral("Reporte"));
+  setWindowTitle(QStringLiteral("Relatório"));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  move(200, 116);
+  resize(596, 550);
+
+  auto* centro = new QWidget(this);
+  auto* coluna = new QVBoxLayout(centro);
+  coluna->setContentsMargins(0, 0, 0, 0);
+  coluna->setSpacing(0);
+  setCentralWidget(centro);
+
+  editor_ = new EditorRelatorio(centro);
+  ConfiguraDocumento(*editor_->document());
+  editor_->setFont(FonteInicial());
+
+  CriaAcoesArquivo();
+  CriaAcoesEdicao();
+  CriaBarra();
+  CriaRegua();
+  coluna->addWidget(barra_);
+  coluna->addWidget(regua_);
+  coluna->addWidget(editor_, 1);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar()->setFixedHeight(25);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(status_, 1);
+
+  impressora_.setPageMargins(MargensIniciaisMm, QPageLayout::Millimeter);
+  impressora_.setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+
+  FormCreate();
+}
+
+TReporte::~TReporte() = default;
+
+void TReporte::CriaAcoesArquivo() {
+  QMenu* arquivos = menuBar()->addMenu(QStringLiteral("&Arquivos"));
+  arquivos->setObjectName(QStringLiteral("Arquivos"));
+  arquivos->addAction(QStringLiteral("Abrir"), this, &TReporte::SpeedButton1Click)->setObjectName("Abrir");
+  arquivos->addAction(QStringLiteral("Salvar como..."), this, &TReporte::SpeedButton2Click)
+      ->setObjectName("SalvarComo");
+  arquivos->addSeparator();
+  arquivos->addAction(QStringLiteral("Configura página"), this, &TReporte::pageDialog1Click)
+      ->setObjectName("ConfiguraPagina");
+  arquivos->addAction(QStringLiteral("Imprime"), this, &TReporte::SpeedButton3Click)
+      ->setObjectName("Imprime");
+  arquivos->addSeparator();
+  arquivos->addAction(QStringLiteral("Sair"), this, &TReporte::SpeedButton6Click)->setObjectName("Sair");
+}
+
+void TReporte::CriaAcoesEdicao() {
+  QMenu* editar = menuBar()->addMenu(QStringLiteral("Editar"));
+  editar->setObjectName(QStringLiteral("Editar"));
+  editar->addAction(QStringLiteral("Copiar"), this, &TReporte::SpeedButton5Click)->setObjectName("Copiar");
+  editar->addAction(QStringLiteral("Colar"), this, &TReporte::SpeedButton4Click)->setObjectName("Colar");
+  editar->addSeparator();
+  // "Fonte" has no action of its own: the toolbar sets the font. It is shown
+  // disabled so that it does not look like a command that fails.
+  QAction* fonte = editar->addAction(QStringLiteral("Fonte"));
+  fonte->setObjectName("Fonte");
+  fonte->setEnabled(false);
+}
+
+void TReporte::CriaBarra() {
+  barra_ = new QWidget(centralWidget());
+  barra_->setObjectName(QStringLiteral("Ribbon"));
+  barra_->setFixedHeight(AlturaBarra);
+
+  auto botao = [this](const char* nome, int x, Glifo glifo, const QString& dica, bool alterna,
+                      void (TReporte::*acao)()) {
+    auto* b = new QToolButton(barra_);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setGeometry(x, TopoBotao, LadoBotao, LadoBotao);
+    b->setIcon(GlifoBarra(glifo));
+    b->setAutoRaise(true);
+    b->setCheckable(alterna);
+    // The hint's part after "|" is its long form.
+    b->setProperty("hint", dica);
+    b->setToolTip(dica.section(QLatin1Char('|'), 0, 0));
+    connect(b, &QToolButton::clicked, this, acao);
+    return b;
+  };
+
+  botao("OpenButton", 8, Glifo::Abrir, QStringLiteral("Open|"), false, &TReporte::SpeedButton1Click);
+  botao("SaveButton", 33, Glifo::Salvar, QStringLiteral("Save|"), false, &TReporte::SpeedButton2Click);
+  botao("PrintButton", 66, Glifo::Imprimir, QStringLiteral("Print|"), false, &TReporte::SpeedButton3Click);
+  botao("SpeedButton8", 91, Glifo::ConfiguraPagina, QStringLiteral("page Dialog"), false,
+        &TReporte::pageDialog1Click);
+  botao("UndoButton", 118, Glifo::Desfazer, QStringLiteral("Undo|"), false, &TReporte::UndoButtonClick);
+  botao("CopyButton", 146, Glifo::Copiar, QStringLiteral("Copy|"), false, &TReporte::SpeedButton5Click);
+  botao("PasteButton", 172, Glifo::Colar, QStringLiteral("Paste|"), false, &TReporte::SpeedButton4Click);
+
+  fontName_ = new QComboBox(barra_);
+  fontName_->setObjectName(QStringLiteral("FontName"));
+  fontName_->setEditable(true);
+  fontName_->setInsertPolicy(QComboBox::NoInsert);
+  fontName_->setGeometry(203, TopoBotao, 131, LadoBotao - 2);
+  connect(fontName_, &QComboBox::activated, this, &TReporte::FontNameChange);
+
+  spinEdit1_ = new QSpinBox(barra_);
+  spinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
+  spinEdit1_->setRange(1, 1638);
+  spinEdit1_->setValue(10);
+  spinEdit1_->setKeyboardTracking(false);
+  spinEdit1_->setGeometry(335, TopoBotao, 46, LadoBotao - 2);
+  connect(spinEdit1_, &QSpinBox::valueChanged, this, &TReporte::FontSizeChange);
+
+  boldButton_ =
+      botao("BoldButton", 386, Glifo::Negrito, QStringLiteral("Bold"), true, &TReporte::BoldButtonClick);
+  italicButton_ = botao("ItalicButton", 412, Glifo::Italico, QStringLiteral("Italic"), true,
+                        &TReporte::ItalicButtonClick);
+  underlineButton_ = botao("UnderlineButton", 438, Glifo::Sublinhado, QStringLiteral("Underline"), true,
+                           &TReporte::UnderlineButtonClick);
+  leftAlign_ = botao("LeftAlign", 470, Glifo::AlinhaEsquerda, QStringLiteral("Align Left"), true,
+                     &TReporte::LeftAlignClick);
+  centerAlign_ = botao("CenterAlign", 496, Glifo::Centraliza, QStringLiteral("Center"), true,
+                       &TReporte::CenterAlignClick);
+  rightAlign_ = botao("RightAlign", 522, Glifo::AlinhaDireita, QStringLiteral("Align Right"), true,
+                      &TReporte::RightAlignClick);
+  leftAlign_->setProperty("valorAlinhamento", 0);
+  rightAlign_->setProperty("valorAlinhamento", 1);
+  centerAlign_->setProperty("valorAlinhamento", 2);
+}
+
+void TReporte::CriaRegua() {
+  regua_ = new Regua(centralWidget());
+  for (MarcadorRegua* m : {regua_->FirstInd(), regua_->LeftInd(), regua_->RightInd()}) {
+    connect(m, &MarcadorRegua::Pressionado, this, [this, m](int x) { RulerItemMouseDown(m, x); });
+    connect(m, &MarcadorRegua::Movido, this, [this, m](int x) { RulerItemMouseMove(m, x); });
+  }
+  connect(regua_->FirstInd(), &MarcadorRegua::Solto, this, &TReporte::FirstIndMouseUp);
+  connect(regua_->LeftInd(), &MarcadorRegua::Solto, this, &TReporte::LeftIndMouseUp);
+  connect(regua_->RightInd(), &MarcadorRegua::Solto, this, &TReporte::RightIndMouseUp);
+}
+
+void TReporte::ConfiguraDocumento(QTextDocument& documento) const {
+  documento.setDefaultFont(FonteInicial());
+  // The editor's gutter is the only margin of the text on screen.
+  documento.setDocumentMargin(0);
+}
+
+void TReporte::FormCreate() {
+  ListaFontes();
+  AjustaAreaTexto();
+  AtualizaBarra();
+  Marca atualizando(atualizando_);
+  const QFont padrao = editor_->document()->defaultFont();
+  fontName_->setCurrentIndex(fontName_->findText(padrao.family()));
+  fontName_->setEditText(padrao.family());
+  spinEdit1_->setValue(TamanhoPontos(QTextCharFormat(), padrao));
+}
+
+void TReporte::ListaFontes() {
+  QStringList familias = QFontDatabase::families();
+  familias.removeDuplicates();
+  familias.sort(Qt::CaseInsensitive);
+  const QSignalBlocker bloqueio(fontName_);
+  fontName_->clear();
+  fontName_->addItems(familias);
+}
+
+// ---- composition --------------------------------------------------------
+
+void TReporte::LimpaDocumento() {
+  QTextDocument* documento = editor_->document();
+  // The composed report is where undo starts: undo never takes it apart.
+  documento->setUndoRedoEnabled(false);
+  documento->clear();
+  ConfiguraDocumento(*documento);
+  editor_->setCurrentCharFormat(QTextCharFormat());
+  documentoNovo_ = true;
+  aposFigura_ = false;
+}
+
+void TReporte::AdicionaLinha(const QString& texto) {
+  QTextCursor cursor(editor_->document());
+  cursor.movePosition(QTextCursor::End);
+  if (documentoNovo_) {
+    cursor.insertText(texto, QTextCharFormat());
+  } else if (!(aposFigura_ && texto.isEmpty())) {
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(texto, QTextCharFormat());
+  }
+  documentoNovo_ = false;
+  aposFigura_ = false;
+  editor_->setTextCursor(cursor);
+}
+
+void TReporte::ColaFigura() {
+  QTextCursor cursor(editor_->document());
+  cursor.movePosition(QTextCursor::End);
+  if (!documentoNovo_) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  documentoNovo_ = false;
+  editor_->setTextCursor(cursor);
+  editor_->paste();
+  aposFigura_ = true;
+}
+
+void TReporte::Repinta() {
+  editor_->document()->setUndoRedoEnabled(true);
+  editor_->moveCursor(QTextCursor::Start);
+  editor_->viewport()->update();
+  editor_->update();
+}
+
+QTextEdit* TReporte::RichEdit1() const { return editor_; }
+
+QString TReporte::TextoStatus() const { return status_->text(); }
+
+void TReporte::DefineStatus(const QString& texto) {
+  status_->setText(texto);
+  status_->repaint();  // shown before a long load or save starts
+}
+
+// ---- toolbar and ruler from the editor -----------------------------------
+
+void TReporte::AtualizaBarra() {
+  Marca atualizando(atualizando_);
+  const QTextCursor cursor = editor_->textCursor();
+  regua_->PosicionaMarcadores(RecuosSelecao());
+
+  const QTextCharFormat formato = editor_->currentCharFormat();
+  const QFont padrao = editor_->document()->defaultFont();
+  boldButton_->setChecked(formato.hasProperty(QTextFormat::FontWeight) ? formato.fontWeight() >= QFont::Bold
+                                                                       : padrao.bold());
+  italicButton_->setChecked(formato.hasProperty(QTextFormat::FontItalic) ? formato.fontItalic()
+                                                                         : padrao.italic());
+  underlineButton_->setChecked(formato.hasProperty(QTextFormat::FontUnderline) ? formato.fontUnderline()
+                                                                               : padrao.underline());
+  spinEdit1_->setValue(TamanhoPontos(formato, padrao));
+  const QString nome = NomeFonte(formato, padrao);
+  fontName_->setCurrentIndex(fontName_->findText(nome));
+  fontName_->setEditText(nome);
+
+  QTextCursor inicio = cursor;
+  inicio.setPosition(cursor.selectionStart());
+  // Left and right as on the page, whatever the writing direction.
+  const Qt::Alignment alinhamento = inicio.blockFormat().alignment() &
+                                    (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify);
+  leftAlign_->setChecked(alinhamento == Qt::AlignLeft);
+  rightAlign_->setChecked(alinhamento == Qt::AlignRight);
+  centerAlign_->setChecked(alinhamento == Qt::AlignHCenter);
+}
+
+void TReporte::AjustaAreaTexto() { editor_->DefineCalha(regua::Calha); }
+
+void TReporte::FormResize() {
+  AjustaAreaTexto();
+  AtualizaBarra();
+}
+
+void TReporte::resizeEvent(QResizeEvent* e) {
+  QMainWindow::resizeEvent(e);
+  FormResize();
+}
+
+// ---- formatting -----------------------------------------------------------
+
+void TReporte::MudaAtributos(const QTextCharFormat& mudanca) {
+  // With a selection this changes the selected characters; with none, the
+  // format that text typed at the caret takes.
+  editor_->mergeCurrentCharFormat(mudanca);
+}
+
+void TReporte::FontNameChange() {
+  if (atualizando_) return;
+  const int i = fontName_->currentIndex();
+  // Text typed into the box that is no entry of the list is ignored.
+  if (i < 0 || fontName_->currentText() != fontName_->itemText(i)) return;
+  QTextCharFormat mudanca;
+  mudanca.setFontFamilies(QStringList{fontName_->itemText(i)});
+  MudaAtributos(mudanca);
+}
+
+void TReporte::FontSizeChange() {
+  if (atualizando_) return;
+  QTextCharFormat mudanca;
+  mudanca.setFontPointSize(spinEdit1_->value());
+  MudaAtributos(mudanca);
+}
+
+void TReporte::BoldButtonClick() {
+  if (atualizando_) return;
+  QTextCharFormat mudanca;
+  mudanca.setFontWeight(boldButton_->isChecked() ? QFont::Bold : QFont::Normal);
+  MudaAtributos(mudanca);
+}
+
+void TReporte::ItalicButtonClick() {
+  if (atualizando_) return;
+  QTextCharFormat mudanca;
+  mudanca.setFontItalic(italicButton_->isChecked());
+  MudaAtributos(mudanca);
+}
+
+void TReporte::UnderlineButtonClick() {
+  if (atualizando_) return;
+  QTextCharFormat mudanca;
+  mudanca.setFontUnderline(underlineButton_->isChecked());
+  MudaAtributos(mudanca);
+}
+
+void TReporte::DefineAlinhamento(QToolButton* botao, Qt::Alignment alinhamento) {
+  if (atualizando_) return;
+  // At most one of the group is down; all may be up.
+  if (botao->isChecked()) {
+    for (QToolButton* outro : {leftAlign_, centerAlign_, rightAlign_})
+      if (outro != botao) outro->setChecked(false);
+  }
+  editor_->setAlignment(alinhamento);
+}
+
+void TReporte::LeftAlignClick() { DefineAlinhamento(leftAlign_, Qt::AlignLeft); }
+void TReporte::CenterAlignClick() { DefineAlinhamento(centerAlign_, Qt::AlignHCenter); }
+void TReporte::RightAlignClick() { DefineAlinhamento(rightAlign_, Qt::AlignRight); }
+
+RecuosParagrafo TReporte::RecuosSelecao() const {
+  QTextCursor cursor = editor_->textCursor();
+  cursor.setPosition(cursor.selectionStart());
+  return RecuosDoBloco(cursor.blockFormat());
+}
+
+namespace {
+
+// Applies a change of indents to every paragraph the selection touches, as
+// one step of undo.
+void MudaRecuos(QTextEdit& editor, const std::function<void(RecuosParagrafo&)>& muda) {
+  const QTextCursor selecao = editor.textCursor();
+  QTextDocument* documento = editor.document();
+  const QTextBlock ultimo = documento->findBlock(selecao.selectionEnd());
+  QTextCursor cursor(documento);
+  cursor.beginEditBlock();
+  for (QTextBlock bloco = documento->findBlock(selecao.selectionStart()); bloco.isValid();
+       bloco = bloco.next()) {
+    QTextBlockFormat formato = bloco.blockFormat();
+    RecuosParagrafo recuos = RecuosDoBloco(formato);
+    muda(recuos);
+    AplicaRecuos(recuos, formato);
+    cursor.setPosition(bloco.position());
+    cursor.setBlockFormat(formato);
+    if (bloco == ultimo) break;
+  }
+  cursor.endEditBlock();
+}
+
+}  // namespace
+
+void TReporte::DefineRecuosSelecao(const RecuosParagrafo& recuos) {
+  MudaRecuos(*editor_, [&recuos](RecuosParagrafo& r) { r = recuos; });
+}
+
+void TReporte::RulerItemMouseDown(QWidget* marcador, int x) {
+  deslocArrasto_ = marcador->width() / 2;
+  marcador->move(marcador->x() + x - deslocArrasto_, marcador->y());
+  arrastando_ = true;
+}
+
+void TReporte::RulerItemMouseMove(QWidget* marcador, int x) {
+  if (arrastando_) marcador->move(marcador->x() + x - deslocArrasto_, marcador->y());
+}
+
+void TReporte::FirstIndMouseUp() {
+  arrastando_ = false;
+  const double primeira = regua::PrimeiraDoMarcador(regua_->FirstInd()->x(), deslocArrasto_);
+  MudaRecuos(*editor_, [primeira](RecuosParagrafo& r) { r.primeira = primeira; });
+  LeftIndMouseUp();
+}
+
+void TReporte::LeftIndMouseUp() {
+  arrastando_ = false;
+  const double primeira = RecuosSelecao().primeira;
+  const double esquerda = regua::EsquerdaDoMarcador(regua_->LeftInd()->x(), deslocArrasto_, primeira);
+  MudaRecuos(*editor_, [esquerda](RecuosParagrafo& r) { r.esquerda = esquerda; });
+  AtualizaBarra();
+}
+
+void TReporte::RightIndMouseUp() {
+  arrastando_ = false;
+  const double direita = regua::DireitaDoMarcador(regua_->RightInd()->x(), deslocArrasto_, regua_->width());
+  MudaRecuos(*editor_, [direita](RecuosParagrafo& r) { r.direita = direita; });
+  AtualizaBarra();
+}
+
+// ---- edit ---------------------------------------------------------------------
+
+void TReporte::UndoButtonClick() { editor_->undo(); }
+void TReporte::SpeedButton5Click() { editor_->copy(); }
+void TReporte::SpeedButton4Click() { editor_->paste(); }
+void TReporte::SpeedButton6Click() { close(); }
+
+// ---- files --------------------------------------------------------------------
+
+namespace {
+
+// The converter of the chosen file type; a type the dialog could not name
+// falls back on the file's extension, then on rich text.
+const Conversor& Escolhido(const std::vector<const Conversor*>& lista, const EscolhaArquivo& escolha) {
+  if (escolha.filtro >= 0 && escolha.filtro < static_cast<int>(lista.size())) return *lista[escolha.filtro];
+  const QString sufixo = QFileInfo(escolha.nome).suffix().toLower();
+  for (const Conversor* c : lista)
+    if (c->extensoes.contains(sufixo)) return *c;
+  return *lista.front();
+}
+
+}  // namespace
+
+void TReporte::TrocaDocumento(QTextDocument* novo) {
+  QPointer<QTextDocument> antigo = editor_->document();
+  novo->setParent(editor_);
+  editor_->setDocument(novo);
+  // The editor's first document belongs to the editor's own machinery,
+  // which drops it; the ones read from files are ours.
+  if (antigo && antigo != novo && antigo->parent() == editor_) delete antigo.data();
+}
+
+void TReporte::SpeedButton1Click() {
+  const auto lista = ConversoresImportacao();
+  const EscolhaArquivo escolha =
+      dialogos_.Abrir(this, QStringLiteral("Abrir"), Filtros(lista), QStringLiteral("rtf"));
+  if (escolha.cancelado()) return;
+  const Conversor& conversor = Escolhido(lista, escolha);
+  const bool richText = EhRichText(conversor.nome);
+  DefineStatus(QStringLiteral("Carregando Arquivo..."));
+
+  QString erro;
+  {
+    CursorEspera espera;
+    auto novo = std::make_unique<QTextDocument>();
+    ConfiguraDocumento(*novo);
+    try {
+      conversor.importa(LeArquivo(escolha.nome), *novo);
+      TrocaDocumento(novo.release());
+    } catch (const std::exception& e) {
+      erro = QString::fromUtf8(e.what());
+    }
+  }
+  // The message comes after the cursor is back; the editor keeps its text.
+  if (!erro.isEmpty()) {
+    dialogos_.Mensagem(erro);
+  } else if (richText) {
+    DefineStatus(QStringLiteral("Done"));
+    setWindowTitle(escolha.nome);
+  } else {
+    DefineStatus(QStringLiteral("Importação de arquivo sucedida: ") + escolha.nome);
+  }
+  if (!richText) editor_->setFocus();
+}
+
+void TReporte::SpeedButton2Click() {
+  const auto lista = ConversoresExportacao();
+  const EscolhaArquivo escolha =
+      dialogos_.Salvar(this, QStringLiteral("Salvar como"), Filtros(lista), QStringLiteral("rtf"));
+  if (escolha.cancelado()) return;
+  const Conversor& conversor = Escolhido(lista, escolha);
+  DefineStatus(QStringLiteral("Exportando arquivo..."));
+
+  QString erro;
+  {
+    CursorEspera espera;
+    try {
+      const QPageLayout pagina = impressora_.pageLayout();
+      GravaArquivo(escolha.nome,
+                   [&](QIODevice& destino) { conversor.exporta(*editor_->document(), pagina, destino); });
+    } catch (const std::exception& e) {
+      erro = QString::fromUtf8(e.what());
+    }
+  }
+  if (!erro.isEmpty()) {
+    dialogos_.Mensagem(erro);
+  } else if (EhRichText(conversor.nome)) {
+    DefineStatus(QStringLiteral("Arquivo Exportado"));
+  } else {
+    DefineStatus(QStringLiteral("Exportação de Arquivo concluída: ") + escolha.nome);
+  }
+}
+
+// ---- printing -------------------------------------------------------------------
+
+void TReporte::SpeedButton3Click() {
+  impressora_.setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+  bool impresso = false;
+  {
+    CursorEspera espera;
+    impresso = ImprimeDocumento(*editor_->document(), impressora_);
+  }
+  if (!impresso) dialogos_.Mensagem(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+}
+
+bool TReporte::ExecutaConfiguracaoPagina(QPrinter& impressora) {
+  QPageSetupDialog dialogo(&impressora, this);
+  dialogo.setWindowTitle(QStringLiteral("Configura página"));
+  dialogo.adjustSize();
+  if (const QScreen* tela = screen()) {
+    const QRect area = tela->availableGeometry();
+    dialogo.move(area.x() + (area.width() - dialogo.width()) / 2, area.y() + area.height() / 3);
+  }
+  return dialogo.exec() == QDialog::Accepted;
+}
+
+void TReporte::pageDialog1Click() {
+  // On acceptance the dialog has written the paper, orientation and margins
+  // into the printer, where the next print and the next opening find them.
+  ExecutaConfiguracaoPagina(impressora_);
+}
+
+}  // namespace sopralis

@@ -1,0 +1,123 @@
+#pragma once
+
+// TReporte, the report window: a small word processor that shows the
+// calculation report, edits, saves, exports and prints it. One instance
+// lives for the whole run; GeraRelatorio writes the report into it.
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include "report/regua.h"
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QTextCharFormat;
+class QTextDocument;
+class QTextEdit;
+class QToolButton;
+
+namespace sopralis {
+
+class Dialogos;
+class EditorRelatorio;
+
+class TReporte : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TReporte(Dialogos& dialogos, QWidget* pai = nullptr);
+  ~TReporte() override;
+
+  // What the composition of the report uses, in this order.
+  void LimpaDocumento();
+  void AdicionaLinha(const QString& texto);
+  void ColaFigura();  // pastes the clipboard at the insertion point
+  void Repinta();
+
+  QTextEdit* RichEdit1() const;
+  Regua* Ruler() const { return regua_; }
+  QString TextoStatus() const;
+  // The printer of the window, with the page settings of the run.
+  QPrinter& Impressora() { return impressora_; }
+
+  bool Atualizando() const { return atualizando_; }
+  bool Arrastando() const { return arrastando_; }
+
+  // The indents (points) of the paragraph where the selection starts, and
+  // for every paragraph the selection touches.
+  RecuosParagrafo RecuosSelecao() const;
+  void DefineRecuosSelecao(const RecuosParagrafo& recuos);
+
+ public slots:
+  void SpeedButton1Click();  // open or import
+  void SpeedButton2Click();  // save or export
+  void SpeedButton3Click();  // print
+  void pageDialog1Click();   // page setup
+  void UndoButtonClick();
+  void SpeedButton5Click();  // copy
+  void SpeedButton4Click();  // paste
+  void SpeedButton6Click();  // close
+  void FontNameChange();
+  void FontSizeChange();
+  void BoldButtonClick();
+  void ItalicButtonClick();
+  void UnderlineButtonClick();
+  void LeftAlignClick();
+  void CenterAlignClick();
+  void RightAlignClick();
+
+  void RulerItemMouseDown(QWidget* marcador, int x);
+  void RulerItemMouseMove(QWidget* marcador, int x);
+  void FirstIndMouseUp();
+  void LeftIndMouseUp();
+  void RightIndMouseUp();
+
+  void ListaFontes();
+  void AtualizaBarra();
+  void AjustaAreaTexto();
+  void FormResize();
+
+ protected:
+  // Shows the page-setup dialog on the printer; true when accepted. Tests
+  // answer it without a dialog.
+  virtual bool ExecutaConfiguracaoPagina(QPrinter& impressora);
+
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void FormCreate();
+  void CriaAcoesArquivo();
+  void CriaAcoesEdicao();
+  void CriaBarra();
+  void CriaRegua();
+  void ConfiguraDocumento(QTextDocument& documento) const;
+  void MudaAtributos(const QTextCharFormat& mudanca);
+  void DefineAlinhamento(QToolButton* botao, Qt::Alignment alinhamento);
+  void DefineStatus(const QString& texto);
+  void TrocaDocumento(QTextDocument* novo);
+
+  Dialogos& dialogos_;
+  QPrinter impressora_;
+  EditorRelatorio* editor_ = nullptr;
+  Regua* regua_ = nullptr;
+  QLabel* status_ = nullptr;
+  QWidget* barra_ = nullptr;
+  QComboBox* fontName_ = nullptr;
+  QSpinBox* spinEdit1_ = nullptr;
+  QToolButton* boldButton_ = nullptr;
+  QToolButton* italicButton_ = nullptr;
+  QToolButton* underlineButton_ = nullptr;
+  QToolButton* leftAlign_ = nullptr;
+  QToolButton* centerAlign_ = nullptr;
+  QToolButton* rightAlign_ = nullptr;
+
+  bool atualizando_ = false;
+  bool arrastando_ = false;
+  int deslocArrasto_ = 0;
+  // The previous entry of the composition was a picture: a blank line that
+  // follows only closes the picture's paragraph.
+  bool aposFigura_ = false;
+  bool documentoNovo_ = true;
+};
+
+}  // namespace sopralis

@@ -1,0 +1,461 @@
+// Opening, saving, exporting and printing the report: the converter list,
+// each format written and read back, the status texts and failure messages
+// of the report window, the print job on a PDF printer with the page-setup
+// margins, and the page setup remembered for the run. Window layer under
+// offscreen; the PDF checks use poppler's tools when they are installed.
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QPageLayout>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+
+#include "apoio_relatorios.h"
+#include "report/conversores.h"
+#include "report/editor_relatorio.h"
+#include "report/impressao.h"
+#include "report/relatorios.h"
+#include "support/dialogos_gravados.h"
+
+namespace sopralis {
+
+namespace {
+
+const QString TextoDoRelatorio = QStringLiteral(
+    "Relatório\n"
+    "Área das aberturas\n"
+    "ß = 10.00 ° \n"
+    "Ø = 4.50°\n"
+    "q = 0,613 * Vk²\n"
+    "            por um professional com experiência");
+
+// A report-like document: accented lines and, optionally, one picture.
+void PreencheDocumento(QTextDocument& documento, bool comFigura) {
+  documento.setPlainText(TextoDoRelatorio);
+  if (!comFigura) return;
+  const QImage figura = teste::FiguraDeTeste(60, 40, Qt::red);
+  documento.addResource(QTextDocument::ImageResource, QUrl("figura-teste.png"), figura);
+  QTextCursor c(&documento);
+  c.movePosition(QTextCursor::End);
+  c.insertBlock();
+  QTextImageFormat f;
+  f.setName("figura-teste.png");
+  f.setWidth(60);
+  f.setHeight(40);
+  c.insertImage(f);
+}
+
+// The text of a document without its picture characters.
+QString SoTexto(const QTextDocument& documento) {
+  QString t = documento.toPlainText();
+  t.remove(QChar::ObjectReplacementCharacter);
+  return t.trimmed();
+}
+
+// The window whose page setup dialog is answered by the test.
+class ReporteSemDialogo : public TReporte {
+ public:
+  using TReporte::TReporte;
+  QList<QMarginsF> margensVistas;
+  std::function<void(QPrinter&)> resposta;
+  bool aceita = true;
+
+ protected:
+  bool ExecutaConfiguracaoPagina(QPrinter& impressora) override {
+    margensVistas << impressora.pageLayout().margins(QPageLayout::Millimeter);
+    if (aceita && resposta) resposta(impressora);
+    return aceita;
+  }
+};
+
+bool TemPoppler() { return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(); }
+
+}  // namespace
+
+class ArquivosTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void ListasDeFormatos();
+  void CadaFormatoVoltaComOMesmoTexto_data();
+  void CadaFormatoVoltaComOMesmoTexto();
+  void FigurasVoltamEmHtmlEMarkdown_data();
+  void FigurasVoltamEmHtmlEMarkdown();
+  void OdtLegivel();
+  void ConversorQueNaoConsegueEscrever_data();
+  void ConversorQueNaoConsegueEscrever();
+  void SalvaEAbreRichText();
+  void ExportaEImportaOutroFormato();
+  void CancelarNaoFazNada();
+  void ArquivoQueNaoAbre_data();
+  void ArquivoQueNaoAbre();
+  void ArquivoDeOutroFormato_data();
+  void ArquivoDeOutroFormato();
+  void GravacaoQueFalha_data();
+  void GravacaoQueFalha();
+  void ImprimeComAsMargens();
+  void ConfiguracaoDaPaginaValeParaAImpressao();
+  void SemImpressoraAvisa();
+  void PdfExportadoComoImpresso();
+
+ private:
+  QString Caminho(const QString& nome) const { return pasta_->filePath(nome); }
+  DialogosGravados dialogos_;
+  std::unique_ptr<QTemporaryDir> pasta_;
+};
+
+void ArquivosTest::init() {
+  dialogos_ = DialogosGravados();
+  pasta_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(pasta_->isValid());
+}
+
+void ArquivosTest::ListasDeFormatos() {
+  QCOMPARE(Filtros(ConversoresImportacao()),
+           (QStringList{"Rich Text Format (*.rtf)", "HTML (*.html *.htm)", "Texto sem formatação (*.txt)",
+                        "Markdown (*.md *.markdown)"}));
+  QCOMPARE(Filtros(ConversoresExportacao()),
+           (QStringList{"Rich Text Format (*.rtf)", "HTML (*.html *.htm)", "Texto sem formatação (*.txt)",
+                        "Markdown (*.md *.markdown)", "OpenDocument Text (*.odt)", "PDF (*.pdf)"}));
+  // The dialogs get these lists, rich text first, "rtf" as default suffix.
+  TReporte reporte(dialogos_);
+  reporte.SpeedButton1Click();
+  reporte.SpeedButton2Click();
+  QCOMPARE(dialogos_.pedidosAbrir.size(), 1);
+  QCOMPARE(dialogos_.pedidosAbrir.first().filtros, Filtros(ConversoresImportacao()));
+  QCOMPARE(dialogos_.pedidosAbrir.first().sufixoPadrao, QStringLiteral("rtf"));
+  QCOMPARE(dialogos_.pedidosSalvar.first().filtros, Filtros(ConversoresExportacao()));
+  QCOMPARE(dialogos_.pedidosSalvar.first().sufixoPadrao, QStringLiteral("rtf"));
+}
+
+void ArquivosTest::CadaFormatoVoltaComOMesmoTexto_data() {
+  QTest::addColumn<QString>("formato");
+  for (const Conversor* c : ConversoresImportacao())
+    if (c->Escreve()) QTest::newRow(qPrintable(c->nome)) << c->nome;
+}
+
+void ArquivosTest::CadaFormatoVoltaComOMesmoTexto() {
+  QFETCH(QString, formato);
+  const Conversor* conversor = nullptr;
+  for (const Conversor& c : Conversores())
+    if (c.nome == formato) conversor = &c;
+  QVERIFY(conversor);
+  QTextDocument original;
+  PreencheDocumento(original, false);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  conversor->exporta(original, QPageLayout(), buffer);
+  QVERIFY(!bytes.isEmpty());
+  QTextDocument lido;
+  conversor->importa(bytes, lido);
+  // Markdown joins lines of one paragraph; every other format keeps them.
+  QString esperado = TextoDoRelatorio;
+  QString obtido = SoTexto(lido);
+  if (formato == QLatin1String("Markdown")) {
+    esperado = esperado.simplified();
+    obtido = obtido.simplified();
+  }
+  QCOMPARE(obtido, esperado.trimmed());
+}
+
+void ArquivosTest::FigurasVoltamEmHtmlEMarkdown_data() {
+  QTest::addColumn<int>("indice");
+  QTest::newRow("Rich Text Format") << 0;
+  QTest::newRow("HTML") << 1;
+  QTest::newRow("Markdown") << 3;
+}
+
+void ArquivosTest::FigurasVoltamEmHtmlEMarkdown() {
+  QFETCH(int, indice);
+  const Conversor& conversor = Conversores()[indice];
+  QTextDocument original;
+  PreencheDocumento(original, true);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  conversor.exporta(original, QPageLayout(), buffer);
+  QTextDocument lido;
+  conversor.importa(bytes, lido);
+  const QList<QImage> imagens = teste::Imagens(lido);
+  QCOMPARE(imagens.size(), 1);
+  QVERIFY(teste::MesmaImagem(imagens.first(), teste::FiguraDeTeste(60, 40, Qt::red)));
+}
+
+void ArquivosTest::OdtLegivel() {
+  if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) QSKIP("unzip is not installed");
+  QTextDocument original;
+  PreencheDocumento(original, true);
+  const QString arquivo = Caminho("relatorio.odt");
+  GravaArquivo(arquivo, [&](QIODevice& d) { Conversores()[4].exporta(original, QPageLayout(), d); });
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, QStringLiteral("content.xml")});
+  QVERIFY(unzip.waitForFinished(30000));
+  const QString conteudo = QString::fromUtf8(unzip.readAllStandardOutput());
+  QVERIFY(conteudo.contains(QStringLiteral("Área das aberturas")));
+  QVERIFY(conteudo.contains(QStringLiteral("q = 0,613 * Vk²")));
+  QVERIFY(conteudo.contains(QStringLiteral("draw:image")));
+}
+
+void ArquivosTest::ConversorQueNaoConsegueEscrever_data() {
+  QTest::addColumn<int>("indice");
+  for (int i = 0; i < static_cast<int>(Conversores().size()); ++i)
+    QTest::newRow(qPrintable(Conversores()[i].nome)) << i;
+}
+
+void ArquivosTest::ConversorQueNaoConsegueEscrever() {
+  QFETCH(int, indice);
+  QTextDocument original;
+  PreencheDocumento(original, false);
+  QByteArray bytes;
+  QBuffer somenteLeitura(&bytes);
+  somenteLeitura.open(QIODevice::ReadOnly);
+  try {
+    Conversores()[indice].exporta(original, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}),
+                                  somenteLeitura);
+    QFAIL("the converter reported success on a device it cannot write");
+  } catch (const ErroExportacao& e) {
+    QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Coult not export document"));
+  }
+}
+
+void ArquivosTest::SalvaEAbreRichText() {
+  TReporte reporte(dialogos_);
+  PreencheDocumento(*reporte.RichEdit1()->document(), false);
+  const QString arquivo = Caminho("relatorio.rtf");
+  dialogos_.respostasSalvar << EscolhaArquivo{arquivo, 0};
+  reporte.SpeedButton2Click();
+  QCOMPARE(reporte.TextoStatus(), QStringLiteral("Arquivo Exportado"));
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+  QFile f(arquivo);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QVERIFY(f.readAll().startsWith("{\\rtf"));
+
+  TReporte outro(dialogos_);
+  dialogos_.respostasAbrir << EscolhaArquivo{arquivo, 0};
+  outro.SpeedButton1Click();
+  QCOMPARE(outro.TextoStatus(), QStringLiteral("Done"));
+  QCOMPARE(outro.windowTitle(), arquivo);
+  QCOMPARE(SoTexto(*outro.RichEdit1()->document()), TextoDoRelatorio.trimmed());
+  QVERIFY(dialogos_.mensagens.isEmpty());
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+  // The document read keeps the editor's settings and stays editable.
+  QCOMPARE(static_cast<EditorRelatorio*>(outro.RichEdit1())->Calha(), QMargins(6, 0, 6, 0));
+  outro.RichEdit1()->moveCursor(QTextCursor::End);
+  outro.RichEdit1()->insertPlainText(QStringLiteral("!"));
+  QVERIFY(outro.RichEdit1()->toPlainText().endsWith(QLatin1Char('!')));
+}
+
+void ArquivosTest::ExportaEImportaOutroFormato() {
+  TReporte reporte(dialogos_);
+  PreencheDocumento(*reporte.RichEdit1()->document(), false);
+  const QString arquivo = Caminho("relatorio.html");
+  dialogos_.respostasSalvar << EscolhaArquivo{arquivo, 1};
+  reporte.SpeedButton2Click();
+  QCOMPARE(reporte.TextoStatus(), QStringLiteral("Exportação de Arquivo concluída: ") + arquivo);
+  QVERIFY(QFile::exists(arquivo));
+
+  TReporte outro(dialogos_);
+  dialogos_.respostasAbrir << EscolhaArquivo{arquivo, 1};
+  outro.SpeedButton1Click();
+  QCOMPARE(outro.TextoStatus(), QStringLiteral("Importação de arquivo sucedida: ") + arquivo);
+  QCOMPARE(outro.windowTitle(), QStringLiteral("Relatório"));  // only a rich text file names the window
+  QCOMPARE(SoTexto(*outro.RichEdit1()->document()), TextoDoRelatorio.trimmed());
+  QVERIFY(dialogos_.mensagens.isEmpty());
+}
+
+void ArquivosTest::CancelarNaoFazNada() {
+  TReporte reporte(dialogos_);
+  reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
+  reporte.SpeedButton1Click();
+  reporte.SpeedButton2Click();
+  QCOMPARE(reporte.TextoStatus(), QString());
+  QCOMPARE(reporte.RichEdit1()->toPlainText(), QStringLiteral("conteúdo"));
+  QVERIFY(dialogos_.mensagens.isEmpty());
+}
+
+void ArquivosTest::ArquivoQueNaoAbre_data() {
+  QTest::addColumn<int>("filtro");
+  QTest::newRow("Rich Text Format") << 0;
+  QTest::newRow("HTML") << 1;
+}
+
+void ArquivosTest::ArquivoQueNaoAbre() {
+  QFETCH(int, filtro);
+  TReporte reporte(dialogos_);
+  reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
+  const QString arquivo = Caminho("nao-existe.rtf");
+  dialogos_.respostasAbrir << EscolhaArquivo{arquivo, filtro};
+  reporte.SpeedButton1Click();
+  QCOMPARE(dialogos_.mensagens.size(), 1);
+  QVERIFY(dialogos_.mensagens.first().startsWith(QStringLiteral("Cannot open file \"") + arquivo + "\""));
+  QCOMPARE(reporte.RichEdit1()->toPlainText(), QStringLiteral("conteúdo"));
+  QCOMPARE(reporte.TextoStatus(), QStringLiteral("Carregando Arquivo..."));
+  QCOMPARE(reporte.windowTitle(), QStringLiteral("Relatório"));
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void ArquivosTest::ArquivoDeOutroFormato_data() {
+  QTest::addColumn<int>("filtro");
+  QTest::addColumn<QByteArray>("conteudo");
+  QTest::addColumn<QString>("mensagem");
+  const QByteArray binario("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  QTest::newRow("plain text as rich text")
+      << 0 << QByteArray("apenas texto")
+      << QStringLiteral("Arquivo RTF inválido: o conteúdo não começa com \"{\\rtf\".");
+  QTest::newRow("binary as plain text") << 2 << binario << QStringLiteral("Not the correct file format");
+  QTest::newRow("binary as HTML") << 1 << binario << QStringLiteral("Not the correct file format");
+  QTest::newRow("text without tags as HTML")
+      << 1 << QByteArray("sem etiquetas") << QStringLiteral("Not the correct file format");
+  QTest::newRow("binary as Markdown") << 3 << binario << QStringLiteral("Not the correct file format");
+}
+
+void ArquivosTest::ArquivoDeOutroFormato() {
+  QFETCH(int, filtro);
+  QFETCH(QByteArray, conteudo);
+  QFETCH(QString, mensagem);
+  const QString arquivo = Caminho("outro");
+  QFile f(arquivo);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(conteudo);
+  f.close();
+  TReporte reporte(dialogos_);
+  reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
+  dialogos_.respostasAbrir << EscolhaArquivo{arquivo, filtro};
+  reporte.SpeedButton1Click();
+  QCOMPARE(dialogos_.mensagens, QStringList{mensagem});
+  QCOMPARE(reporte.RichEdit1()->toPlainText(), QStringLiteral("conteúdo"));
+  QCOMPARE(reporte.TextoStatus(), QStringLiteral("Carregando Arquivo..."));
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void ArquivosTest::GravacaoQueFalha_data() {
+  QTest::addColumn<int>("filtro");
+  QTest::newRow("Rich Text Format") << 0;
+  QTest::newRow("PDF") << 5;
+}
+
+void ArquivosTest::GravacaoQueFalha() {
+  QFETCH(int, filtro);
+  TReporte reporte(dialogos_);
+  reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
+  const QString arquivo = Caminho("pasta-que-nao-existe/relatorio.x");
+  dialogos_.respostasSalvar << EscolhaArquivo{arquivo, filtro};
+  reporte.SpeedButton2Click();
+  QCOMPARE(dialogos_.mensagens.size(), 1);
+  QVERIFY(dialogos_.mensagens.first().startsWith(QStringLiteral("Cannot create file \"") + arquivo + "\""));
+  QCOMPARE(reporte.TextoStatus(), QStringLiteral("Exportando arquivo..."));
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void ArquivosTest::ImprimeComAsMargens() {
+  TReporte reporte(dialogos_);
+  QTextDocument& documento = *reporte.RichEdit1()->document();
+  // Long enough for several pages; the first line starts at the left margin.
+  QString texto;
+  for (int i = 1; i <= 150; ++i) texto += QStringLiteral("Linha %1 do relatório de cargas de vento\n").arg(i);
+  documento.setPlainText(texto);
+  const QString arquivo = Caminho("impresso.pdf");
+  reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
+  reporte.Impressora().setOutputFileName(arquivo);
+  reporte.Impressora().setPageSize(QPageSize(QPageSize::A4));
+  QCOMPARE(reporte.Impressora().pageLayout().margins(QPageLayout::Millimeter), QMarginsF(25, 30, 15, 25));
+  reporte.SpeedButton3Click();
+  QVERIFY(dialogos_.mensagens.isEmpty());
+  QCOMPARE(reporte.Impressora().docName(), QStringLiteral("Relatório-SOPRALIS"));
+  QVERIFY(QFileInfo(arquivo).size() > 0);
+  if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF's pages are not checked");
+
+  QVERIFY(teste::PaginasPdf(arquivo) >= 3);
+  const QString impresso = teste::TextoPdf(arquivo);
+  QVERIFY(impresso.contains(QStringLiteral("Linha 1 do relatório")));
+  QVERIFY(impresso.contains(QStringLiteral("Linha 150 do relatório")));
+  // At 100 dpi, 1 mm = 3.94 px: text starts at the top and left margins and
+  // leaves the right and bottom margins empty; no page number below.
+  const double mm = 100 / 25.4;
+  for (int pagina : {1, 2}) {
+    const QImage imagem = teste::RenderizaPdf(arquivo, pagina, 100);
+    QVERIFY(!imagem.isNull());
+    const QRect escura = teste::AreaEscura(imagem);
+    QVERIFY2(escura.left() >= 25 * mm - 1 && escura.left() <= 27 * mm,
+             qPrintable(QString::number(escura.left())));
+    QVERIFY2(escura.top() >= 30 * mm - 1 && escura.top() <= 34 * mm,
+             qPrintable(QString::number(escura.top())));
+    QVERIFY(escura.right() <= imagem.width() - 15 * mm);
+    QVERIFY(escura.bottom() <= imagem.height() - 25 * mm);
+  }
+}
+
+void ArquivosTest::ConfiguracaoDaPaginaValeParaAImpressao() {
+  ReporteSemDialogo reporte(dialogos_);
+  reporte.RichEdit1()->setPlainText(QStringLiteral("Relatório\nLinha"));
+  reporte.resposta = [](QPrinter& p) {
+    p.setPageOrientation(QPageLayout::Landscape);
+    p.setPageMargins(QMarginsF(40, 20, 10, 10), QPageLayout::Millimeter);
+  };
+  reporte.pageDialog1Click();
+  // The dialog started from the margins of the run.
+  QCOMPARE(reporte.margensVistas.first(), QMarginsF(25, 30, 15, 25));
+  // A cancelled setup changes nothing; the next opening sees the accepted one.
+  reporte.aceita = false;
+  reporte.pageDialog1Click();
+  QCOMPARE(reporte.margensVistas.last(), QMarginsF(40, 20, 10, 10));
+
+  const QString arquivo = Caminho("paisagem.pdf");
+  reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
+  reporte.Impressora().setOutputFileName(arquivo);
+  reporte.SpeedButton3Click();
+  QCOMPARE(reporte.Impressora().pageLayout().orientation(), QPageLayout::Landscape);
+  if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF's page is not checked");
+  const QImage imagem = teste::RenderizaPdf(arquivo, 1, 100);
+  QVERIFY(!imagem.isNull());
+  QVERIFY(imagem.width() > imagem.height());
+  const double mm = 100 / 25.4;
+  const QRect escura = teste::AreaEscura(imagem);
+  QVERIFY2(escura.left() >= 40 * mm - 1 && escura.left() <= 42 * mm,
+           qPrintable(QString::number(escura.left())));
+  QVERIFY2(escura.top() >= 20 * mm - 1 && escura.top() <= 24 * mm, qPrintable(QString::number(escura.top())));
+}
+
+void ArquivosTest::SemImpressoraAvisa() {
+  TReporte reporte(dialogos_);
+  reporte.RichEdit1()->setPlainText(QStringLiteral("Relatório"));
+  reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
+  reporte.Impressora().setOutputFileName(Caminho("pasta-que-nao-existe/x.pdf"));
+  reporte.SpeedButton3Click();
+  QCOMPARE(dialogos_.mensagens.size(), 1);
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void ArquivosTest::PdfExportadoComoImpresso() {
+  TReporte reporte(dialogos_);
+  PreencheDocumento(*reporte.RichEdit1()->document(), true);
+  const QString arquivo = Caminho("exportado.pdf");
+  dialogos_.respostasSalvar << EscolhaArquivo{arquivo, 5};
+  reporte.SpeedButton2Click();
+  QCOMPARE(reporte.TextoStatus(), QStringLiteral("Exportação de Arquivo concluída: ") + arquivo);
+  if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF is not checked");
+  QVERIFY(teste::TextoPdf(arquivo).contains(QStringLiteral("Área das aberturas")));
+  const QImage imagem = teste::RenderizaPdf(arquivo, 1, 100);
+  const double mm = 100 / 25.4;
+  const QRect escura = teste::AreaEscura(imagem);
+  QVERIFY2(escura.left() >= 25 * mm - 1 && escura.left() <= 27 * mm,
+           qPrintable(QString::number(escura.left())));
+  QVERIFY2(escura.top() >= 30 * mm - 1 && escura.top() <= 34 * mm, qPrintable(QString::number(escura.top())));
+}
+
+}  // namespace sopralis
+
+int ExecutaArquivosTest(int argc, char** argv) {
+  sopralis::ArquivosTest t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "arquivos_test.moc"

@@ -1,0 +1,13 @@
+# The report window, its formats and printing, and the report composition.
+add_executable(relatorios_tests
+  apoio_relatorios.cpp
+  apoio_relatorios.h
+  arquivos_test.cpp
+  composicao_test.cpp
+  janela_test.cpp
+  main_relatorios.cpp
+  regua_test.cpp
+)
+target_link_libraries(relatorios_tests PRIVATE sopralis_report sopralis_test_support Qt6::Test)
+add_test(NAME relatorios_tests COMMAND relatorios_tests)
+set_tests_properties(relatorios_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
