@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "report/dialogos.h"
+#include "report/relatorios.h"
 #include "ui/ajuda_sl.h"
 #include "ui/icone_sopralis.h"
 #include "ui/notacao.h"
@@ -41,7 +42,6 @@ int main(int argc, char** argv) {
   sopralis::DialogosQt dialogos;
   AplicacaoSopralis aplicacao(argc, argv, dialogos);
   QApplication::setApplicationName(QStringLiteral("Sopralis"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Sopralis"));
   QApplication::setWindowIcon(sopralis::IconeSopralis());
 
   // The five windows, once and in this order; the secondary ones stay
@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
   sopralis::TSobreSL sobre;
   sopralis::TNota nota;
   sopralis::TAjuda ajuda;
-  // TODO(principal): the report window TReporte, created here, for GeraRelatorio.
-  principal.DefineJanelas(&sobre, &nota, &ajuda);
+  sopralis::TReporte reporte(dialogos);
+  principal.DefineJanelas(&sobre, &nota, &ajuda, &reporte);
   // Closing the main window ends the program, even with the help open.
-  for (QWidget* secundaria :
-       {static_cast<QWidget*>(&sobre), static_cast<QWidget*>(&nota), static_cast<QWidget*>(&ajuda)})
+  for (QWidget* secundaria : {static_cast<QWidget*>(&sobre), static_cast<QWidget*>(&nota),
+                              static_cast<QWidget*>(&ajuda), static_cast<QWidget*>(&reporte)})
     secundaria->setAttribute(Qt::WA_QuitOnClose, false);
   principal.show();
   return aplicacao.exec();

@@ -22,4 +22,5 @@ add_library(sopralis_ui STATIC
   sopralis_main.cpp
 )
 target_include_directories(sopralis_ui PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(sopralis_ui PUBLIC Qt6::Widgets sopralis_engine sopralis_dialogos sopralis_diagrams sopralis_artwork)
+target_link_libraries(sopralis_ui PUBLIC Qt6::Widgets sopralis_engine sopralis_dialogos sopralis_diagrams sopralis_artwork
+                      sopralis_report)

@@ -14,6 +14,8 @@
 #include "engine/cpe_telhado.h"
 #include "engine/esforcos.h"
 #include "report/dialogos.h"
+#include "report/gera_relatorio.h"
+#include "ui/formato.h"
 #include "ui/pagina_combinacoes.h"
 #include "ui/pagina_cpe_paredes.h"
 #include "ui/pagina_cpe_telhado.h"
@@ -172,10 +174,11 @@ void SopralisMain::Centraliza() {
   }
 }
 
-void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda) {
+void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, TReporte* reporte) {
   sobre_ = sobre;
   nota_ = nota;
   ajuda_ = ajuda;
+  reporte_ = reporte;
 }
 
 // --- Moving between pages -------------------------------------------------
@@ -318,8 +321,14 @@ void SopralisMain::LeProjeto() {}
 // 5 and 8 into a .sld file).
 void SopralisMain::GravaProjeto() {}
 
-// TODO(principal): composes the report into the report window and shows it
-// modally through dialogos_.MostraModal.
-void SopralisMain::GeraRelatorio() {}
+// Composes the report into the report window and shows it modally. The
+// report takes the first of the four building views, whichever is on show.
+void SopralisMain::GeraRelatorio() {
+  if (reporte_ == nullptr) return;
+  const FigurasRelatorio figuras{arte_.galpao[0],   figuras_.Cpe_P_0,  figuras_.Cpe_P_90,
+                                 figuras_.Cpe_T_0,  figuras_.Cpe_T_90, figuras_.Resulta1,
+                                 figuras_.Resulta2, figuras_.Resulta3, figuras_.Resulta4};
+  sopralis::GeraRelatorio(projeto_, figuras, *reporte_, dialogos_, SeparadorDecimal());
+}
 
 }  // namespace sopralis

@@ -16,6 +16,7 @@ class QToolButton;
 namespace sopralis {
 
 class Dialogos;
+class TReporte;
 class PaginaGeometria;
 class PaginaVelocidadeBasica;
 class PaginaFatorS1;
@@ -43,8 +44,9 @@ class SopralisMain : public QMainWindow {
   const Figuras& figuras() const { return figuras_; }
   Dialogos& dialogos() const { return dialogos_; }
 
-  // The secondary windows opened from the toolbar (owned by the caller).
-  void DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda);
+  // The secondary windows opened from the toolbar, and the report window
+  // (all owned by the caller).
+  void DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, TReporte* reporte = nullptr);
 
   // Pages are numbered 1..11. Showing a page makes its tab visible and then
   // makes it current; a visible tab is never hidden again.
@@ -145,6 +147,7 @@ class SopralisMain : public QMainWindow {
   QWidget* sobre_ = nullptr;
   QWidget* nota_ = nullptr;
   QWidget* ajuda_ = nullptr;
+  TReporte* reporte_ = nullptr;
 };
 
 // The window's unit name.
