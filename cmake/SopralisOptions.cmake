@@ -17,6 +17,12 @@ option(SOPRALIS_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanit
 if(SOPRALIS_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # GCC's flow analysis gives false "maybe uninitialized" alarms on
+  # instrumented code (calls through member-function pointers in lambdas);
+  # the uninstrumented build keeps the warning as an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 # libFuzzer targets (clang only). Everything is built with fuzzer coverage so
