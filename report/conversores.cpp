@@ -221,11 +221,11 @@ bool EhRichText(const QString& nomeConversor) { return nomeConversor.contains(QS
 QByteArray LeArquivo(const QString& arquivo) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly))
-    throw ErroArquivo(
+    throw ErroArquivoRelatorio(
         QStringLiteral("Cannot open file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
   QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError)
-    throw ErroArquivo(
+    throw ErroArquivoRelatorio(
         QStringLiteral("Cannot read file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
   return bytes;
 }
@@ -233,11 +233,11 @@ QByteArray LeArquivo(const QString& arquivo) {
 void GravaArquivo(const QString& arquivo, const std::function<void(QIODevice&)>& escreve) {
   QSaveFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly))
-    throw ErroArquivo(
+    throw ErroArquivoRelatorio(
         QStringLiteral("Cannot create file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
   escreve(f);  // a converter's failure leaves the old file untouched
   if (!f.commit())
-    throw ErroArquivo(
+    throw ErroArquivoRelatorio(
         QStringLiteral("Cannot create file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
 }
 

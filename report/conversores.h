@@ -29,7 +29,7 @@ class ErroExportacao : public std::runtime_error {
 };
 
 // The file itself could not be opened, read or written.
-class ErroArquivo : public std::runtime_error {
+class ErroArquivoRelatorio : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -64,7 +64,7 @@ bool EhRichText(const QString& nomeConversor);
 
 // Whole-file reading and writing. Writing goes through a temporary file that
 // replaces the old one only once everything is written, so a failed save
-// never leaves half a report behind. Both throw ErroArquivo.
+// never leaves half a report behind. Both throw ErroArquivoRelatorio.
 QByteArray LeArquivo(const QString& arquivo);
 void GravaArquivo(const QString& arquivo, const std::function<void(QIODevice&)>& escreve);
 

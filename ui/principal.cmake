@@ -1,10 +1,13 @@
 # The main window SopralisMain (TForm1): toolbar, the eleven wizard pages and
-# their helpers.
+# their helpers; "Ler Arquivo" and "Gravar Arquivo" with the .sld loader
+# that replays the wizard.
 add_library(sopralis_ui STATIC
   botao_opcao.cpp
   caixa_figura.cpp
   figuras_janela.cpp
   formato.cpp
+  grava_projeto.cpp
+  le_projeto.cpp
   leitura_caixas.cpp
   montagem.cpp
   pagina_combinacoes.cpp
@@ -23,4 +26,4 @@ add_library(sopralis_ui STATIC
 )
 target_include_directories(sopralis_ui PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_ui PUBLIC Qt6::Widgets sopralis_engine sopralis_dialogos sopralis_diagrams sopralis_artwork
-                      sopralis_report)
+                      sopralis_report sopralis_projectfile)

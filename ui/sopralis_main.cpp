@@ -16,6 +16,8 @@
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
 #include "ui/formato.h"
+#include "ui/grava_projeto.h"
+#include "ui/le_projeto.h"
 #include "ui/pagina_combinacoes.h"
 #include "ui/pagina_cpe_paredes.h"
 #include "ui/pagina_cpe_telhado.h"
@@ -313,13 +315,12 @@ void SopralisMain::SpeedButton24Click() {
 
 // --- Hooks --------------------------------------------------------------------
 
-// TODO(principal): the project loader (reads a .sld file and replays the
-// wizard through the public operations above).
-void SopralisMain::LeProjeto() {}
+// The project loader reads a .sld file and replays the wizard through the
+// public operations above; the writer saves the boxes and options of pages
+// 1 to 5 and 8.
+void SopralisMain::LeProjeto() { sopralis::LeProjeto(*this); }
 
-// TODO(principal): the project writer (the boxes and options of pages 1 to
-// 5 and 8 into a .sld file).
-void SopralisMain::GravaProjeto() {}
+void SopralisMain::GravaProjeto() { sopralis::GravaProjeto(*this); }
 
 // Composes the report into the report window and shows it modally. The
 // report takes the first of the four building views, whichever is on show.

@@ -1,0 +1,70 @@
+#include "app/calc_relatorio.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextEdit>
+#include <stdexcept>
+
+#include "report/conversores.h"
+#include "report/relatorios.h"
+
+namespace sopralis {
+
+namespace {
+
+const Conversor* ConversorDe(const QString& saida) {
+  const QString extensao = QFileInfo(saida).suffix().toLower();
+  if (extensao.isEmpty()) return nullptr;
+  for (const Conversor* c : ConversoresExportacao())
+    if (c->extensoes.contains(extensao)) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+bool ExtensaoDeRelatorio(const QString& saida) { return ConversorDe(saida) != nullptr; }
+
+QStringList ExtensoesDeRelatorio() {
+  QStringList lista;
+  for (const Conversor* c : ConversoresExportacao())
+    for (const QString& e : c->extensoes) lista << QStringLiteral(".") + e;
+  return lista;
+}
+
+QString NomeRelatorio(const QString& saida, const QString& arquivoSld, bool varios, QStringList& usados) {
+  QString nome = saida;
+  if (varios) {
+    const QFileInfo info(saida);
+    const QString extensao = info.suffix();
+    const QString base = saida.left(saida.size() - extensao.size() - 1);
+    const QString projeto = QFileInfo(arquivoSld).completeBaseName();
+    nome = base + QLatin1Char('-') + projeto + QLatin1Char('.') + extensao;
+    for (int n = 2; usados.contains(nome); ++n)
+      nome = base + QLatin1Char('-') + projeto + QLatin1Char('-') + QString::number(n) + QLatin1Char('.') +
+             extensao;
+  }
+  usados << nome;
+  return nome;
+}
+
+void GravaRelatorio(TReporte& reporte, const QString& saida) {
+  const Conversor* conversor = ConversorDe(saida);
+  if (conversor == nullptr)
+    throw std::runtime_error("formato de relatório desconhecido: " + saida.toStdString());
+  const QTextDocument& documento = *reporte.RichEdit1()->document();
+  const QPageLayout pagina = reporte.Impressora().pageLayout();
+  // The converter writes into memory first: some writers close the device
+  // they are given, which a file that is replaced only when complete does
+  // not allow. The file then replaces the old one only once it is whole.
+  QBuffer memoria;
+  memoria.open(QIODevice::WriteOnly);
+  conversor->exporta(documento, pagina, memoria);
+  const QByteArray bytes = memoria.data();
+  QSaveFile arquivo(saida);
+  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+    throw std::runtime_error("Cannot create file \"" + saida.toStdString() + "\". " +
+                             arquivo.errorString().toStdString());
+}
+
+}  // namespace sopralis

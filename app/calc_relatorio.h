@@ -1,0 +1,30 @@
+#pragma once
+
+// Writing the composed report of a batch run to a file, in the format that
+// the file's extension names.
+
+#include <QString>
+#include <QStringList>
+
+namespace sopralis {
+
+class TReporte;
+
+// Whether some export format of the report window writes this extension.
+bool ExtensaoDeRelatorio(const QString& saida);
+
+// The extensions that can be written, for the usage message.
+QStringList ExtensoesDeRelatorio();
+
+// The report file of `arquivoSld`: `saida` itself for a single project;
+// with several, the project's base name before the extension
+// ("rel.pdf" + "dir/a.sld" -> "rel-a.pdf"). `usados` keeps the names given
+// so far, so that two projects with the same base name do not share a file
+// ("rel-a-2.pdf").
+QString NomeRelatorio(const QString& saida, const QString& arquivoSld, bool varios, QStringList& usados);
+
+// Writes the window's document; the file is replaced only once it is
+// complete. Throws std::exception with the reason.
+void GravaRelatorio(TReporte& reporte, const QString& saida);
+
+}  // namespace sopralis

@@ -1,0 +1,36 @@
+#include "app/calc_resumo.h"
+
+#include "engine/formata_fixo.h"
+#include "engine/projeto.h"
+
+namespace sopralis {
+
+namespace {
+
+QString N(double x, int decimais = 2) { return QString::fromStdString(FormataFixo(x, 18, decimais, '.')); }
+
+QString UmaLinha(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified(); }
+
+}  // namespace
+
+QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringList& mensagens) {
+  static const char* const kCaso[NumCasos] = {"Vento 0°,  Cpi1", "Vento 0°,  Cpi2", "Vento 90°, Cpi1",
+                                              "Vento 90°, Cpi2"};
+  QString t = arquivo + QLatin1Char('\n');
+  for (const QString& m : mensagens) t += QStringLiteral("  aviso: ") + UmaLinha(m) + QLatin1Char('\n');
+  t += QStringLiteral("  S1 = %1   S2 = %2   S3 = %3   Cpi1 = %4   Cpi2 = %5\n")
+           .arg(N(p.S1), N(p.S2), N(p.S3), N(p.Cpi1), N(p.Cpi2));
+  t += QStringLiteral("  Vk = %1 m/s   q = %2 kN/m²\n").arg(N(p.Vk), N(p.q, 3));
+  t += QStringLiteral("  Cargas no pórtico (kN/m; + pressão, - sucção):\n");
+  t += QStringLiteral("                     q1 água esq.  q2 água dir.  q3 parede esq.  q4 parede dir.\n");
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    t += QStringLiteral("    ") + QString::fromUtf8(kCaso[caso]);
+    const auto& linha = p.EsforcoPortico[static_cast<std::size_t>(caso)];
+    for (std::size_t membro = 0; membro < linha.size(); ++membro)
+      t += N(linha[membro]).rightJustified(membro < 2 ? 14 : 16);
+    t += QLatin1Char('\n');
+  }
+  return t;
+}
+
+}  // namespace sopralis

@@ -1,0 +1,219 @@
+// sopralis-calc, the batch tool, run as a separate process: its JSON equals,
+// field by field, what the main window holds after "Ler Arquivo" on the same
+// files; failures, exit codes, the readable summary and the report files.
+// Layer: the built tool against the real main window, offscreen.
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "carga_apoio.h"
+#include "engine/formata_fixo.h"
+
+using namespace sopralis;
+using namespace sopralis::teste;
+
+namespace {
+
+struct Execucao {
+  int saida = -1;
+  QByteArray out, err;
+};
+
+// The tool under the given regional settings (C by default, so that the
+// report's numbers read with a point).
+Execucao Executa(const QStringList& argumentos, const QString& pasta = {},
+                 const QString& local = QStringLiteral("C.UTF-8")) {
+  QProcess p;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QStringLiteral("LC_ALL"), local);
+  ambiente.insert(QStringLiteral("LANG"), local);
+  p.setProcessEnvironment(ambiente);
+  if (!pasta.isEmpty()) p.setWorkingDirectory(pasta);
+  p.start(QStringLiteral(SOPRALIS_CALC), argumentos);
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
+  return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+// What the window holds after "Ler Arquivo" on the file, as the tool writes it.
+QJsonObject JanelaComoJson(const QString& arquivo, bool* concluiu) {
+  JanelaCarga j;
+  j.carrega(arquivo);
+  *concluiu =
+      j.dialogos.mensagens.isEmpty() || !j.dialogos.mensagens.last().startsWith(QLatin1String("Erro na"));
+  std::vector<std::string> mensagens;
+  for (const QString& m : j.dialogos.mensagens) mensagens.push_back(m.toStdString());
+  return QJsonDocument::fromJson(
+             QByteArray::fromStdString(ProjetoParaJson(j.projeto(), arquivo.toStdString(), mensagens)))
+      .object();
+}
+
+}  // namespace
+
+class FerramentaCalc : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
+
+  void jsonIgualAJanela();
+  void resumoLegivel_data();
+  void resumoLegivel();
+  void codigosDeSaida_data();
+  void codigosDeSaida();
+  void relatorioPorExtensao_data();
+  void relatorioPorExtensao();
+};
+
+void FerramentaCalc::jsonIgualAJanela() {
+  const QStringList arquivos{Dados("exemplo.sld"), Dados("morro.sld"), Dados("curto.sld"),
+                             Dados("a_menor_que_b.sld")};
+  // The tool under Brazilian settings, the window under C: the project does
+  // not depend on the separator the boxes show.
+  const Execucao r =
+      Executa(QStringList{QStringLiteral("--json")} + arquivos, {}, QStringLiteral("pt_BR.UTF-8"));
+  QCOMPARE(r.saida, 1);  // a < b fails, the others are computed
+
+  QJsonParseError erro;
+  const QJsonDocument doc = QJsonDocument::fromJson(r.out, &erro);
+  QCOMPARE(erro.error, QJsonParseError::NoError);
+  QVERIFY(doc.isArray());
+  const QJsonArray lista = doc.array();
+
+  int indice = 0;
+  for (const QString& arquivo : arquivos) {
+    bool concluiu = false;
+    const QJsonObject janela = JanelaComoJson(arquivo, &concluiu);
+    if (!concluiu) {
+      // The failed file prints the window's messages, in order, on stderr.
+      const QString err = QString::fromUtf8(r.err);
+      const QString tresLinhas = QStringLiteral(
+          "Verifique seus dados (a>=b)\n        a-> maior dimensão\n        b-> menor dimensão\n");
+      QVERIFY2(err.contains(tresLinhas + QStringLiteral("Erro na leitura do arquivo ") + arquivo + "\n"),
+               qPrintable(err));
+      continue;
+    }
+    QVERIFY(indice < lista.size());
+    const QJsonObject daFerramenta = lista.at(indice++).toObject();
+    ComparaCampos(daFerramenta, janela);
+    if (QTest::currentTestFailed()) qWarning() << "in" << arquivo;
+  }
+  QCOMPARE(lista.size(), indice);
+  QCOMPARE(indice, 3);
+}
+
+void FerramentaCalc::resumoLegivel_data() {
+  QTest::addColumn<QString>("local");
+  QTest::newRow("C") << "C.UTF-8";
+  QTest::newRow("pt_BR: still a point") << "pt_BR.UTF-8";
+}
+
+void FerramentaCalc::resumoLegivel() {
+  QFETCH(QString, local);
+  const Execucao r = Executa({Dados("morro.sld")}, {}, local);
+  QCOMPARE(r.saida, 0);
+  const QString texto = QString::fromUtf8(r.out);
+  JanelaCarga j;
+  j.carrega(Dados("morro.sld"));
+  const Projeto& p = j.projeto();
+  const auto n = [](double x, int d = 2) { return QString::fromStdString(FormataFixo(x, 18, d, '.')); };
+  QVERIFY2(texto.contains(QStringLiteral("Vk = %1 m/s").arg(n(p.Vk))), qPrintable(texto));
+  QVERIFY2(texto.contains(QStringLiteral("q = %1 kN/m²").arg(n(p.q, 3))), qPrintable(texto));
+  QVERIFY(texto.contains(QStringLiteral("kN/m")));
+  // One line per load case, its four members in order.
+  static const char* const kCaso[] = {"Vento 0°,  Cpi1", "Vento 0°,  Cpi2", "Vento 90°, Cpi1",
+                                      "Vento 90°, Cpi2"};
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    const QRegularExpression linha(QRegularExpression::escape(QString::fromUtf8(kCaso[caso])) +
+                                   QStringLiteral(" +(\\S+) +(\\S+) +(\\S+) +(\\S+)\\n"));
+    const QRegularExpressionMatch m = linha.match(texto);
+    QVERIFY2(m.hasMatch(), kCaso[caso]);
+    for (int membro = 0; membro < NumElementos; ++membro)
+      QCOMPARE(m.captured(membro + 1), n(p.EsforcoPortico[caso][membro]));
+  }
+}
+
+void FerramentaCalc::codigosDeSaida_data() {
+  QTest::addColumn<QStringList>("argumentos");
+  QTest::addColumn<int>("saida");
+  QTest::addColumn<QString>("emStdout");
+  QTest::addColumn<QString>("emStderr");
+  QTest::newRow("one good file") << QStringList{Dados("exemplo.sld")} << 0 << "Vk = "
+                                 << "";
+  QTest::newRow("a failing file among good ones")
+      << QStringList{Dados("abc_linha2.sld"), Dados("exemplo.sld")} << 1 << "Vk = "
+      << "Erro na leitura do arquivo " + Dados("abc_linha2.sld");
+  QTest::newRow("a file that does not exist") << QStringList{Dados("nao_existe.sld")} << 1 << ""
+                                              << "Erro na leitura do arquivo " + Dados("nao_existe.sld");
+  QTest::newRow("no file") << QStringList{} << 2 << ""
+                           << "Uso: sopralis-calc";
+  QTest::newRow("no file, only --json") << QStringList{"--json"} << 2 << ""
+                                        << "Uso: sopralis-calc";
+  QTest::newRow("unknown option") << QStringList{"--xml", Dados("exemplo.sld")} << 2 << ""
+                                  << "--xml";
+  QTest::newRow("--relatorio without its argument")
+      << QStringList{Dados("exemplo.sld"), "--relatorio"} << 2 << ""
+      << "Uso: sopralis-calc";
+  QTest::newRow("report format unknown")
+      << QStringList{"--relatorio", "rel.doc", Dados("exemplo.sld")} << 2 << ""
+      << "rel.doc";
+  QTest::newRow("report into a folder that does not exist")
+      << QStringList{"--relatorio", "nao/existe/rel.rtf", Dados("exemplo.sld")} << 1 << "Vk = "
+      << "relatório não gravado em nao/existe/rel.rtf";
+  QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: sopralis-calc"
+                          << "";
+  QTest::newRow("after --, a dash is a file name") << QStringList{"--", "-x.sld"} << 1 << ""
+                                                   << "Erro na leitura do arquivo ";
+}
+
+void FerramentaCalc::codigosDeSaida() {
+  QFETCH(QStringList, argumentos);
+  QFETCH(int, saida);
+  QFETCH(QString, emStdout);
+  QFETCH(QString, emStderr);
+  QTemporaryDir pasta;
+  const Execucao r = Executa(argumentos, pasta.path());
+  QCOMPARE(r.saida, saida);
+  QVERIFY2(QString::fromUtf8(r.out).contains(emStdout), r.out.constData());
+  QVERIFY2(QString::fromUtf8(r.err).contains(emStderr), r.err.constData());
+  if (saida == 2) QVERIFY(r.out.isEmpty());
+}
+
+void FerramentaCalc::relatorioPorExtensao_data() {
+  QTest::addColumn<QString>("extensao");
+  QTest::addColumn<QByteArray>("inicio");
+  QTest::newRow("rtf") << "rtf" << QByteArray("{\\rtf");
+  QTest::newRow("html") << "html" << QByteArray("<!DOCTYPE");
+  QTest::newRow("odt") << "odt" << QByteArray("PK");
+  QTest::newRow("pdf") << "pdf" << QByteArray("%PDF");
+}
+
+// One report per project, the project's name before the extension, each
+// with its own numbers.
+void FerramentaCalc::relatorioPorExtensao() {
+  QFETCH(QString, extensao);
+  QFETCH(QByteArray, inicio);
+  QTemporaryDir pasta;
+  const QString saida = pasta.filePath("rel." + extensao);
+  const Execucao r = Executa({"--relatorio", saida, Dados("exemplo.sld"), Dados("morro.sld")});
+  QCOMPARE(r.saida, 0);
+  QVERIFY(!QFile::exists(saida));
+  for (const char* nome : {"exemplo", "morro"}) {
+    const QByteArray conteudo = Conteudo(pasta.filePath(QStringLiteral("rel-%1.%2").arg(nome, extensao)));
+    QVERIFY2(conteudo.startsWith(inicio), nome);
+  }
+  if (extensao == QLatin1String("html")) {
+    QVERIFY(Conteudo(pasta.filePath("rel-exemplo.html")).contains("b = 12.00 m"));
+    QVERIFY(Conteudo(pasta.filePath("rel-morro.html")).contains("b = 12.50 m"));
+  }
+  // A single project writes the name given.
+  const Execucao uma = Executa({"--relatorio", saida, Dados("exemplo.sld")});
+  QCOMPARE(uma.saida, 0);
+  QVERIFY(Conteudo(saida).startsWith(inicio));
+}
+
+QTEST_MAIN(FerramentaCalc)
+#include "calc_test.moc"

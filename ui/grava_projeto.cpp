@@ -1,0 +1,77 @@
+#include "ui/grava_projeto.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "projectfile/arquivo_atomico.h"
+#include "projectfile/erros_sld.h"
+#include "projectfile/escrita_sld.h"
+#include "report/dialogos.h"
+#include "ui/formato.h"
+#include "ui/sopralis_main.h"
+
+namespace sopralis {
+
+namespace {
+
+constexpr const char* kZonas[NumZonasAbertura] = {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"};
+
+std::string TextoDaCaixa(const SopralisMain& janela, const QString& nome) {
+  const auto* caixa = janela.findChild<QLineEdit*>(nome);
+  if (caixa == nullptr) throw std::logic_error("a janela não tem a caixa " + nome.toStdString());
+  return caixa->text().toStdString();
+}
+
+std::string TextoDaCaixa(const SopralisMain& janela, const char* nome) {
+  return TextoDaCaixa(janela, QString::fromLatin1(nome));
+}
+
+EntradasSld EntradasDaJanela(const SopralisMain& janela) {
+  EntradasSld e;
+  e.largura = TextoDaCaixa(janela, "largura");
+  e.compri = TextoDaCaixa(janela, "compri");
+  e.altura = TextoDaCaixa(janela, "altura");
+  e.angulo = TextoDaCaixa(janela, "angulo");
+  e.d_portico = TextoDaCaixa(janela, "d_portico");
+  for (int zona = 0; zona < NumZonasAbertura; ++zona) {
+    const QString prefixo = QStringLiteral("abert") + QString::fromLatin1(kZonas[zona]);
+    e.abertF[zona] = TextoDaCaixa(janela, prefixo + QStringLiteral("_F"));
+    e.abertM[zona] = TextoDaCaixa(janela, prefixo + QStringLiteral("_M"));
+  }
+  e.Vbasica = TextoDaCaixa(janela, "Vbasica");
+  e.opcaoS1 = janela.OpcaoS1Selecionada();
+  e.anguloTM = TextoDaCaixa(janela, "anguloTM");
+  e.alturaVTM = TextoDaCaixa(janela, "alturaVTM");
+  e.compriTM = TextoDaCaixa(janela, "compriTM");
+  e.categoria = janela.CategoriaSelecionada();
+  e.grupo = janela.GrupoSelecionado();
+  e.opcaoCpi = janela.CpiSelecionada();
+  return e;
+}
+
+}  // namespace
+
+void GravaProjeto(SopralisMain& janela) {
+  const EscolhaArquivo escolha =
+      janela.dialogos().Salvar(&janela, QStringLiteral("Salvar dados do Sopralis em arquivo"),
+                               {QStringLiteral("SopralisData (*.sld)")}, QStringLiteral("sld"));
+  if (escolha.cancelado()) return;
+  GravaProjetoEmArquivo(janela, escolha.nome);
+}
+
+bool GravaProjetoEmArquivo(const SopralisMain& janela, const QString& nome) {
+  try {
+    const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal());
+    GravaArquivoAtomico(QFile::encodeName(nome).toStdString(), conteudo);
+    return true;
+  } catch (...) {
+    // Whatever went wrong, the user learns which file was not written.
+  }
+  janela.dialogos().Mensagem(QString::fromStdString(MensagemErroGravacao(nome.toStdString())));
+  return false;
+}
+
+}  // namespace sopralis

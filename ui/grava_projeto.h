@@ -1,0 +1,23 @@
+#pragma once
+
+// "Gravar Arquivo": the inputs of the project, as the boxes and option
+// buttons of pages 1 to 5 and 8 read now, written to a .sld file. Nothing in
+// the project record or on the pages changes.
+
+#include <QString>
+
+namespace sopralis {
+
+class SopralisMain;
+
+// The toolbar's "Gravar Arquivo": the save dialog, then GravaProjetoEmArquivo.
+// A cancelled dialog does nothing.
+void GravaProjeto(SopralisMain& janela);
+
+// Every box is read first; the file is then written whole through a
+// temporary, so that a box that holds no number or a file that cannot be
+// written leaves an earlier file as it was. On a failure shows "Erro na
+// gravação do arquivo " followed by `nome` and returns false.
+bool GravaProjetoEmArquivo(const SopralisMain& janela, const QString& nome);
+
+}  // namespace sopralis

@@ -1,0 +1,144 @@
+#include "ui/le_projeto.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "engine/projeto.h"
+#include "projectfile/erros_sld.h"
+#include "projectfile/escrita_sld.h"
+#include "projectfile/leitura_sld.h"
+#include "report/dialogos.h"
+#include "ui/formato.h"
+#include "ui/sopralis_main.h"
+
+namespace sopralis {
+
+namespace {
+
+constexpr const char* kCaixaFixa[NumZonasAbertura] = {"abertA1_F", "abertA2_F", "abertA3_F", "abertB1_F",
+                                                      "abertB2_F", "abertB3_F", "abertC1_F", "abertC2_F",
+                                                      "abertD1_F", "abertD2_F"};
+constexpr const char* kCaixaMovel[NumZonasAbertura] = {"abertA1_M", "abertA2_M", "abertA3_M", "abertB1_M",
+                                                       "abertB2_M", "abertB3_M", "abertC1_M", "abertC2_M",
+                                                       "abertD1_M", "abertD2_M"};
+
+// The loading stops where the replayed "Confirmar" refused the geometry; the
+// page has already shown its own message.
+class GeometriaRejeitada : public std::runtime_error {
+ public:
+  GeometriaRejeitada() : std::runtime_error("a < b: geometria rejeitada") {}
+};
+
+class Carga {
+ public:
+  Carga(SopralisMain& janela, LeitorSld& leitor) : janela_(janela), leitor_(leitor) {}
+
+  void Executa() {
+    Projeto& p = janela_.projetoParaCarga();
+
+    janela_.MostraTodasAsPaginas();
+
+    // Page 1: the dimensions, "Confirmar", the openings, "Continuar".
+    p.b = LeNaCaixa("largura");
+    p.a = LeNaCaixa("compri");
+    p.h = LeNaCaixa("altura");
+    LeNaCaixa("angulo");
+    LeNaCaixa("d_portico");
+    if (janela_.ConfirmaGeometria() == ResultadoDimensoes::Rejeitada) throw GeometriaRejeitada();
+    for (int zona = 0; zona < NumZonasAbertura; ++zona) {
+      LeNaCaixa(kCaixaFixa[zona], FimDoRegistro::Nao);
+      LeNaCaixa(kCaixaMovel[zona]);
+    }
+    janela_.SpeedButton1Click();
+
+    // Page 2: V0.
+    LeNaCaixa("Vbasica");
+    janela_.SpeedButton2Click();
+
+    // Page 3: the terrain option. Lines 18 to 20 are always there, so they
+    // are always read, whatever the option; only the second one uses them.
+    const int opcaoS1 = leitor_.LeOpcao();
+    if (opcaoS1 >= 1 && opcaoS1 <= 3) janela_.SelecionaOpcaoS1(opcaoS1);
+    if (opcaoS1 == 2) {
+      LeNaCaixa("anguloTM");
+      LeNaCaixa("alturaVTM");
+      LeNaCaixa("compriTM");
+      janela_.CalculaS1();
+    } else {
+      for (int linha = 0; linha < 3; ++linha) leitor_.LeDecimal();
+    }
+    janela_.SpeedButton4Click();
+
+    // Page 4: the category, "Calcular", "Continuar".
+    const int categoria = leitor_.LeOpcao();
+    if (categoria >= 1 && categoria <= 5) janela_.SelecionaCategoria(categoria);
+    janela_.CalculaS2();
+    janela_.VaiS3Click();
+
+    // Page 5: the group; then the external coefficients (pages 6 and 7)
+    // and the candidates of the internal one.
+    const int grupo = leitor_.LeOpcao();
+    if (grupo >= 1 && grupo <= 5) janela_.SelecionaGrupo(grupo);
+    janela_.SpeedButton8Click();
+    janela_.SpeedButton10Click();
+    janela_.SpeedButton13Click();
+
+    // Page 8: the internal pressure rule; then the combinations, the frame
+    // loads and the results page.
+    const int regraCpi = leitor_.LeOpcao();
+    if (regraCpi >= 1 && regraCpi <= 8) janela_.SelecionaCpi(regraCpi);
+    janela_.SpeedButton14Click();
+    janela_.SpeedButton26Click();
+    janela_.SpeedButton21Click();
+
+    janela_.TornaCorrente(SopralisMain::NumPaginas);
+    janela_.Button4Click();
+  }
+
+ private:
+  // The next decimal number of the file, shown in the box with two decimals
+  // and the user's separator.
+  double LeNaCaixa(const char* nome, FimDoRegistro fim = FimDoRegistro::Sim) {
+    const double x = leitor_.LeDecimal(fim);
+    auto* caixa = janela_.findChild<QLineEdit*>(QString::fromLatin1(nome));
+    if (caixa == nullptr) throw std::logic_error(std::string("a janela não tem a caixa ") + nome);
+    caixa->setText(Formata(x, 18, 2));
+    return x;
+  }
+
+  SopralisMain& janela_;
+  LeitorSld& leitor_;
+};
+
+}  // namespace
+
+void LeProjeto(SopralisMain& janela) {
+  const EscolhaArquivo escolha =
+      janela.dialogos().Abrir(&janela, QStringLiteral("selecione o arquivo de dados do Sopralis"),
+                              {QStringLiteral("Sopralis Data (*.sld)")}, QStringLiteral("sld"));
+  if (escolha.cancelado()) return;
+  LeProjetoDeArquivo(janela, escolha.nome);
+}
+
+ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
+  ResultadoCarga resultado;
+  try {
+    // The whole file is read and closed here: the replay below, which may
+    // stop anywhere, never holds it open.
+    LeitorSld leitor(LeArquivo(QFile::encodeName(nome).toStdString()));
+    Carga(janela, leitor).Executa();
+    resultado.concluida = true;
+    return resultado;
+  } catch (const std::exception& erro) {
+    resultado.causa = QString::fromUtf8(erro.what());
+  } catch (...) {
+    resultado.causa = QStringLiteral("Erro desconhecido");
+  }
+  janela.dialogos().Mensagem(QString::fromStdString(MensagemErroLeitura(nome.toStdString())));
+  return resultado;
+}
+
+}  // namespace sopralis
