@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -90,22 +91,36 @@ QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto, int x,
   return opcao;
 }
 
+namespace {
+
+// The style's glyphs come from image files; every page asks for the same
+// few, so each is loaded once for the run. The table is never destroyed:
+// pixmaps must not outlive the application object at exit.
+const QIcon& Glifo(QStyle::StandardPixmap qual) {
+  static auto* carregados = new QHash<int, QIcon>;
+  auto it = carregados->find(qual);
+  if (it == carregados->end()) it = carregados->insert(qual, QApplication::style()->standardIcon(qual));
+  return *it;
+}
+
+}  // namespace
+
 QPushButton* BotaoVoltar(QWidget* pai, const char* nome, int x, int y) {
   auto* botao = Botao(pai, nome, QStringLiteral("Voltar"), x, y, 90, 27);
-  botao->setIcon(botao->style()->standardIcon(QStyle::SP_ArrowLeft));
+  botao->setIcon(Glifo(QStyle::SP_ArrowLeft));
   return botao;
 }
 
 QPushButton* BotaoContinuar(QWidget* pai, const char* nome, int x, int y) {
   auto* botao = Botao(pai, nome, QStringLiteral("Continuar"), x, y, 90, 27);
-  botao->setIcon(botao->style()->standardIcon(QStyle::SP_ArrowRight));
+  botao->setIcon(Glifo(QStyle::SP_ArrowRight));
   botao->setLayoutDirection(Qt::RightToLeft);  // glyph on the right
   return botao;
 }
 
 QPushButton* BotaoCopiar(QWidget* pai, const char* nome, int x, int y) {
   auto* botao = Botao(pai, nome, QStringLiteral("Copiar"), x, y, 75, 23);
-  botao->setIcon(botao->style()->standardIcon(QStyle::SP_DialogSaveButton));
+  botao->setIcon(Glifo(QStyle::SP_DialogSaveButton));
   botao->setToolTip(QStringLiteral("Copia para área de transferência"));
   return botao;
 }
