@@ -107,7 +107,7 @@ double Residuo(const GruposAberturas& g, double x) {
     // The sign is (c − x)/|c − x|: 0/0 when the coefficient equals x.
     if (diferenca == 0) throw ErroOperacaoInvalida();
     const long double sinal = diferenca > 0 ? 1.0L : -1.0L;
-    soma += g.grupos[i].area * sinal * std::sqrt(static_cast<long double>(std::fabs(diferenca)));
+    soma += g.grupos[i].area * sinal * static_cast<long double>(std::sqrt(std::fabs(diferenca)));
   }
   const double R = static_cast<double>(soma);
   if (std::isnan(R)) throw ErroOperacaoInvalida();
