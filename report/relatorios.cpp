@@ -1,5 +1,6 @@
 #include "report/relatorios.h"
 
+#include <QFont>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
@@ -83,6 +84,10 @@ TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
   setObjectName(QStringLiteral("Reporte"));
   setWindowTitle(QStringLiteral("Relatório"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
+  // The window's own font (menus, boxes, status bar); the editor keeps Arial.
+  QFont fonteJanela(QStringLiteral("MS Sans Serif"), 8);
+  fonteJanela.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
+  setFont(fonteJanela);
   move(200, 116);
   resize(596, 550);
 
