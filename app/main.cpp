@@ -1,13 +1,17 @@
 // Program start: the application object titled "Sopralis", the windows
 // created once in order, and the event loop until the main window closes.
+// A project file named on the command line (the file manager's double-click
+// on an .sld) is loaded once the event loop runs, as "Ler Arquivo" would.
 
 #include <QApplication>
+#include <QTimer>
 #include <exception>
 
 #include "report/dialogos.h"
 #include "report/relatorios.h"
 #include "ui/ajuda_sl.h"
 #include "ui/icone_sopralis.h"
+#include "ui/linha_de_comando.h"
 #include "ui/notacao.h"
 #include "ui/sobre.h"
 #include "ui/sopralis_main.h"
@@ -43,6 +47,8 @@ int main(int argc, char** argv) {
   AplicacaoSopralis aplicacao(argc, argv, dialogos);
   QApplication::setApplicationName(QStringLiteral("Sopralis"));
   QApplication::setWindowIcon(sopralis::IconeSopralis());
+  // Ties the windows to sopralis.desktop (its icon and name in the task bar).
+  QGuiApplication::setDesktopFileName(QStringLiteral("sopralis"));
 
   // The five windows, once and in this order; the secondary ones stay
   // hidden until called and keep their state for the whole run.
@@ -57,5 +63,10 @@ int main(int argc, char** argv) {
                               static_cast<QWidget*>(&ajuda), static_cast<QWidget*>(&reporte)})
     secundaria->setAttribute(Qt::WA_QuitOnClose, false);
   principal.show();
+  // The loading ends with the report window shown modally, which needs the
+  // event loop running: it starts from the loop's first turn.
+  QTimer::singleShot(0, &principal, [&principal] {
+    sopralis::AbreArquivoDosArgumentos(principal, QApplication::arguments());
+  });
   return aplicacao.exec();
 }

@@ -1,8 +1,17 @@
 #include "ui/caixa_figura.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace sopralis {
+
+namespace {
+
+// Whether the picture is filtered when the screen has `razao` device pixels
+// per pixel of the picture: only for a fractional ratio.
+bool SuavizaNaEscala(qreal razao) { return std::abs(razao - std::round(razao)) > 1e-6; }
+
+}  // namespace
 
 CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, int x, int y, int largura,
                          int altura)
@@ -14,6 +23,12 @@ CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, i
 
 void CaixaFigura::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
+  // On a high-density screen the picture, drawn pixel by pixel at its own
+  // size, is scaled as a whole: by a whole factor every pixel becomes a
+  // square of pixels and the one-pixel lines and the text stay sharp; by a
+  // fractional factor that would double some rows and not others, so the
+  // picture is filtered instead.
+  pintor.setRenderHint(QPainter::SmoothPixmapTransform, SuavizaNaEscala(devicePixelRatioF()));
   pintor.fillRect(rect(), Qt::white);
   pintor.drawImage(QPoint(0, 0), *figura_);
 }

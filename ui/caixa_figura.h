@@ -3,7 +3,8 @@
 // The picture control of a page: shows one picture owned by the main window
 // unscaled at its top-left corner; a control smaller than its picture shows
 // the picture's top-left part. It shows the picture's current pixels, so a
-// drawing step only needs to repaint it.
+// drawing step only needs to repaint it. On a high-density screen the
+// picture is scaled as a whole.
 
 #include <QImage>
 #include <QWidget>

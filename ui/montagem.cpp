@@ -106,13 +106,13 @@ const QIcon& Glifo(QStyle::StandardPixmap qual) {
 }  // namespace
 
 QPushButton* BotaoVoltar(QWidget* pai, const char* nome, int x, int y) {
-  auto* botao = Botao(pai, nome, QStringLiteral("Voltar"), x, y, 90, 27);
+  auto* botao = Botao(pai, nome, QStringLiteral("&Voltar"), x, y, 90, 27);
   botao->setIcon(Glifo(QStyle::SP_ArrowLeft));
   return botao;
 }
 
 QPushButton* BotaoContinuar(QWidget* pai, const char* nome, int x, int y) {
-  auto* botao = Botao(pai, nome, QStringLiteral("Continuar"), x, y, 90, 27);
+  auto* botao = Botao(pai, nome, QStringLiteral("&Continuar"), x, y, 90, 27);
   botao->setIcon(Glifo(QStyle::SP_ArrowRight));
   botao->setLayoutDirection(Qt::RightToLeft);  // glyph on the right
   return botao;

@@ -35,7 +35,8 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, 
                    int altura = 25);
 QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura = -1);
 
-// "Voltar" with its glyph on the left, "Continuar" with its glyph on the right.
+// "Voltar" with its glyph on the left, "Continuar" with its glyph on the right;
+// Alt+V and Alt+C press them on the page in view.
 QPushButton* BotaoVoltar(QWidget* pai, const char* nome, int x, int y);
 QPushButton* BotaoContinuar(QWidget* pai, const char* nome, int x, int y);
 

@@ -46,7 +46,7 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
   anguloTM_ = entrada(QStringLiteral("φ"), "anguloTM", 26, QStringLiteral("°"));
   alturaVTM_ = entrada(QStringLiteral("z"), "alturaVTM", 60, QStringLiteral("m"));
   compriTM_ = entrada(QStringLiteral("d"), "compriTM", 94, QStringLiteral("m"));
-  auto* calcular = Botao(taludes_, "Button1", QStringLiteral("Calcular"), 210, 58, 85, 27);
+  auto* calcular = Botao(taludes_, "Button1", QStringLiteral("Calc&ular"), 210, 58, 85, 27);
   LigaClique(calcular, ctx_.dialogos, [this] { Button1Click(); });
   taludes_->setEnabled(false);
 

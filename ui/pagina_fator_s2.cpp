@@ -67,7 +67,7 @@ PaginaFatorS2::PaginaFatorS2(ContextoPagina contexto, QWidget* pai)
   auto* grupoS2 = Grupo(quadro, QStringLiteral("Fator S2"), 486, 376, 170, 96);
   Rotulo(grupoS2, QStringLiteral("S2"), 14, 30, 10);
   valorS2_ = CaixaResultado(grupoS2, "valorS2", 40, 28, 70);
-  auto* calcular = Botao(grupoS2, "Button2", QStringLiteral("Calcular"), 40, 60, 85, 27);
+  auto* calcular = Botao(grupoS2, "Button2", QStringLiteral("Calc&ular"), 40, 60, 85, 27);
   LigaClique(calcular, ctx_.dialogos, [this] { Button2Click(); });
 
   voltar_ = BotaoVoltar(quadro, "SpeedButton7", 680, 410);

@@ -78,7 +78,7 @@ void PaginaGeometria::MontaMedidas(QWidget* quadro) {
   Rotulo(medidas, QStringLiteral("Distância entre pórticos"), 12, 182);
   d_portico_ = linha(QStringLiteral("p"), "d_portico", 202, QStringLiteral("m"));
 
-  auto* confirmar = Botao(medidas, "Button3", QStringLiteral("Confirmar"), 85, 248, 85, 27);
+  auto* confirmar = Botao(medidas, "Button3", QStringLiteral("Con&firmar"), 85, 248, 85, 27);
   LigaClique(confirmar, ctx_.dialogos, [this] { Button3Click(); });
 
   checkAng_->setChecked(true);

@@ -23,6 +23,9 @@ add_library(sopralis_ui STATIC
   pagina_velocidade_basica.cpp
   protecao.cpp
   sopralis_main.cpp
+  teclado.cpp
+  teclado_paginas.cpp
+  linha_de_comando.cpp
 )
 target_include_directories(sopralis_ui PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_ui PUBLIC Qt6::Widgets sopralis_engine sopralis_dialogos sopralis_diagrams sopralis_artwork

@@ -30,6 +30,7 @@
 #include "ui/pagina_resultados.h"
 #include "ui/pagina_velocidade_basica.h"
 #include "ui/protecao.h"
+#include "ui/teclado_paginas.h"
 
 namespace sopralis {
 
@@ -48,6 +49,7 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai)
   MontaBarraFerramentas();
   MontaPaginas();
   LigaNavegacao();
+  MontaTecladoDasPaginas(this);
   Centraliza();
 }
 
@@ -82,20 +84,22 @@ void SopralisMain::MontaBarraFerramentas() {
     LigaClique(b, dialogos_, [this, handler] { (this->*handler)(); });
     return b;
   };
-  botao("SpeedButton33", QStringLiteral("Ler Arquivo"), QStyle::SP_DialogOpenButton,
+  // Alt+letter presses a button: the toolbar's letters (L, G, S, N, A, P)
+  // differ from those of the pages' buttons (V, C, F, U, R).
+  botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), QStyle::SP_DialogOpenButton,
         &SopralisMain::SpeedButton33Click);
-  salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("Gravar Arquivo"), QStyle::SP_DialogSaveButton,
+  salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), QStyle::SP_DialogSaveButton,
                         &SopralisMain::SalvaArquivoClick);
   salvaArquivo_->setEnabled(false);
   separador();
-  botao("SpeedButton30", QStringLiteral("Sair"), QStyle::SP_DialogCloseButton,
+  botao("SpeedButton30", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton,
         &SopralisMain::SpeedButton30Click);
   separador();
-  botao("SpeedButton29", QStringLiteral("Notações"), QStyle::SP_FileDialogDetailedView,
+  botao("SpeedButton29", QStringLiteral("&Notações"), QStyle::SP_FileDialogDetailedView,
         &SopralisMain::SpeedButton29Click);
-  botao("SpeedButton32", QStringLiteral("Ajuda"), QStyle::SP_DialogHelpButton,
+  botao("SpeedButton32", QStringLiteral("&Ajuda"), QStyle::SP_DialogHelpButton,
         &SopralisMain::SpeedButton32Click);
-  botao("SpeedButton24", QStringLiteral("Sobre o Programa"), QStyle::SP_MessageBoxInformation,
+  botao("SpeedButton24", QStringLiteral("Sobre o &Programa"), QStyle::SP_MessageBoxInformation,
         &SopralisMain::SpeedButton24Click);
   fila->addStretch();
 }

@@ -48,7 +48,8 @@ void InicioJanela::janelaEBarra() {
   int xAnterior = -1;
   for (const auto& b : barra) {
     auto* botao = j.controle<QAbstractButton>(b.nome);
-    QCOMPARE(botao->text(), QString::fromUtf8(b.texto));
+    // The caption as it reads; the '&' only underlines the Alt letter.
+    QCOMPARE(QString(botao->text()).remove(QLatin1Char('&')), QString::fromUtf8(b.texto));
     QCOMPARE(botao->isEnabled(), b.habilitado);
     QCOMPARE(botao->height(), 31);
     QVERIFY2(botao->x() > xAnterior, b.nome);  // left to right in this order

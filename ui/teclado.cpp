@@ -1,0 +1,63 @@
+#include "ui/teclado.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+
+namespace sopralis {
+
+namespace {
+
+// A misspelt name would silently leave a control out of the walk.
+QWidget* Controle(QWidget* pagina, const QString& nome) {
+  auto* w = pagina->findChild<QWidget*>(nome);
+  if (w == nullptr)
+    throw std::logic_error("a página " + pagina->objectName().toStdString() + " não tem o controle " +
+                           nome.toStdString());
+  return w;
+}
+
+bool PodeReceberTab(const QWidget* w, const QWidget* pagina) {
+  return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisibleTo(pagina);
+}
+
+}  // namespace
+
+void OrdemTab(QWidget* pagina, const QStringList& ordem) {
+  QWidget* anterior = pagina;
+  for (const QString& nome : ordem) {
+    QWidget* proximo = Controle(pagina, nome);
+    QWidget::setTabOrder(anterior, proximo);
+    anterior = proximo;
+  }
+}
+
+void EnterPressiona(QWidget* pagina, const QStringList& entradas, QAbstractButton* alvo) {
+  auto* filtro = new EnterParaBotao(alvo);
+  for (const QString& nome : entradas) Controle(pagina, nome)->installEventFilter(filtro);
+}
+
+void FocaPrimeiro(QWidget* pagina) {
+  for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain()) {
+    if (pagina->isAncestorOf(w) && PodeReceberTab(w, pagina)) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+EnterParaBotao::EnterParaBotao(QAbstractButton* alvo) : QObject(alvo), alvo_(alvo) {}
+
+bool EnterParaBotao::eventFilter(QObject* origem, QEvent* evento) {
+  if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(origem, evento);
+  const auto* tecla = static_cast<QKeyEvent*>(evento);
+  const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
+  if (!enter || (tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return QObject::eventFilter(origem, evento);
+  if (alvo_ != nullptr && alvo_->isVisible() && alvo_->isEnabled()) alvo_->click();
+  return true;
+}
+
+}  // namespace sopralis

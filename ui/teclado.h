@@ -1,0 +1,43 @@
+#pragma once
+
+// The keyboard walk of a page: the order in which Tab visits its controls,
+// and the Enter key that presses the page's natural next button.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QAbstractButton;
+class QWidget;
+
+namespace sopralis {
+
+// The controls of `pagina`, by name, are visited by Tab in the order given,
+// the first of them right after the page itself. The chain only orders;
+// disabled, hidden and read-only controls are skipped by Qt as usual.
+void OrdemTab(QWidget* pagina, const QStringList& ordem);
+
+// Return or keypad Enter in any of the named controls of `pagina` presses
+// `alvo` when it can be pressed (visible and enabled) and is swallowed
+// either way, so that it never reaches a parent.
+void EnterPressiona(QWidget* pagina, const QStringList& entradas, QAbstractButton* alvo);
+
+// Gives the focus to the first control of the page's Tab order that takes
+// it (the page must be in a window).
+void FocaPrimeiro(QWidget* pagina);
+
+// The key filter behind EnterPressiona; one per target button.
+class EnterParaBotao final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EnterParaBotao(QAbstractButton* alvo);
+
+ protected:
+  bool eventFilter(QObject* origem, QEvent* evento) override;
+
+ private:
+  QPointer<QAbstractButton> alvo_;
+};
+
+}  // namespace sopralis

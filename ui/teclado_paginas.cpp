@@ -1,0 +1,94 @@
+#include "ui/teclado_paginas.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/teclado.h"
+
+namespace sopralis {
+
+namespace {
+
+struct Enter {
+  QStringList entradas;
+  const char* alvo;
+};
+
+struct TecladoPagina {
+  const char* pagina;
+  QStringList ordem;  // Tab order, as the page is read
+  std::vector<Enter> enter;
+};
+
+// The opening boxes row by row, fixed then movable.
+QStringList Aberturas() {
+  QStringList caixas;
+  for (const char* zona : {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"})
+    for (const char* tipo : {"_F", "_M"})
+      caixas << QStringLiteral("abert") + QLatin1String(zona) + QLatin1String(tipo);
+  return caixas;
+}
+
+QStringList Numerados(const char* prefixo, int de, int ate, const char* sufixo = "") {
+  QStringList nomes;
+  for (int n = de; n <= ate; ++n)
+    nomes << QLatin1String(prefixo) + QString::number(n) + QLatin1String(sufixo);
+  return nomes;
+}
+
+std::vector<TecladoPagina> Mapa() {
+  const QStringList medidas = {"largura", "compri",   "altura",  "Check_ang",
+                               "angulo",  "Check_h1", "alturaT", "d_portico"};
+  const QStringList taludes = {"anguloTM", "alturaVTM", "compriTM"};
+  const QStringList categorias = Numerados("categoria", 1, 5);
+  const QStringList grupos = Numerados("grupo", 1, 5);
+  const QStringList regrasCpi = Numerados("Cpi_", 1, 8, "B");
+  return {
+      // The geometry is confirmed first; then the openings lead on.
+      {"TabSheet1",
+       medidas + QStringList{"Button3"} + Aberturas() +
+           QStringList{"SpeedButton1", "SpeedButton16", "SpeedButton15"},
+       {{medidas, "Button3"}, {Aberturas(), "SpeedButton1"}}},
+      {"TabSheet2", {"Vbasica", "SpeedButton3", "SpeedButton2"}, {{{"Vbasica"}, "SpeedButton2"}}},
+      // The hill inputs are calculated; the options themselves lead nowhere
+      // by Enter: the second one still waits for those inputs.
+      {"TabSheet3",
+       QStringList{"Check1_S1", "Check2_S1", "Check3_S1"} + taludes +
+           QStringList{"Button1", "SpeedButton5", "SpeedButton4"},
+       {{taludes, "Button1"}}},
+      // A category is chosen, then S2 calculated ("Continuar" waits for it).
+      {"TabSheet4",
+       categorias + QStringList{"classeA", "classeB", "classeC", "Button2", "SpeedButton7", "VaiS3"},
+       {{categorias, "Button2"}}},
+      {"TabSheet5", grupos + QStringList{"SpeedButton9", "SpeedButton8"}, {{grupos, "SpeedButton8"}}},
+      {"TabSheet6", {"BitBtn1", "BitBtn2", "SpeedButton11", "SpeedButton10"}, {}},
+      {"TabSheet7", {"BitBtn3", "BitBtn4", "BitBtn5", "SpeedButton12", "SpeedButton13"}, {}},
+      {"TabSheet8", regrasCpi + QStringList{"SpeedButton6", "SpeedButton14"}, {{regrasCpi, "SpeedButton14"}}},
+      {"TabSheet9", {"BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "SpeedButton25", "SpeedButton26"}, {}},
+      {"TabSheet10", {"BitBtn10", "BitBtn11", "BitBtn14", "BitBtn15", "SpeedButton18", "SpeedButton21"}, {}},
+      {"TabSheet11", {"Button4", "SpeedButton22"}, {}},
+  };
+}
+
+}  // namespace
+
+void MontaTecladoDasPaginas(QWidget* janela) {
+  QWidget* primeira = nullptr;
+  for (const TecladoPagina& t : Mapa()) {
+    auto* pagina = janela->findChild<QWidget*>(QLatin1String(t.pagina));
+    if (pagina == nullptr) throw std::logic_error(std::string("a janela não tem a página ") + t.pagina);
+    if (primeira == nullptr) primeira = pagina;
+    OrdemTab(pagina, t.ordem);
+    for (const Enter& e : t.enter) {
+      auto* alvo = pagina->findChild<QAbstractButton*>(QLatin1String(e.alvo));
+      if (alvo == nullptr) throw std::logic_error(std::string("a página não tem o botão ") + e.alvo);
+      EnterPressiona(pagina, e.entradas, alvo);
+    }
+  }
+  // At start the typing begins in the first box of "Geometria".
+  FocaPrimeiro(primeira);
+}
+
+}  // namespace sopralis
