@@ -12,6 +12,7 @@
 
 #include "engine/cpe_paredes.h"
 #include "engine/cpe_telhado.h"
+#include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
@@ -259,10 +260,23 @@ void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
 
 void SopralisMain::SpeedButton8Click() {
   MostraPagina(6);
-  CalculaCpeParedes(projeto_);
-  cpeParedes_->DesenhaCpeParedes();
-  CalculaCpeTelhado(projeto_);
-  cpeTelhado_->DesenhaCpeTelhado();
+  try {
+    CalculaCpeParedes(projeto_, SeparadorDecimal());
+    cpeParedes_->DesenhaCpeParedes();
+    CalculaCpeTelhado(projeto_, SeparadorDecimal());
+    cpeTelhado_->DesenhaCpeTelhado();
+  } catch (const ErroForaDaTabela& recusa) {
+    recusaCoeficientes_ = recusa.what();
+    throw;
+  }
+  recusaCoeficientes_.clear();
+}
+
+// After a refusal the external coefficients still belong to an earlier
+// geometry: no internal coefficient, load or report is formed from them
+// until "Continuar" of page 5 runs again with a geometry inside the tables.
+void SopralisMain::VerificaCoeficientes() const {
+  if (!recusaCoeficientes_.empty()) throw ErroForaDaTabela(recusaCoeficientes_);
 }
 
 void SopralisMain::SpeedButton11Click() { TornaCorrente(5); }
@@ -270,6 +284,7 @@ void SopralisMain::SpeedButton10Click() { MostraPagina(7); }
 void SopralisMain::SpeedButton12Click() { TornaCorrente(6); }
 
 void SopralisMain::SpeedButton13Click() {
+  VerificaCoeficientes();
   MostraPagina(8);
   cpi_->MostraCandidatos();
 }
@@ -277,6 +292,7 @@ void SopralisMain::SpeedButton13Click() {
 void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
 
 void SopralisMain::SpeedButton14Click() {
+  VerificaCoeficientes();
   MostraPagina(9);
   cpi_->DefineCpi();
   combinacoes_->DesenhaCombinacoes();
@@ -285,6 +301,7 @@ void SopralisMain::SpeedButton14Click() {
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 
 void SopralisMain::SpeedButton26Click() {
+  VerificaCoeficientes();
   MostraPagina(10);
   salvaArquivo_->setEnabled(true);
   CalculaEsforcos(projeto_);
@@ -294,7 +311,10 @@ void SopralisMain::SpeedButton26Click() {
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
 void SopralisMain::SpeedButton21Click() { MostraPagina(11); }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
-void SopralisMain::Button4Click() { GeraRelatorio(); }
+void SopralisMain::Button4Click() {
+  VerificaCoeficientes();
+  GeraRelatorio();
+}
 
 // --- Toolbar ------------------------------------------------------------------
 

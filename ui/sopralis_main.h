@@ -5,6 +5,7 @@
 // run; the pages hold the controls and the operations on them.
 
 #include <QMainWindow>
+#include <string>
 
 #include "engine/geometria.h"
 #include "engine/projeto.h"
@@ -124,6 +125,7 @@ class SopralisMain : public QMainWindow {
   void MontaPaginas();
   void LigaNavegacao();
   void Centraliza();
+  void VerificaCoeficientes() const;
 
   Dialogos& dialogos_;
   Projeto projeto_;
@@ -148,6 +150,9 @@ class SopralisMain : public QMainWindow {
   QWidget* nota_ = nullptr;
   QWidget* ajuda_ = nullptr;
   TReporte* reporte_ = nullptr;
+  // The refusal of the last external-coefficient calculation, empty when
+  // the coefficients belong to the geometry they were computed for.
+  std::string recusaCoeficientes_;
 };
 
 // The window's unit name.

@@ -37,6 +37,7 @@ class MensagensJanela : public QObject {
   void velocidadeInvalida();
   void foraDaTabelaChegaACaixaDeErro_data();
   void foraDaTabelaChegaACaixaDeErro();
+  void aposRecusaNadaSeCalculaComCoeficientesAntigos();
   void equilibrioSemSolucao();
 };
 
@@ -214,11 +215,10 @@ void MensagensJanela::foraDaTabelaChegaACaixaDeErro() {
   QCOMPARE(j.texto("valorCpeP"), QStringLiteral("-1.00"));
 }
 
-// With every wall open and the wall coefficients never computed (the
-// geometry was refused), the balance of rule 8 has a group whose
-// coefficient equals the first trial value: on entering the page the
-// error box shows the arithmetic error; the click on rule 8 shows the
-// rule's own message; a click on the selected rule does nothing.
+// With every wall open and the geometry refused from the first calculation
+// on, the wall coefficients were never computed: the Cpi page is not
+// entered at all (the refusal is repeated), so rule 8 never meets a
+// coefficient of 0.0 standing in for a real one.
 void MensagensJanela::equilibrioSemSolucao() {
   JanelaPrincipal j;
   j.digita("largura", QStringLiteral("10"));
@@ -239,27 +239,53 @@ void MensagensJanela::equilibrioSemSolucao() {
   QCOMPARE(j.dialogos.mensagens.size(), 1);
   QVERIFY(j.clica("SpeedButton10"));
   QVERIFY(j.clica("SpeedButton13"));
-  QCOMPARE(j.paginaCorrente(), 8);
   QCOMPARE(j.dialogos.mensagens.size(), 2);
-  QCOMPARE(j.dialogos.mensagens.at(1), QStringLiteral("Invalid floating point operation"));
-  // Rules 3 to 6 were written before the balance failed.
-  QVERIFY(j.texto("AbertD_suc2") != QStringLiteral("calc"));
+  QCOMPARE(j.dialogos.mensagens.at(1), j.dialogos.mensagens.at(0));
+  QCOMPARE(j.paginaCorrente(), 7);
+  QVERIFY(!j.abaVisivel(8));
   QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
+  QCOMPARE(j.projeto().CpeA1_0, 0.0);
+}
 
-  QVERIFY(j.clica("Cpi_8B"));
-  QCOMPARE(j.dialogos.mensagens.size(), 3);
-  QCOMPARE(j.dialogos.mensagens.at(2), QStringLiteral("Verifique os dados das aberturas!"));
-  QVERIFY(j.marcado("Cpi_8B"));
-  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
-  QVERIFY(j.clica("Cpi_8B"));
-  QCOMPARE(j.dialogos.mensagens.size(), 3);
+// After a refusal the coefficients on record belong to the earlier building:
+// the later pages refuse to form internal coefficients, loads or the report
+// from them, with the same message, until page 5 computes again.
+void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
+  JanelaPrincipal j;
+  QVERIFY(AvancaExemploAte(j, 11));
+  const auto cargas = j.projeto().EsforcoPortico;
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
-  // "Continuar" with rule 8: the page is shown, then the error box.
-  QVERIFY(j.clica("SpeedButton14"));
-  QCOMPARE(j.dialogos.mensagens.size(), 4);
-  QCOMPARE(j.dialogos.mensagens.at(3), QStringLiteral("Invalid floating point operation"));
-  QCOMPARE(j.paginaCorrente(), 9);
-  QCOMPARE(j.titulo("Vento_0_Cpi1"), QStringLiteral("Cpi 1"));
+  j.vaiParaAba(1);
+  j.digita("compri", QStringLiteral("54"));  // a/b = 4,5
+  QVERIFY(j.clica("Button3"));
+  j.vaiParaAba(5);
+  QVERIFY(j.clica("SpeedButton8"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  const QString recusa = j.dialogos.mensagens.first();
+  QVERIFY2(recusa.startsWith(QStringLiteral("Relação a/b = 4,50 fora da tabela")), qPrintable(recusa));
+
+  const std::pair<const char*, int> seguintes[] = {
+      {"SpeedButton13", 7}, {"SpeedButton14", 8}, {"SpeedButton26", 9}, {"Button4", 11}};
+  for (const auto& [botao, pagina] : seguintes) {
+    j.vaiParaAba(pagina);
+    QVERIFY2(j.clica(botao), botao);
+    QCOMPARE(j.dialogos.mensagens.last(), recusa);
+    QCOMPARE(j.paginaCorrente(), pagina);
+  }
+  QCOMPARE(j.dialogos.mensagens.size(), 5);
+  QVERIFY(j.projeto().EsforcoPortico == cargas);
+
+  // A geometry inside the tables clears the refusal.
+  j.vaiParaAba(1);
+  j.digita("compri", QStringLiteral("30"));
+  QVERIFY(j.clica("Button3"));
+  j.vaiParaAba(5);
+  QVERIFY(j.clica("SpeedButton8"));
+  j.vaiParaAba(9);
+  QVERIFY(j.clica("SpeedButton26"));
+  QCOMPARE(j.dialogos.mensagens.size(), 5);
+  QCOMPARE(j.paginaCorrente(), 10);
 }
 
 QTEST_MAIN(MensagensJanela)
