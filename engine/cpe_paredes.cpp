@@ -4,6 +4,7 @@
 
 #include "engine/fora_da_tabela.h"
 #include "engine/verificacao.h"
+#include "engine/zona_afastada.h"
 
 namespace sopralis {
 
@@ -87,21 +88,9 @@ void CalculaCpeParedes(Projeto& p, char separador) {
   p.CpeC2_90 = p.CpeD2_90 = l.C2D2_90;
   p.CpeMedio = l.medio;
 
-  // Zones A3 and B3: A2 for a square plan, -0.2 from a/b = 2 on, a straight
-  // line in between.
-  if (ab == 1) {
-    p.CpeA3_0 = p.CpeA2_0;
-    p.CpeB3_0 = p.CpeB2_0;
-  }
-  if (ab >= 2) {
-    p.CpeA3_0 = -0.2;
-    p.CpeB3_0 = -0.2;
-  }
-  if (ab > 1 && ab < 2) {
-    const double A2 = p.CpeA2_0;
-    p.CpeA3_0 = A2 - (ab - 1) * (A2 + 0.2);
-    p.CpeB3_0 = p.CpeA3_0;
-  }
+  // Zones A3 and B3.
+  p.CpeA3_0 = CoeficienteZonaAfastada(p.CpeA2_0, ab);
+  p.CpeB3_0 = CoeficienteZonaAfastada(p.CpeB2_0, ab);
 }
 
 }  // namespace sopralis

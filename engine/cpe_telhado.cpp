@@ -6,6 +6,7 @@
 
 #include "engine/fora_da_tabela.h"
 #include "engine/verificacao.h"
+#include "engine/zona_afastada.h"
 
 namespace sopralis {
 
@@ -122,22 +123,9 @@ void CalculaCpeTelhado(Projeto& p, char separador) {
   p.CpeI_90 = p.CpeF_90;
   p.CpeJ_90 = p.CpeH_90;
 
-  // At 0°: F and H for a square plan, -0.2 from a/b = 2 on, straight lines in
-  // between.
-  if (ab == 1) {
-    p.CpeI_0 = p.CpeF_0;
-    p.CpeJ_0 = p.CpeH_0;
-  }
-  if (ab >= 2) {
-    p.CpeI_0 = -0.2;
-    p.CpeJ_0 = -0.2;
-  }
-  if (ab > 1 && ab < 2) {
-    const double F = p.CpeF_0;
-    const double H = p.CpeH_0;
-    p.CpeI_0 = F - (ab - 1) * (F + 0.2);
-    p.CpeJ_0 = H - (ab - 1) * (H + 0.2);
-  }
+  // Zones I and J at 0°.
+  p.CpeI_0 = CoeficienteZonaAfastada(p.CpeF_0, ab);
+  p.CpeJ_0 = CoeficienteZonaAfastada(p.CpeH_0, ab);
 }
 
 }  // namespace sopralis
