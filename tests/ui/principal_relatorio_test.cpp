@@ -1,7 +1,8 @@
 // "Gerar Relatório" on the last page of the wizard: the report window gets
 // the whole report of the project on screen, with its nine pictures, and is
-// shown modally. Layer: main window with the real engine, diagrams and
-// report window, offscreen.
+// shown modally; and the "Copiar" buttons that put one picture on the
+// clipboard. Layer: main window with the real engine, diagrams and report
+// window, offscreen.
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,7 @@
 
 #include "janela_principal_teste.h"
 #include "report/relatorios.h"
+#include "ui/caixa_figura.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -35,6 +37,9 @@ class RelatorioDoAssistente : public QObject {
 
  private slots:
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
+
+  void copiarPoeAFiguraNaAreaDeTransferencia_data();
+  void copiarPoeAFiguraNaAreaDeTransferencia();
 
   void gerarRelatorioMostraORelatorioDoProjeto() {
     JanelaPrincipal j;
@@ -63,6 +68,41 @@ class RelatorioDoAssistente : public QObject {
     QCOMPARE(ContaFiguras(documento), 9);
   }
 };
+
+void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia_data() {
+  QTest::addColumn<int>("pagina");
+  QTest::addColumn<QString>("botao");
+  QTest::addColumn<QString>("figura");
+  const struct {
+    int pagina;
+    const char* botao;
+    const char* figura;
+  } botoes[] = {{6, "BitBtn1", "Cpe_P_0"},    {6, "BitBtn2", "Cpe_P_90"},   {7, "BitBtn3", "Cpe_T_0"},
+                {7, "BitBtn4", "Cpe_T_90"},   {7, "BitBtn5", "Cpe_T_Esp"},  {9, "BitBtn6", "Comb_0_1"},
+                {9, "BitBtn7", "Comb_0_2"},   {9, "BitBtn8", "Comb_90_1"},  {9, "BitBtn9", "Comb_90_2"},
+                {10, "BitBtn10", "Resulta1"}, {10, "BitBtn11", "Resulta2"}, {10, "BitBtn14", "Resulta3"},
+                {10, "BitBtn15", "Resulta4"}};
+  for (const auto& b : botoes)
+    QTest::newRow(b.botao) << b.pagina << QString::fromLatin1(b.botao) << QString::fromLatin1(b.figura);
+}
+
+// Each "Copiar" puts its own picture, as drawn, on the clipboard and leaves
+// the picture as it was.
+void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia() {
+  QFETCH(int, pagina);
+  QFETCH(QString, botao);
+  QFETCH(QString, figura);
+  JanelaPrincipal j;
+  QVERIFY(AvancaExemploAte(j, 11));
+  QGuiApplication::clipboard()->clear();
+  j.vaiParaAba(pagina);
+  const QImage antes = j.controle<CaixaFigura>(figura.toLatin1().constData())->figura();
+  QVERIFY(j.clica(botao.toLatin1().constData()));
+  QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+           antes.convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(j.controle<CaixaFigura>(figura.toLatin1().constData())->figura(), antes);
+  QVERIFY(j.dialogos.mensagens.isEmpty());
+}
 
 QTEST_MAIN(RelatorioDoAssistente)
 #include "principal_relatorio_test.moc"
