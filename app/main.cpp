@@ -4,7 +4,10 @@
 // on an .sld) is loaded once the event loop runs, as "Ler Arquivo" would.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <exception>
 
 #include "report/dialogos.h"
@@ -49,6 +52,13 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(sopralis::IconeSopralis());
   // Ties the windows to sopralis.desktop (its icon and name in the task bar).
   QGuiApplication::setDesktopFileName(QStringLiteral("sopralis"));
+  // The interface is Portuguese whatever the system's language: Qt's own
+  // texts (file dialogs, the page-setup dialog, buttons of message boxes)
+  // too, when Qt's translations are installed.
+  QTranslator traducaoQt;
+  if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&traducaoQt);
 
   // The five windows, once and in this order; the secondary ones stay
   // hidden until called and keep their state for the whole run.

@@ -50,9 +50,10 @@ set(CPACK_STRIP_FILES ON)
 # platform plugin libqxcb.so that Qt loads at run time. Named here: the fonts
 # the pages and the report ask for ("Comic Sans MS" is matched to Comic Neue,
 # Arial to Liberation Sans), and DejaVu for the signs neither has (the
-# circular arrows of the building pictures' buttons).
+# circular arrows of the building pictures' buttons); and Qt's own
+# translations, so that its dialogs speak Portuguese too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 # Wayland sessions, the file-type and menu caches and the icon theme's
 # folders; without them the program still runs under X11.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, shared-mime-info, desktop-file-utils, hicolor-icon-theme")

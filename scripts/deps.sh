@@ -7,7 +7,7 @@ pacotes=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-comic-neue fonts-liberation fonts-dejavu-core
+  fonts-comic-neue fonts-liberation fonts-dejavu-core qt6-translations-l10n
   "$@"
 )
 
