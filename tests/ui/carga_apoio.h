@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "janela_principal_teste.h"
 #include "projectfile/json_projeto.h"
 #include "report/relatorios.h"
 #include "support/dialogos_gravados.h"
@@ -49,49 +50,15 @@ class JanelaContada final : public SopralisMain {
   }
 };
 
-class JanelaCarga {
+class JanelaCarga : public DirigeJanela<JanelaContada> {
  public:
-  JanelaCarga() : reporte(dialogos), janela_(std::make_unique<JanelaContada>(dialogos)) {
-    janela_->DefineJanelas(nullptr, nullptr, nullptr, &reporte);
-    janela_->show();
-    (void)QTest::qWaitForWindowExposed(janela_.get());
-  }
+  JanelaCarga() : reporte(dialogos) { janela().DefineJanelas(nullptr, nullptr, nullptr, &reporte); }
 
-  JanelaContada& janela() { return *janela_; }
-  const Projeto& projeto() const { return janela_->projeto(); }
-
-  template <class T = QWidget>
-  T* controle(const char* nome) const {
-    T* w = janela_->findChild<T*>(QString::fromLatin1(nome));
-    if (w == nullptr) qFatal("no control named %s", nome);
-    return w;
-  }
-  QString texto(const char* nome) const { return controle<QLineEdit>(nome)->text(); }
-  bool marcado(const char* nome) const { return controle<QRadioButton>(nome)->isChecked(); }
-  bool habilitado(const char* nome) const { return controle(nome)->isEnabled(); }
-
-  void digita(const char* nome, const QString& novo) {
-    auto* c = controle<QLineEdit>(nome);
-    c->selectAll();
-    c->del();
-    QTest::keyClicks(c, novo);
-  }
-
-  bool clica(const char* nome) {
-    auto* b = controle<QAbstractButton>(nome);
-    if (!b->isVisible() || !b->isEnabled()) return false;
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-    return true;
-  }
-
-  int paginaCorrente() const { return controle<QTabWidget>("PageControl1")->currentIndex() + 1; }
   bool todasAsAbasVisiveis() const {
-    const auto* abas = controle<QTabWidget>("PageControl1");
-    for (int i = 0; i < abas->count(); ++i)
-      if (!abas->isTabVisible(i)) return false;
+    for (int n = 1; n <= SopralisMain::NumPaginas; ++n)
+      if (!abaVisivel(n)) return false;
     return true;
   }
-  void vaiParaAba(int n) { controle<QTabWidget>("PageControl1")->setCurrentIndex(n - 1); }
 
   // "Ler Arquivo" answered with `arquivo`.
   void carrega(const QString& arquivo) {
@@ -104,35 +71,13 @@ class JanelaCarga {
     QVERIFY(clica("SalvaArquivo"));
   }
 
-  DialogosGravados dialogos;
   TReporte reporte;
-
- private:
-  std::unique_ptr<JanelaContada> janela_;
 };
 
 // The example building typed and walked through pages 1 to 10 by the
-// buttons: b 12, a 30, h 6, ß 10, p 5, zone A1 4 m² fixed, V0 35, the
-// options the program starts with. False when a button could not be
-// clicked.
-inline bool PercorreExemplo(JanelaCarga& j) {
-  j.digita("largura", QStringLiteral("12"));
-  j.digita("compri", QStringLiteral("30"));
-  j.digita("altura", QStringLiteral("6"));
-  j.digita("angulo", QStringLiteral("10"));
-  j.digita("d_portico", QStringLiteral("5"));
-  if (!j.clica("Button3")) return false;
-  j.digita("abertA1_F", QStringLiteral("4"));
-  static const char* const kContinuar[] = {"SpeedButton1",  "SpeedButton2",  "SpeedButton4",  "VaiS3",
-                                           "SpeedButton8",  "SpeedButton10", "SpeedButton13", "SpeedButton14",
-                                           "SpeedButton26", "SpeedButton21"};
-  for (int pagina = 1; pagina <= 10; ++pagina) {
-    if (pagina == 2) j.digita("Vbasica", QStringLiteral("35"));
-    if (pagina == 4 && !j.clica("Button2")) return false;
-    if (!j.clica(kContinuar[pagina - 1])) return false;
-  }
-  return true;
-}
+// buttons, ending on page 11 with the options the program starts with.
+// False when a button could not be clicked.
+inline bool PercorreExemplo(JanelaCarga& j) { return AvancaExemploAte(j, 11); }
 
 inline QJsonObject ComoJson(const Projeto& p) {
   return QJsonDocument::fromJson(QByteArray::fromStdString(ProjetoParaJson(p, "", {}))).object();

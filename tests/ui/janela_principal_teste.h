@@ -16,19 +16,21 @@
 
 namespace sopralis::teste {
 
-class JanelaPrincipal {
+// Janela is SopralisMain or a test subclass of it.
+template <class Janela>
+class DirigeJanela {
  public:
-  JanelaPrincipal() : janela_(std::make_unique<SopralisMain>(dialogos)) {
+  DirigeJanela() : janela_(std::make_unique<Janela>(dialogos)) {
     janela_->show();
     (void)QTest::qWaitForWindowExposed(janela_.get());
   }
 
-  SopralisMain& janela() { return *janela_; }
+  Janela& janela() { return *janela_; }
   const Projeto& projeto() const { return janela_->projeto(); }
 
   template <class T = QWidget>
   T* controle(const char* nome) const {
-    T* w = janela_->findChild<T*>(QString::fromLatin1(nome));
+    T* w = janela_->template findChild<T*>(QString::fromLatin1(nome));
     if (w == nullptr) qFatal("no control named %s", nome);
     return w;
   }
@@ -64,12 +66,15 @@ class JanelaPrincipal {
   DialogosGravados dialogos;
 
  private:
-  std::unique_ptr<SopralisMain> janela_;
+  std::unique_ptr<Janela> janela_;
 };
+
+using JanelaPrincipal = DirigeJanela<SopralisMain>;
 
 // The example building of the wizard's walk-through: b 12, a 30, h 6,
 // ß 10, p 5, zone A1 with 4 m² fixed, V0 35.
-inline void DigitaGeometriaExemplo(JanelaPrincipal& j) {
+template <class Janela>
+void DigitaGeometriaExemplo(DirigeJanela<Janela>& j) {
   j.digita("largura", QStringLiteral("12"));
   j.digita("compri", QStringLiteral("30"));
   j.digita("altura", QStringLiteral("6"));
@@ -79,7 +84,8 @@ inline void DigitaGeometriaExemplo(JanelaPrincipal& j) {
 
 // From page 1 to page n of the example, by the buttons; false when a
 // button on the way could not be clicked.
-inline bool AvancaExemploAte(JanelaPrincipal& j, int n) {
+template <class Janela>
+bool AvancaExemploAte(DirigeJanela<Janela>& j, int n) {
   DigitaGeometriaExemplo(j);
   if (!j.clica("Button3")) return false;
   j.digita("abertA1_F", QStringLiteral("4"));
