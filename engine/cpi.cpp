@@ -3,7 +3,10 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/balanco_aberturas.h"
 #include "engine/verificacao.h"
 
 namespace sopralis {
@@ -21,14 +24,15 @@ TotaisFaces Totais(const Projeto& p) {
 }
 
 // Rules 3 and 6: the dominant face of a pair (the second only when strictly
-// larger) over the openings of the three other faces; no opening outside the
-// dominant face gives 0.0 without reading the table.
+// larger) over the openings of the three other faces. With every fixed
+// opening on the dominant face the ratio grows without bound: the table's
+// last value.
 template <typename Tabela>
-double PelaRazao(double face1, double face2, double outras, Tabela tabela) {
+double PelaRazao(double face1, double face2, double outras, Tabela tabela, double fimDaTabela) {
   const bool segunda = face2 > face1;
   const double dominante = segunda ? face2 : face1;
   const double divisor = (segunda ? face1 : face2) + outras;
-  if (!(divisor > 0)) return 0.0;
+  if (!(divisor > 0)) return fimDaTabela;
   return tabela(dominante / divisor);
 }
 
@@ -66,52 +70,34 @@ constexpr std::array<double, 5> InversosSuccao = {4, 4, 4, 2, 2.0 / 3};
 
 // Rule 8: the groups of openings of one wind direction, each an area and the
 // external coefficient at it.
-struct Grupo {
-  long double area;
-  double cpe;
-};
-
-constexpr std::size_t MaxGrupos = 5;
-
-struct GruposAberturas {
-  std::array<Grupo, MaxGrupos> grupos;
-  std::size_t n;
-};
-
-GruposAberturas Grupos(const Projeto& p, Vento vento) {
+GruposBalanco Grupos(const Projeto& p, Vento vento) {
   using L = long double;
+  GruposBalanco g;
   if (vento == Vento::Graus0) {
     // The zones of wall B take the coefficients of the matching zones of wall A.
-    return {{{{L(p.abertA1_F) + p.abertB1_F, p.CpeA1_0},
-              {L(p.abertA2_F) + p.abertB2_F, p.CpeA2_0},
-              {L(p.abertA3_F) + p.abertB3_F, p.CpeA3_0},
-              {L(p.abertC1_F) + p.abertC2_F, p.CpeC_0},
-              {L(p.abertD1_F) + p.abertD2_F, p.CpeD_0}}},
-            5};
+    g.Adiciona(L(p.abertA1_F) + p.abertB1_F, p.CpeA1_0);
+    g.Adiciona(L(p.abertA2_F) + p.abertB2_F, p.CpeA2_0);
+    g.Adiciona(L(p.abertA3_F) + p.abertB3_F, p.CpeA3_0);
+    g.Adiciona(L(p.abertC1_F) + p.abertC2_F, p.CpeC_0);
+    g.Adiciona(L(p.abertD1_F) + p.abertD2_F, p.CpeD_0);
+  } else {
+    // D1 and D2 take the coefficients of C1 and C2.
+    g.Adiciona(L(p.abertA1_F) + p.abertA2_F + p.abertA3_F, p.CpeA_90);
+    g.Adiciona(L(p.abertB1_F) + p.abertB2_F + p.abertB3_F, p.CpeB_90);
+    g.Adiciona(L(p.abertC1_F) + p.abertD1_F, p.CpeC1_90);
+    g.Adiciona(L(p.abertC2_F) + p.abertD2_F, p.CpeC2_90);
   }
-  // D1 and D2 take the coefficients of C1 and C2.
-  return {{{{L(p.abertA1_F) + p.abertA2_F + p.abertA3_F, p.CpeA_90},
-            {L(p.abertB1_F) + p.abertB2_F + p.abertB3_F, p.CpeB_90},
-            {L(p.abertC1_F) + p.abertD1_F, p.CpeC1_90},
-            {L(p.abertC2_F) + p.abertD2_F, p.CpeC2_90},
-            {0, 0}}},
-          4};
+  return g;
 }
 
-// Residual of the flow balance at the trial value x (m²): the sum of
-// S·sign(c − x)·√|c − x|, formed in extended precision.
-double Residuo(const GruposAberturas& g, double x) {
-  long double soma = 0;
-  for (std::size_t i = 0; i < g.n; ++i) {
-    const double diferenca = g.grupos[i].cpe - x;
-    // The sign is (c − x)/|c − x|: 0/0 when the coefficient equals x.
-    if (diferenca == 0) throw ErroOperacaoInvalida();
-    const long double sinal = diferenca > 0 ? 1.0L : -1.0L;
-    soma += g.grupos[i].area * sinal * static_cast<long double>(std::sqrt(std::fabs(diferenca)));
-  }
-  const double R = static_cast<double>(soma);
-  if (std::isnan(R)) throw ErroOperacaoInvalida();
-  return R;
+bool TemAberturaFixa(const Projeto& p) {
+  const TotaisFaces t = Totais(p);
+  return t.A + t.B + t.C + t.D > 0;
+}
+
+void ExigeRegra(const Projeto& p, int regra) {
+  const std::string motivo = MotivoCpiIndisponivel(p, regra);
+  if (!motivo.empty()) throw ErroRegraCpi(motivo);
 }
 
 }  // namespace
@@ -134,17 +120,22 @@ double CalculaCpiBarlavento(double r) { return InterpolaPontos(TabelaBarlavento,
 double CalculaCpiSuccao(double r) { return InterpolaPontos(TabelaSuccao, InversosSuccao, r); }
 
 ParCpi CpiRegraBarlavento(const Projeto& p) {
+  ExigeRegra(p, 3);
   const TotaisFaces t = Totais(p);
-  return {PelaRazao(t.A, t.B, t.C + t.D, CalculaCpiBarlavento),
-          PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiBarlavento)};
+  const double fim = TabelaBarlavento.back().cpi;
+  return {PelaRazao(t.A, t.B, t.C + t.D, CalculaCpiBarlavento, fim),
+          PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiBarlavento, fim)};
 }
 
+// The building is symmetric: whichever face of a pair holds the opening, it
+// is leeward when the wind blows on the other one, B at 90° and D at 0°.
 ParCpi CpiRegraSotavento(const Projeto& p) {
-  const TotaisFaces t = Totais(p);
-  return {t.B > t.A ? p.CpeB_90 : p.CpeA_90, t.D > t.C ? p.CpeD_0 : p.CpeC_0};
+  ExigeRegra(p, 4);
+  return {p.CpeB_90, p.CpeD_0};
 }
 
 ParCpi CpiRegraSemSuccao(const Projeto& p) {
+  ExigeRegra(p, 5);
   struct Zona {
     double area;
     double cpe;
@@ -172,8 +163,11 @@ ParCpi CpiRegraSemSuccao(const Projeto& p) {
 }
 
 ParCpi CpiRegraSuccao(const Projeto& p) {
+  ExigeRegra(p, 6);
   const TotaisFaces t = Totais(p);
-  return {PelaRazao(t.A, t.B, t.C + t.D, CalculaCpiSuccao), PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiSuccao)};
+  const double fim = TabelaSuccao.back().cpi;
+  return {PelaRazao(t.A, t.B, t.C + t.D, CalculaCpiSuccao, fim),
+          PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiSuccao, fim)};
 }
 
 bool PrecondicaoEquilibrio(const Projeto& p) {
@@ -182,41 +176,66 @@ bool PrecondicaoEquilibrio(const Projeto& p) {
          (p.abertD1_F > 0 || p.abertD2_F > 0);
 }
 
-ResultadoEquilibrio IteraEquilibrio(const Projeto& p, Vento vento) {
-  const GruposAberturas g = Grupos(p, vento);
-  ResultadoEquilibrio res;
-  double x = 0.0;
-  double anterior = 0.0;
-  for (int passo = 1; passo <= LimitePassosEquilibrio; ++passo) {
-    const double R = Residuo(g, x);
-    if (R > 0) {
-      x += PassoEquilibrio;
-    } else if (R < 0) {
-      x -= PassoEquilibrio;
-    }
-    res.x = x;
-    res.passos = passo;
-    if (std::fabs(R) <= ToleranciaEquilibrio) {
-      res.fim = FimEquilibrio::Tolerancia;
-      return res;
-    }
-    // R falls as x rises, so the balance lies between the trial values of
-    // two passes whose residuals differ in sign; stepping on would only
-    // alternate between them.
-    if (passo > 1 && ((R > 0) != (anterior > 0))) {
-      res.fim = FimEquilibrio::TrocaDeSinal;
-      return res;
-    }
-    anterior = R;
-  }
-  res.fim = FimEquilibrio::LimitePassos;
-  return res;
+ResultadoBalanco IteraEquilibrio(const Projeto& p, Vento vento) {
+  return ResolveBalanco(Grupos(p, vento), OpcoesBalanco{});
 }
 
 double CalculaCpiEquilibrio(const Projeto& p, Vento vento) {
-  const ResultadoEquilibrio res = IteraEquilibrio(p, vento);
-  if (res.fim == FimEquilibrio::LimitePassos) throw ErroSopralis(MensagemSemEquilibrio);
-  return res.x;
+  ExigeRegra(p, 8);
+  return IteraEquilibrio(p, vento).x;
+}
+
+std::string MotivoCpiIndisponivel(const Projeto& p, int regra) {
+  const bool algumaFixa = TemAberturaFixa(p);
+  const char* const semFixas = "Sem aberturas fixas valem as regras 1, 2 e 7.";
+  const std::string moveis = "As aberturas móveis não entram nas regras 1 a 8.\r";
+  if (regra >= 3 && regra <= 6 && !algumaFixa) {
+    return "A regra " + std::to_string(regra) +
+           " do Cpi pede uma abertura dominante, e não há abertura fixa em nenhuma parede.\r" + moveis +
+           semFixas;
+  }
+  if (regra == 8 && !PrecondicaoEquilibrio(p)) {
+    std::vector<char> faltam;
+    if (!(p.abertA1_F > 0 || p.abertA2_F > 0 || p.abertA3_F > 0)) faltam.push_back('A');
+    if (!(p.abertB1_F > 0 || p.abertB2_F > 0 || p.abertB3_F > 0)) faltam.push_back('B');
+    if (!(p.abertC1_F > 0 || p.abertC2_F > 0)) faltam.push_back('C');
+    if (!(p.abertD1_F > 0 || p.abertD2_F > 0)) faltam.push_back('D');
+    std::string paredes = faltam.size() == 1 ? "na parede " : "nas paredes ";
+    for (std::size_t i = 0; i < faltam.size(); ++i) {
+      if (i > 0) paredes += i + 1 == faltam.size() ? " e " : ", ";
+      paredes += faltam[i];
+    }
+    return "A regra 8 do Cpi (balanço das aberturas) pede ao menos uma abertura fixa em cada parede; não há "
+           "abertura fixa " +
+           paredes + ".\r" + moveis + (algumaFixa ? "Valem as regras 1 a 7." : semFixas);
+  }
+  return {};
+}
+
+ParCpi CalculaCpi(const Projeto& p, int regra) {
+  switch (regra) {
+    case 1:
+    case 2:
+    case 7:
+      return CpiConstante(regra);
+    case 3:
+      return CpiRegraBarlavento(p);
+    case 4:
+      return CpiRegraSotavento(p);
+    case 5:
+      return CpiRegraSemSuccao(p);
+    case 6:
+      return CpiRegraSuccao(p);
+    case 8: {
+      ExigeRegra(p, 8);
+      // The wind-90° value first, as the page shows them.
+      const double cpi90 = IteraEquilibrio(p, Vento::Graus90).x;
+      const double cpi0 = IteraEquilibrio(p, Vento::Graus0).x;
+      return {cpi0, cpi90};
+    }
+    default:
+      throw std::invalid_argument("CalculaCpi: regra fora de 1..8");
+  }
 }
 
 }  // namespace sopralis

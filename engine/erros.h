@@ -47,4 +47,12 @@ class ErroForaDaTabela : public ErroSopralis {
   using ErroSopralis::ErroSopralis;
 };
 
+// An internal-pressure rule that the openings entered cannot form (for
+// example the balance with a wall without fixed openings): refused rather
+// than computed as zero or left at the previous project's value.
+class ErroRegraCpi : public ErroSopralis {
+ public:
+  using ErroSopralis::ErroSopralis;
+};
+
 }  // namespace sopralis

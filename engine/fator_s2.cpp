@@ -67,16 +67,27 @@ void EscolheCategoria(Projeto& p, int n) {
 
 void EscolheClasse(Projeto& p, const std::string& classe) { p.Classe = classe; }
 
+double AlturaMinimaS2(const std::string& categoria) {
+  // NBR 6123, Tabela 2: S2 is constant below its first row, z = 5 m; in
+  // category V the rows of 5 m and 10 m are equal, so it is constant below
+  // 10 m.
+  return categoria == "V" ? 10.0 : 5.0;
+}
+
 void CalculaS2(Projeto& p) {
   const double zS2 = verificacao::Finito(p.h + p.h1);
+  // A negative height (a roof turned past the vertical) is no building.
+  if (zS2 < 0) throw ErroOperacaoInvalida();
+  const double zAdotado = std::max(zS2, AlturaMinimaS2(p.Categoria));
   const auto linha = std::find_if(TabelaS2.begin(), TabelaS2.end(), [&](const ParametrosS2& l) {
     return l.categoria == p.Categoria && l.classe == p.Classe;
   });
   if (linha == TabelaS2.end()) throw std::invalid_argument("CalculaS2: categoria ou classe desconhecida");
 
   // NBR 6123, 5.3.3: S2 = b Fr (z/10)^p
-  const double S2 = verificacao::Finito(linha->b * linha->Fr * Potencia(zS2 / 10, linha->p));
+  const double S2 = verificacao::Finito(linha->b * linha->Fr * Potencia(zAdotado / 10, linha->p));
   p.zS2 = zS2;
+  p.zS2Adotado = zAdotado;
   p.bS2 = linha->b;
   p.pS2 = linha->p;
   p.FrS2 = linha->Fr;

@@ -61,7 +61,8 @@ struct Projeto {
   std::string Categoria = "III";
   std::string Classe = "A";
   double MaiorDimensao = 0;
-  double zS2 = 0;
+  double zS2 = 0;         // the ridge height h + h1
+  double zS2Adotado = 0;  // the height S2 is computed with (at least 5 m, 10 m in category V)
   double bS2 = 0;
   double pS2 = 0;
   double FrS2 = 0;
@@ -95,7 +96,7 @@ struct Projeto {
   // Combinations, characteristic speed, dynamic pressure, frame loads
   TabelaPortico CoefComb{};
   double Vk = 0;
-  double q = 0;  // kN/m²
+  double q = 0;                    // kN/m²
   TabelaPortico EsforcoPortico{};  // kN/m
 };
 

@@ -190,6 +190,7 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   o.Texto("Classe", p.Classe);
   SOPRALIS_NUMERO(MaiorDimensao);
   SOPRALIS_NUMERO(zS2);
+  SOPRALIS_NUMERO(zS2Adotado);
   SOPRALIS_NUMERO(bS2);
   SOPRALIS_NUMERO(pS2);
   SOPRALIS_NUMERO(FrS2);

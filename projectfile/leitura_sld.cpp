@@ -165,7 +165,18 @@ int LeitorSld::LeOpcao() {
   int v = 0;
   const bool inteiro = soDigitos && std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc{};
   if (!inteiro) throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número inteiro");
+  linhaDaOpcao_ = linha_;
   PulaRestoDaLinha();
+  return v;
+}
+
+int LeitorSld::LeOpcaoEntre(int minimo, int maximo) {
+  const std::string faixa = std::to_string(minimo) + " a " + std::to_string(maximo);
+  if (NoFim()) throw ErroLeituraSld(linha_, "falta uma opção (de " + faixa + ")");
+  const int v = LeOpcao();
+  if (v < minimo || v > maximo) {
+    throw ErroLeituraSld(linhaDaOpcao_, "opção " + std::to_string(v) + " fora de " + faixa);
+  }
   return v;
 }
 

@@ -50,6 +50,10 @@ class LeitorSld {
 
   // An option number (lines 17, 21, 22, 23): a whole number, 0 at the end.
   int LeOpcao();
+  // The same, for a loader that must not go on with an option it does not
+  // have: throws ErroLeituraSld when the file has ended or the number lies
+  // outside minimo..maximo.
+  int LeOpcaoEntre(int minimo, int maximo);
 
   // Nothing but blanks and line ends is left.
   bool NoFim() const;
@@ -65,6 +69,7 @@ class LeitorSld {
   std::string conteudo_;
   std::size_t pos_ = 0;
   int linha_ = 1;
+  int linhaDaOpcao_ = 0;  // where the last option number stood
 };
 
 // The whole contents of a file, for LeitorSld. The file is closed on every

@@ -159,7 +159,12 @@ void S2ES3(Composicao& c, const Projeto& p) {
   c.Linha("p = " + c.N(p.pS2));
   c.Branco();
   c.Linha(QStringLiteral("S2 = b * Fr *(z/10)exp p"));
-  c.Linha("S2 = " + c.N(p.bS2) + " * " + c.N(p.FrS2) + " *(" + c.N(p.zS2) + "/10)exp " + c.N(p.pS2));
+  // Below the first row of Tabela 2 (10 m in category V) S2 is constant: the
+  // formula is evaluated at that height, and the report says so.
+  if (p.zS2Adotado != p.zS2) {
+    c.Linha("z < " + c.N(p.zS2Adotado) + " m: adota-se z = " + c.N(p.zS2Adotado) + " m (Tabela 2)");
+  }
+  c.Linha("S2 = " + c.N(p.bS2) + " * " + c.N(p.FrS2) + " *(" + c.N(p.zS2Adotado) + "/10)exp " + c.N(p.pS2));
   c.Linha("S2 = " + c.N(p.S2));
   c.Branco();
   c.Linha(QStringLiteral("Fator Estático (S3)"));

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/cpi.h"
+#include "engine/erros.h"
 #include "engine/projeto.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
@@ -60,8 +62,10 @@ class Carga {
 
     // Page 3: the terrain option. Lines 18 to 20 are always there, so they
     // are always read, whatever the option; only the second one uses them.
-    const int opcaoS1 = leitor_.LeOpcao();
-    if (opcaoS1 >= 1 && opcaoS1 <= 3) janela_.SelecionaOpcaoS1(opcaoS1);
+    // An option missing or out of range is refused: going on would replay
+    // with the option of the previous project.
+    const int opcaoS1 = leitor_.LeOpcaoEntre(1, 3);
+    janela_.SelecionaOpcaoS1(opcaoS1);
     if (opcaoS1 == 2) {
       LeNaCaixa("anguloTM");
       LeNaCaixa("alturaVTM");
@@ -73,24 +77,27 @@ class Carga {
     janela_.SpeedButton4Click();
 
     // Page 4: the category, "Calcular", "Continuar".
-    const int categoria = leitor_.LeOpcao();
-    if (categoria >= 1 && categoria <= 5) janela_.SelecionaCategoria(categoria);
+    janela_.SelecionaCategoria(leitor_.LeOpcaoEntre(1, 5));
     janela_.CalculaS2();
     janela_.VaiS3Click();
 
     // Page 5: the group; then the external coefficients (pages 6 and 7)
     // and the candidates of the internal one.
-    const int grupo = leitor_.LeOpcao();
-    if (grupo >= 1 && grupo <= 5) janela_.SelecionaGrupo(grupo);
+    janela_.SelecionaGrupo(leitor_.LeOpcaoEntre(1, 5));
     janela_.SpeedButton8Click();
     janela_.SpeedButton10Click();
     janela_.SpeedButton13Click();
 
     // Page 8: the internal pressure rule; then the combinations, the frame
     // loads and the results page.
-    const int regraCpi = leitor_.LeOpcao();
-    if (regraCpi >= 1 && regraCpi <= 8) janela_.SelecionaCpi(regraCpi);
-    janela_.SpeedButton14Click();
+    janela_.SelecionaCpi(leitor_.LeOpcaoEntre(1, NumRegrasCpi));
+    try {
+      janela_.SpeedButton14Click();
+    } catch (const ErroRegraCpi& recusa) {
+      // The page's own words first, as its "Continuar" shows them.
+      janela_.dialogos().Mensagem(QString::fromUtf8(recusa.what()));
+      throw;
+    }
     janela_.SpeedButton26Click();
     janela_.SpeedButton21Click();
 

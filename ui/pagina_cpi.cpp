@@ -130,6 +130,12 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   valorCpi2_ = CaixaMemo(grupo, "valorCpi2", m8->x() + medida.horizontalAdvance(kLinha90),
                          m8->y() + 2 * linha, 70, QStringLiteral("à calcular"));
 
+  auto* nota = Rotulo(grupo,
+                      QStringLiteral("As aberturas móveis (\"Móvel\", na página \"Geometria\") não entram em "
+                                     "nenhuma das regras 1 a 8."),
+                      kXMemo, m8->y() + m8->height() + 10, 8);
+  nota->setObjectName(QStringLiteral("notaMoveisCpi"));
+  nota->adjustSize();
   (void)m1, (void)m2, (void)m7;
   cpi1->setChecked(true);
   // Only rule 8 has an operation of its own; every selection is kept in
@@ -151,10 +157,15 @@ void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
 }
 
 // Rule 8, the wind-90° value first. With defineCpi the values become Cpi2
-// and Cpi1 as each is shown.
+// and Cpi1 as each is shown. A rule that cannot be formed shows no number
+// (not one of an earlier project).
 void PaginaCpi::CalculaEquilibrio(bool defineCpi) {
   Projeto& p = ctx_.projeto;
-  if (!PrecondicaoEquilibrio(p)) return;
+  if (!PrecondicaoEquilibrio(p)) {
+    valorCpi1_->setText(QStringLiteral("à calcular"));
+    valorCpi2_->setText(QStringLiteral("à calcular"));
+    return;
+  }
   const double cpi90 = CalculaCpiEquilibrio(p, Vento::Graus90);
   valorCpi2_->setText(Formata(cpi90, 4, 2));
   if (defineCpi) p.Cpi2 = cpi90;
@@ -165,10 +176,18 @@ void PaginaCpi::CalculaEquilibrio(bool defineCpi) {
 
 void PaginaCpi::MostraCandidatos() {
   const Projeto& p = ctx_.projeto;
-  EscreveRegra(3, CpiRegraBarlavento(p));
-  EscreveRegra(4, CpiRegraSotavento(p));
-  EscreveRegra(5, CpiRegraSemSuccao(p));
-  EscreveRegra(6, CpiRegraSuccao(p));
+  // Without a fixed opening rules 3 to 6 have no value: their boxes go back
+  // to the text they start with.
+  if (MotivoCpiIndisponivel(p, 3).empty()) {
+    EscreveRegra(3, CpiRegraBarlavento(p));
+    EscreveRegra(4, CpiRegraSotavento(p));
+    EscreveRegra(5, CpiRegraSemSuccao(p));
+    EscreveRegra(6, CpiRegraSuccao(p));
+  } else {
+    for (auto& caixas : valores_) {
+      for (QLineEdit* caixa : caixas) caixa->setText(QStringLiteral("calc"));
+    }
+  }
   CalculaEquilibrio(false);
 }
 
@@ -182,34 +201,25 @@ void PaginaCpi::Cpi_8BClick() {
   }
 }
 
+std::string PaginaCpi::MotivoRegraIndisponivel() const {
+  const int regra = regras_->Selecionado();
+  if (regra < 1) return {};
+  return MotivoCpiIndisponivel(ctx_.projeto, regra);
+}
+
 void PaginaCpi::DefineCpi() {
   Projeto& p = ctx_.projeto;
   const int regra = regras_->Selecionado();
-  ParCpi valores;
-  switch (regra) {
-    case 1:
-    case 2:
-    case 7:
-      valores = CpiConstante(regra);
-      break;
-    case 3:
-      valores = CpiRegraBarlavento(p);
-      break;
-    case 4:
-      valores = CpiRegraSotavento(p);
-      break;
-    case 5:
-      valores = CpiRegraSemSuccao(p);
-      break;
-    case 6:
-      valores = CpiRegraSuccao(p);
-      break;
-    case 8:
-      CalculaEquilibrio(true);
-      return;
-    default:
-      return;
+  if (regra < 1) return;
+  if (regra == 8) {
+    // Refused like the others when it cannot be formed, never left at the
+    // previous values.
+    const std::string motivo = MotivoCpiIndisponivel(p, 8);
+    if (!motivo.empty()) throw ErroRegraCpi(motivo);
+    CalculaEquilibrio(true);
+    return;
   }
+  const ParCpi valores = CalculaCpi(p, regra);
   if (regra >= 3) EscreveRegra(regra, valores);
   p.Cpi1 = valores.cpi1;
   p.Cpi2 = valores.cpi2;

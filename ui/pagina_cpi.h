@@ -5,6 +5,7 @@
 // choice of Cpi1 and Cpi2.
 
 #include <QWidget>
+#include <string>
 
 #include "ui/pagina.h"
 
@@ -28,7 +29,11 @@ class PaginaCpi : public QWidget {
   // an opening, of rule 8; Cpi1 and Cpi2 are not changed.
   void MostraCandidatos();
   // "Continuar": Cpi1 and Cpi2 from the selected rule, computed again.
+  // Throws ErroRegraCpi, with nothing changed, when the rule cannot be
+  // formed for the openings entered.
   void DefineCpi();
+  // Why the selected rule cannot be formed; empty when it can.
+  std::string MotivoRegraIndisponivel() const;
 
   // Rule 1..8 as a user's click would (rule 8 runs its computation only
   // when it was not selected); 0 when none is selected.

@@ -33,6 +33,9 @@ constexpr double Projeto::*kAberturaMovel[10] = {
 
 const QString kMensagemAMenorQueB =
     QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão");
+// The Cpi page repeats it beside its rules.
+const QString kNotaAberturasMoveis =
+    QStringLiteral("As aberturas móveis (\"Móvel\") não entram em nenhuma das regras 1 a 8 do Cpi.");
 const QString kMensagemErroDimensional = QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!");
 
 }  // namespace
@@ -102,6 +105,12 @@ void PaginaGeometria::MontaAberturas(QWidget* quadro) {
     abertura_[zona][1] = Caixa(grupo, movel.constData(), 108, y, 50, QStringLiteral("0"));
     Rotulo(grupo, QStringLiteral("m²"), 161, y + 2);
   }
+  // Below the group: the movable areas go to the report only.
+  auto* nota = Rotulo(quadro, kNotaAberturasMoveis, 268, 326);
+  nota->setObjectName(QStringLiteral("notaMoveis"));
+  nota->setWordWrap(true);
+  nota->setFixedWidth(196);
+  nota->adjustSize();
 }
 
 void PaginaGeometria::MontaCarrossel(QWidget* quadro) {

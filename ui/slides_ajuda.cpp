@@ -178,7 +178,8 @@ void Slide3(Pagina& pagina) {
           "<p>Clique em <b>\"Confirmar\"</b>: o programa confere se a ≥ b e calcula as demais "
           "medidas.</p>"
           "<p>Informe então as áreas das aberturas de cada face, em m², e clique em "
-          "<b>\"Continuar\"</b>.</p>"));
+          "<b>\"Continuar\"</b>. As aberturas móveis (coluna \"Móvel\") não entram em nenhuma das "
+          "regras 1 a 8 do C<sub>pi</sub>; só as fixas contam.</p>"));
   DesenhaEsbocoEdificacao(pagina.pintor(), QRectF(480, kTopoCorpo, 243, kAlturaCorpo));
 }
 

@@ -291,17 +291,36 @@ void SopralisMain::SpeedButton13Click() {
 
 void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
 
+// A rule that the openings cannot form keeps the user on the page with the
+// reason; until this page's "Continuar" succeeds, the later pages refuse
+// with the same words, as after a refusal of the geometry.
 void SopralisMain::SpeedButton14Click() {
   VerificaCoeficientes();
+  const std::string motivo = cpi_->MotivoRegraIndisponivel();
+  if (!motivo.empty()) {
+    recusaCpi_ = motivo;
+    throw ErroRegraCpi(motivo);
+  }
   MostraPagina(9);
-  cpi_->DefineCpi();
+  try {
+    cpi_->DefineCpi();
+  } catch (const std::exception& erro) {
+    recusaCpi_ = erro.what();
+    throw;
+  }
+  recusaCpi_.clear();
   combinacoes_->DesenhaCombinacoes();
+}
+
+void SopralisMain::VerificaCpi() const {
+  if (!recusaCpi_.empty()) throw ErroRegraCpi(recusaCpi_);
 }
 
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 
 void SopralisMain::SpeedButton26Click() {
   VerificaCoeficientes();
+  VerificaCpi();
   MostraPagina(10);
   salvaArquivo_->setEnabled(true);
   CalculaEsforcos(projeto_);
@@ -313,6 +332,7 @@ void SopralisMain::SpeedButton21Click() { MostraPagina(11); }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   VerificaCoeficientes();
+  VerificaCpi();
   GeraRelatorio();
 }
 

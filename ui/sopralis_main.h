@@ -126,6 +126,7 @@ class SopralisMain : public QMainWindow {
   void LigaNavegacao();
   void Centraliza();
   void VerificaCoeficientes() const;
+  void VerificaCpi() const;
 
   Dialogos& dialogos_;
   Projeto projeto_;
@@ -153,6 +154,9 @@ class SopralisMain : public QMainWindow {
   // The refusal of the last external-coefficient calculation, empty when
   // the coefficients belong to the geometry they were computed for.
   std::string recusaCoeficientes_;
+  // Why the last "Continuar" of the Cpi page formed no Cpi1 and Cpi2, empty
+  // when they belong to the rule and openings on record.
+  std::string recusaCpi_;
 };
 
 // The window's unit name.

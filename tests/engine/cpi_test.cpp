@@ -67,21 +67,48 @@ Projeto ComCoeficientes() {
   return p;
 }
 
-TEST(RegrasPorAbertura, SemAberturas) {
-  const Projeto p = ComCoeficientes();
-  const ParCpi r3 = CpiRegraBarlavento(p);
-  const ParCpi r4 = CpiRegraSotavento(p);
-  const ParCpi r5 = CpiRegraSemSuccao(p);
-  const ParCpi r6 = CpiRegraSuccao(p);
-  EXPECT_EQ(r3.cpi1, 0.0);
-  EXPECT_EQ(r3.cpi2, 0.0);
-  EXPECT_EQ(r6.cpi1, 0.0);
-  EXPECT_EQ(r6.cpi2, 0.0);
-  EXPECT_EQ(r4.cpi1, p.CpeA_90);
-  EXPECT_EQ(r4.cpi2, p.CpeC_0);
-  EXPECT_EQ(r5.cpi1, p.CpeA1_0);
-  EXPECT_EQ(r5.cpi2, p.CpeC1_90);
+TEST(RegrasPorAbertura, SemAberturaFixaAsRegras3A6E8NaoSeFormam) {
+  Projeto p = ComCoeficientes();
+  p.abertA1_M = 5;  // a movable opening counts for none of the rules
+  p.abertC2_M = 5;
+  for (int regra : {3, 4, 5, 6, 8}) {
+    SCOPED_TRACE(regra);
+    const std::string motivo = MotivoCpiIndisponivel(p, regra);
+    EXPECT_NE(motivo.find("As aberturas móveis não entram nas regras 1 a 8."), std::string::npos) << motivo;
+    EXPECT_NE(motivo.find("Sem aberturas fixas valem as regras 1, 2 e 7."), std::string::npos) << motivo;
+    try {
+      CalculaCpi(p, regra);
+      FAIL();
+    } catch (const ErroRegraCpi& e) {
+      EXPECT_EQ(e.what(), motivo);
+    }
+  }
+  EXPECT_THROW(CpiRegraBarlavento(p), ErroRegraCpi);
+  EXPECT_THROW(CpiRegraSotavento(p), ErroRegraCpi);
+  EXPECT_THROW(CpiRegraSemSuccao(p), ErroRegraCpi);
+  EXPECT_THROW(CpiRegraSuccao(p), ErroRegraCpi);
+  EXPECT_THROW(CalculaCpiEquilibrio(p, Vento::Graus0), ErroRegraCpi);
+  for (int regra : {1, 2, 7}) {
+    EXPECT_EQ(MotivoCpiIndisponivel(p, regra), "");
+    EXPECT_EQ(CalculaCpi(p, regra).cpi1, CpiConstante(regra).cpi1);
+  }
   EXPECT_FALSE(PrecondicaoEquilibrio(p));
+}
+
+TEST(RegrasPorAbertura, Regra8NomeiaAsParedesSemAberturaFixa) {
+  Projeto p = ComCoeficientes();
+  p.abertA2_F = 1;
+  p.abertC1_F = 1;
+  const std::string motivo = MotivoCpiIndisponivel(p, 8);
+  EXPECT_EQ(motivo,
+            "A regra 8 do Cpi (balanço das aberturas) pede ao menos uma abertura fixa em cada parede; não há "
+            "abertura fixa nas paredes B e D.\rAs aberturas móveis não entram nas regras 1 a 8.\rValem as "
+            "regras 1 a 7.");
+  p.abertB3_F = 2;
+  EXPECT_NE(MotivoCpiIndisponivel(p, 8).find("não há abertura fixa na parede D."), std::string::npos);
+  for (int regra = 1; regra <= 7; ++regra) EXPECT_EQ(MotivoCpiIndisponivel(p, regra), "") << regra;
+  p.abertD1_F = 0.5;
+  EXPECT_EQ(MotivoCpiIndisponivel(p, 8), "");
 }
 
 TEST(RegrasPorAbertura, FaceDominanteERazao) {
@@ -96,8 +123,6 @@ TEST(RegrasPorAbertura, FaceDominanteERazao) {
   EXPECT_NEAR(CpiRegraBarlavento(p).cpi2, 0.1, 1e-12);
   EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.8, 1e-12);
   EXPECT_NEAR(CpiRegraSuccao(p).cpi2, -0.4, 1e-12);
-  EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeA_90);
-  EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeC_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeA3_0);  // A3 = 5 is the largest of A1..B3
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeC2_90);
 
@@ -106,10 +131,32 @@ TEST(RegrasPorAbertura, FaceDominanteERazao) {
   p.abertD2_F = 4;
   EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.1, 1e-12);
   EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.5 - 0.1 * (12.0 / 17 - 0.5) / 0.25, 1e-12);
-  EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeB_90);
-  EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeD_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeB3_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeD2_90);
+}
+
+// The dominant opening on the leeward face: the leeward coefficient of each
+// pair, B at 90° and D at 0°, whichever face of the pair holds the opening
+// (the building is symmetric), never the windward +0.7.
+TEST(RegrasPorAbertura, SotaventoEhSempreAFaceDeSotavento) {
+  struct Caso {
+    const char* nome;
+    double A, B, C, D;
+  };
+  const Caso casos[] = {
+      {"porta em A", 10, 1, 1, 1}, {"porta em B", 1, 10, 1, 1},  {"porta em C", 1, 1, 10, 1},
+      {"porta em D", 1, 1, 1, 10}, {"faces iguais", 2, 2, 2, 2}, {"so em A", 5, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Projeto p = ComCoeficientes();
+    p.abertA2_F = c.A;
+    p.abertB1_F = c.B;
+    p.abertC2_F = c.C;
+    p.abertD1_F = c.D;
+    EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeB_90);
+    EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeD_0);
+  }
 }
 
 TEST(RegrasPorAbertura, EmpatesFicamComOPrimeiro) {
@@ -122,8 +169,6 @@ TEST(RegrasPorAbertura, EmpatesFicamComOPrimeiro) {
   p.abertD1_F = 2;
   // A = B = 6 and C = D = 2: faces A and C win; among the zones, A1 is the
   // first of the 3 m² and C2 the first of the 2 m².
-  EXPECT_EQ(CpiRegraSotavento(p).cpi1, p.CpeA_90);
-  EXPECT_EQ(CpiRegraSotavento(p).cpi2, p.CpeC_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeA1_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeC2_90);
   // A over B + C + D = 6/10: the windward table's floor, the suction table at 0.6.
@@ -131,15 +176,30 @@ TEST(RegrasPorAbertura, EmpatesFicamComOPrimeiro) {
   EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.54, 1e-12);
 }
 
-TEST(RegrasPorAbertura, SemAberturasForaDaFaceDominante) {
-  Projeto p = ComCoeficientes();
-  p.abertB2_F = 5;
-  // B dominates A with nothing on A, C or D: 0.0 without the table. For the
-  // pair C/D (C by the tie) the ratio is 0 over 5.
-  EXPECT_EQ(CpiRegraBarlavento(p).cpi1, 0.0);
-  EXPECT_EQ(CpiRegraSuccao(p).cpi1, 0.0);
-  EXPECT_NEAR(CpiRegraBarlavento(p).cpi2, 0.1, 1e-12);
-  EXPECT_NEAR(CpiRegraSuccao(p).cpi2, -0.4, 1e-12);
+// Every fixed opening on one face is the largest dominance there is: the
+// ratio grows without bound and the tables give their last value.
+TEST(RegrasPorAbertura, TudoNaFaceDominanteDaOFimDaTabela) {
+  struct Caso {
+    const char* nome;
+    double Projeto::*zona;
+    bool parAB;  // the pair whose dominant face holds everything
+  };
+  const Caso casos[] = {{"A2", &Projeto::abertA2_F, true},
+                        {"B2", &Projeto::abertB2_F, true},
+                        {"C1", &Projeto::abertC1_F, false},
+                        {"D2", &Projeto::abertD2_F, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Projeto p = ComCoeficientes();
+    p.*c.zona = 5;
+    const ParCpi barlavento = CpiRegraBarlavento(p);
+    const ParCpi succao = CpiRegraSuccao(p);
+    EXPECT_EQ(c.parAB ? barlavento.cpi1 : barlavento.cpi2, 0.8);
+    EXPECT_EQ(c.parAB ? succao.cpi1 : succao.cpi2, -0.9);
+    // The other pair has no opening of its own: ratio 0 over 5, the floor.
+    EXPECT_NEAR(c.parAB ? barlavento.cpi2 : barlavento.cpi1, 0.1, 1e-12);
+    EXPECT_NEAR(c.parAB ? succao.cpi2 : succao.cpi1, -0.4, 1e-12);
+  }
 }
 
 TEST(PrecondicaoEquilibrio, CadaParedeComAbertura) {
@@ -177,31 +237,51 @@ struct CasoEquilibrio {
   double areaC1;
   Vento vento;
   double x;
-  int passos;
+  int passos;  // residuals formed, R(0) included
 };
 
-// The written iteration ends by the tolerance in these cases; the value is
-// one step past the trial value that met it.
+// The balance is the first trial value past the zero of the residual.
 const CasoEquilibrio CasosEquilibrio[] = {
-    {"vento 0", 2, Vento::Graus0, -0.201, 201},
-    {"vento 90", 2, Vento::Graus90, -0.529, 529},
-    {"abertura grande a barlavento", 30, Vento::Graus0, 0.687, 687},
+    {"vento 0", 2, Vento::Graus0, -0.229, 230},
+    {"vento 90", 2, Vento::Graus90, -0.549, 550},
+    {"abertura grande a barlavento", 30, Vento::Graus0, 0.687, 688},
 };
 
-class EquilibrioComoEscrito : public testing::TestWithParam<CasoEquilibrio> {};
+class Equilibrio : public testing::TestWithParam<CasoEquilibrio> {};
 
-TEST_P(EquilibrioComoEscrito, TerminaPelaTolerancia) {
+TEST_P(Equilibrio, PrimeiroValorAlemDoBalanco) {
   const CasoEquilibrio& c = GetParam();
   Projeto p = ExemploEquilibrio();
   p.abertC1_F = c.areaC1;
-  const ResultadoEquilibrio r = IteraEquilibrio(p, c.vento);
-  EXPECT_EQ(r.fim, FimEquilibrio::Tolerancia);
+  const ResultadoBalanco r = IteraEquilibrio(p, c.vento);
   EXPECT_EQ(r.passos, c.passos);
   EXPECT_NEAR(r.x, c.x, 1e-9);
   EXPECT_EQ(CalculaCpiEquilibrio(p, c.vento), r.x);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, EquilibrioComoEscrito, testing::ValuesIn(CasosEquilibrio));
+// The result depends on the ratios of the areas only: small openings end
+// where large ones do (an absolute tolerance on R would stop them at once
+// near 0).
+TEST_P(Equilibrio, NaoDependeDaEscalaDasAreas) {
+  const CasoEquilibrio& c = GetParam();
+  Projeto p = ExemploEquilibrio();
+  p.abertC1_F = c.areaC1;
+  for (double escala : {1.0, 0.1, 0.01}) {
+    SCOPED_TRACE(escala);
+    Projeto q = p;
+    for (double* area : {&q.abertA1_F, &q.abertB1_F, &q.abertC1_F, &q.abertD1_F}) *area *= escala;
+    const ResultadoBalanco r = IteraEquilibrio(q, c.vento);
+    EXPECT_NEAR(r.x, c.x, 1e-9);
+    EXPECT_EQ(r.passos, c.passos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Equilibrio, testing::ValuesIn(CasosEquilibrio), [](const auto& info) {
+  std::string nome = info.param.nome;
+  for (char& ch : nome)
+    if (ch == ' ') ch = '_';
+  return nome;
+});
 
 // Residual of the balance, written out for the 100 m² case: wind 0° groups
 // of 200 m² at A1 (-0.8), A2 (-0.4), A3 (-0.2), C (+0.7) and D (-0.3).
@@ -215,7 +295,7 @@ double Residuo100(double x) {
   return R;
 }
 
-TEST(Equilibrio, AberturasGrandesTerminamNaTrocaDeSinal) {
+TEST(Equilibrio, AberturasGrandesParamLogoAlemDoBalanco) {
   Projeto p;
   for (double* area : {&p.abertA1_F, &p.abertA2_F, &p.abertA3_F, &p.abertB1_F, &p.abertB2_F, &p.abertB3_F,
                        &p.abertC1_F, &p.abertC2_F, &p.abertD1_F, &p.abertD2_F}) {
@@ -226,17 +306,15 @@ TEST(Equilibrio, AberturasGrandesTerminamNaTrocaDeSinal) {
   p.CpeA3_0 = p.CpeB3_0 = -0.2;
   p.CpeC_0 = 0.7;
   p.CpeD_0 = -0.3;
-  const ResultadoEquilibrio r = IteraEquilibrio(p, Vento::Graus0);
-  EXPECT_EQ(r.fim, FimEquilibrio::TrocaDeSinal);
-  EXPECT_LT(r.passos, 1000);
-  // The last two trial values are x and its neighbour one step towards the
-  // balance; their residuals differ in sign and neither meets the tolerance,
-  // so the written iteration would alternate between them for ever.
-  const double vizinho = r.x + (Residuo100(r.x) > 0 ? 0.001 : -0.001);
-  EXPECT_NE(Residuo100(r.x) > 0, Residuo100(vizinho) > 0);
-  EXPECT_GT(std::fabs(Residuo100(r.x)), 0.1);
-  EXPECT_GT(std::fabs(Residuo100(vizinho)), 0.1);
-  EXPECT_EQ(CalculaCpiEquilibrio(p, Vento::Graus0), r.x);
+  const ResultadoBalanco r = IteraEquilibrio(p, Vento::Graus0);
+  EXPECT_NEAR(r.x, -0.272, 1e-9);
+  EXPECT_EQ(r.passos, 273);
+  // R(0) < 0 here, so the trial values go down: R has turned positive at x
+  // and was still negative one step before. The guard on the sign change
+  // used to return that value before the balance, -0.271.
+  EXPECT_LT(Residuo100(0), 0);
+  EXPECT_GT(Residuo100(r.x), 0);
+  EXPECT_LT(Residuo100(r.x + 0.001), 0);
 }
 
 TEST(Equilibrio, CoeficienteIgualAoValorTentadoFalha) {
@@ -253,15 +331,13 @@ TEST(Equilibrio, CoeficienteIgualAoValorTentadoFalha) {
 TEST(Equilibrio, LimiteDePassosComCoeficientesForaDeQualquerTabela) {
   Projeto p = ExemploEquilibrio();
   // Every coefficient far above 100: the balance lies beyond the reach of
-  // 100000 steps of 0.001, so the guard ends the iteration.
+  // 100000 steps of 0.001.
   p.CpeA1_0 = p.CpeA2_0 = p.CpeA3_0 = p.CpeC_0 = p.CpeD_0 = 500;
-  EXPECT_EQ(IteraEquilibrio(p, Vento::Graus0).fim, FimEquilibrio::LimitePassos);
-  EXPECT_EQ(IteraEquilibrio(p, Vento::Graus0).passos, LimitePassosEquilibrio);
   try {
     CalculaCpiEquilibrio(p, Vento::Graus0);
     FAIL();
   } catch (const ErroSopralis& e) {
-    EXPECT_STREQ(e.what(), MensagemSemEquilibrio);
+    EXPECT_STREQ(e.what(), MensagemSemBalanco);
   }
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/erros.h"
 #include "engine/fator_s1.h"
@@ -133,17 +137,22 @@ struct CasoS2 {
   const char* classe;
   double h, h1;
   double bS2, pS2, FrS2, S2;
+  double zAdotado;  // the height S2 is computed with
 };
 
 // S2 = b·Fr·(z/10)^p, by hand.
 const CasoS2 CasosS2[] = {
-    {"III B edificio exemplo", 3, "B", 6, 1.0579618842507899, 0.94, 0.105, 0.98, 0.8881069254572812},
-    {"III A", 3, "A", 6, 1.0579618842507899, 0.94, 0.10, 1.00, 0.9078117183483968},
-    {"II B a 10 m", 2, "B", 10, 0, 1.00, 0.09, 0.98, 0.98},
-    {"I A a 25 m", 1, "A", 25, 0, 1.10, 0.06, 1.00, 1.1621684618738246},
-    {"V C", 5, "C", 10, 0, 0.71, 0.175, 0.95, 0.71 * 0.95},
-    {"IV B", 4, "B", 10, 0, 0.85, 0.125, 0.98, 0.85 * 0.98},
-    {"altura nula da zero", 3, "A", 0, 0, 0.94, 0.10, 1.00, 0.0},
+    {"III B edificio exemplo", 3, "B", 6, 1.0579618842507899, 0.94, 0.105, 0.98, 0.8881069254572812,
+     7.0579618842507899},
+    {"III A", 3, "A", 6, 1.0579618842507899, 0.94, 0.10, 1.00, 0.9078117183483968, 7.0579618842507899},
+    {"II B a 10 m", 2, "B", 10, 0, 1.00, 0.09, 0.98, 0.98, 10},
+    {"I A a 25 m", 1, "A", 25, 0, 1.10, 0.06, 1.00, 1.1621684618738246, 25},
+    {"V C", 5, "C", 10, 0, 0.71, 0.175, 0.95, 0.71 * 0.95, 10},
+    {"IV B", 4, "B", 10, 0, 0.85, 0.125, 0.98, 0.85 * 0.98, 10},
+    // Below 5 m S2 is that of 5 m: b·Fr·0.5^p.
+    {"altura nula: S2 de 5 m", 3, "A", 0, 0, 0.94, 0.10, 1.00, 0.94 * std::pow(0.5, 0.10), 5},
+    {"IV A abaixo de 5 m", 4, "A", 3, 0.8, 0.86, 0.12, 1.00, 0.86 * std::pow(0.5, 0.12), 5},
+    {"V A abaixo de 10 m", 5, "A", 4, 1, 0.74, 0.15, 1.00, 0.74, 10},
 };
 
 class CalculaS2Tabela : public testing::TestWithParam<CasoS2> {};
@@ -157,6 +166,7 @@ TEST_P(CalculaS2Tabela, ParametrosES2) {
   p.h1 = c.h1;
   CalculaS2(p);
   EXPECT_DOUBLE_EQ(p.zS2, c.h + c.h1);
+  EXPECT_DOUBLE_EQ(p.zS2Adotado, c.zAdotado);
   EXPECT_EQ(p.bS2, c.bS2);
   EXPECT_EQ(p.pS2, c.pS2);
   EXPECT_EQ(p.FrS2, c.FrS2);
@@ -164,6 +174,44 @@ TEST_P(CalculaS2Tabela, ParametrosES2) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, CalculaS2Tabela, testing::ValuesIn(CasosS2));
+
+// NBR 6123, Tabela 2 (S2 by height, category and class): its first row
+// holds for every z up to 5 m, and in category V the rows of 5 m and 10 m
+// are equal. Rows z <= 5 m and z = 10 m, classes A, B, C.
+struct LinhaTabela2 {
+  const char* categoria;
+  std::array<double, 3> ate5, em10;
+};
+constexpr LinhaTabela2 Tabela2[] = {
+    {"I", {1.06, 1.04, 1.01}, {1.10, 1.09, 1.06}},   {"II", {0.94, 0.92, 0.89}, {1.00, 0.98, 0.95}},
+    {"III", {0.88, 0.86, 0.82}, {0.94, 0.92, 0.88}}, {"IV", {0.79, 0.76, 0.73}, {0.86, 0.83, 0.80}},
+    {"V", {0.74, 0.72, 0.67}, {0.74, 0.72, 0.67}},
+};
+
+TEST(CalculaS2, EdificiosBaixosSeguemATabela2) {
+  const char* classes[] = {"A", "B", "C"};
+  for (int n = 1; n <= 5; ++n) {
+    const LinhaTabela2& linha = Tabela2[n - 1];
+    for (int k = 0; k < 3; ++k) {
+      // The ridge heights 3 m and 5 m read the first row; 8 m lies between
+      // the rows of 5 m and 10 m.
+      const std::pair<double, double> alturas[] = {
+          {3, linha.ate5[k]}, {5, linha.ate5[k]}, {8, linha.ate5[k] + (linha.em10[k] - linha.ate5[k]) * 0.6}};
+      for (const auto& [z, esperado] : alturas) {
+        SCOPED_TRACE(std::string(linha.categoria) + " " + classes[k] + " z = " + std::to_string(z));
+        Projeto p;
+        EscolheCategoria(p, n);
+        EscolheClasse(p, classes[k]);
+        p.h = z - 1;
+        p.h1 = 1;
+        CalculaS2(p);
+        EXPECT_NEAR(p.S2, esperado, 0.01);
+        EXPECT_EQ(p.zS2, z);
+        EXPECT_EQ(p.zS2Adotado, std::max(z, n == 5 ? 10.0 : 5.0));
+      }
+    }
+  }
+}
 
 TEST(EscolheCategoria, TextoDaCategoriaSemMudarS2) {
   Projeto p;

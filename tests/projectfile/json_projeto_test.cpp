@@ -54,9 +54,9 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   const ValorJson j = LeitorJson::Le(ProjetoParaJson(p, "/tmp/galpão.sld", mensagens));
 
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
-  // The 86 scalar fields of the record, its two tables, the file and the
+  // The 87 scalar fields of the record, its two tables, the file and the
   // messages: a field added to Projeto must be added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 86u + 2u + 2u);
+  EXPECT_EQ(j.ordem.size(), 87u + 2u + 2u);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);

@@ -45,6 +45,7 @@ Projeto ProjetoExemplo() {
   p.FrS2 = 0.98;
   p.pS2 = 0.105;
   p.zS2 = 7.058;
+  p.zS2Adotado = 7.058;
   p.S2 = 0.8881;
   p.Grupo = "2";
   p.S3 = 1;
@@ -225,6 +226,7 @@ class ComposicaoTest : public QObject {
   void FatorTopografico_data();
   void FatorTopografico();
   void SeparadorDecimalDoUsuario();
+  void S2DeEdificioBaixo();
   void SegundaComposicaoSubstituiAPrimeira();
   void AreaDeTransferenciaFicaComResulta4();
   void JanelaMostradaModal();
@@ -328,6 +330,21 @@ void ComposicaoTest::SeparadorDecimalDoUsuario() {
   QCOMPARE(paragrafos.mid(q + 1, 2), (QStringList{"q = 0,613 * 40,00²", "q = 0,98 kN/m²"}));
   // The fixed texts keep their own separators.
   QVERIFY(paragrafos.contains("b = 12,00 m "));
+}
+
+// Below the first row of Tabela 2 the formula takes 5 m (10 m in category
+// V), and a line says why.
+void ComposicaoTest::S2DeEdificioBaixo() {
+  Projeto p = ProjetoExemplo();
+  p.zS2 = 3.8;
+  p.zS2Adotado = 5;
+  TReporte reporte(dialogos_);
+  GeraRelatorio(p, FigurasExemplo(), reporte, dialogos_, ',');
+  const QStringList paragrafos = teste::Paragrafos(*reporte.RichEdit1()->document());
+  const qsizetype formula = paragrafos.indexOf("S2 = b * Fr *(z/10)exp p");
+  QVERIFY(formula > 0);
+  QCOMPARE(paragrafos.mid(formula + 1, 2), (QStringList{"z < 5,00 m: adota-se z = 5,00 m (Tabela 2)",
+                                                        "S2 = 0,94 * 0,98 *(5,00/10)exp 0,11"}));
 }
 
 void ComposicaoTest::SegundaComposicaoSubstituiAPrimeira() {

@@ -75,7 +75,7 @@ void FerramentaCalc::jsonIgualAJanela() {
   // not depend on the separator the boxes show.
   const Execucao r =
       Executa(QStringList{QStringLiteral("--json")} + arquivos, {}, QStringLiteral("pt_BR.UTF-8"));
-  QCOMPARE(r.saida, 1);  // a < b fails, the others are computed
+  QCOMPARE(r.saida, 1);  // a < b and the short file fail, the others are computed
 
   QJsonParseError erro;
   const QJsonDocument doc = QJsonDocument::fromJson(r.out, &erro);
@@ -92,7 +92,10 @@ void FerramentaCalc::jsonIgualAJanela() {
       const QString err = QString::fromUtf8(r.err);
       const QString tresLinhas = QStringLiteral(
           "Verifique seus dados (a>=b)\n        a-> maior dimensão\n        b-> menor dimensão\n");
-      QVERIFY2(err.contains(tresLinhas + QStringLiteral("Erro na leitura do arquivo ") + arquivo + "\n"),
+      // A file that ends before its option lines is refused, not replayed
+      // with the options the program starts with.
+      const QString antes = arquivo.endsWith(QStringLiteral("curto.sld")) ? QString() : tresLinhas;
+      QVERIFY2(err.contains(antes + QStringLiteral("Erro na leitura do arquivo ") + arquivo + "\n"),
                qPrintable(err));
       continue;
     }
@@ -102,7 +105,7 @@ void FerramentaCalc::jsonIgualAJanela() {
     if (QTest::currentTestFailed()) qWarning() << "in" << arquivo;
   }
   QCOMPARE(lista.size(), indice);
-  QCOMPARE(indice, 3);
+  QCOMPARE(indice, 2);
 }
 
 void FerramentaCalc::resumoLegivel_data() {

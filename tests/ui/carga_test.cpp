@@ -12,6 +12,7 @@
 
 #include "carga_apoio.h"
 #include "engine/formata_fixo.h"
+#include "ui/le_projeto.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -53,7 +54,9 @@ class CargaProjeto : public QObject {
   void carregaExemplo_data();
   void carregaExemplo();
   void carregaOpcoesDoArquivo();
-  void arquivoCurtoMantemOpcoes();
+  void opcaoAusenteOuForaDaFaixa_data();
+  void opcaoAusenteOuForaDaFaixa();
+  void regraCpiSemAberturasParaNaPaginaCpi();
   void modoAlturaUsaAlturaT();
   void falhaDeCarga_data();
   void falhaDeCarga();
@@ -313,21 +316,90 @@ void CargaProjeto::carregaOpcoesDoArquivo() {
   QCOMPARE(j.texto("valorS1"), m.texto("valorS1"));
 }
 
-// Lines 17 to 23 missing read as 0: no option is selected and the replay
-// goes on with those already selected, here the program's starting ones,
-// which are the example's.
-void CargaProjeto::arquivoCurtoMantemOpcoes() {
-  JanelaCarga curto, exemplo;
-  curto.carrega(Dados("curto.sld"));
-  exemplo.carrega(Dados("exemplo.sld"));
-  QCOMPARE(curto.dialogos.mensagens, QStringList{});
-  QVERIFY(curto.marcado("Check1_S1"));
-  QVERIFY(curto.marcado("categoria3"));
-  QVERIFY(curto.marcado("grupo2"));
-  QVERIFY(curto.marcado("Cpi_1B"));
-  QCOMPARE(curto.paginaCorrente(), 11);
-  QCOMPARE(curto.janela().relatorios, 1);
-  ComparaProjetos(curto.projeto(), exemplo.projeto());
+void CargaProjeto::opcaoAusenteOuForaDaFaixa_data() {
+  QTest::addColumn<int>("linha");      // 1-based line of exemplo.sld replaced, 0 for none
+  QTest::addColumn<QString>("texto");  // its new text; empty: the file ends before it
+  QTest::addColumn<QString>("causa");
+  QTest::newRow("the short file ends after line 16") << 17 << ""
+                                                     << "linha 17: falta uma opção (de 1 a 3)";
+  QTest::newRow("S1 option 4") << 17 << "4"
+                               << "linha 17: opção 4 fora de 1 a 3";
+  QTest::newRow("category 0") << 21 << "0"
+                              << "linha 21: opção 0 fora de 1 a 5";
+  QTest::newRow("group 6") << 22 << "6"
+                           << "linha 22: opção 6 fora de 1 a 5";
+  QTest::newRow("Cpi rule -1") << 23 << "-1"
+                               << "linha 23: opção -1 fora de 1 a 8";
+  QTest::newRow("Cpi rule missing") << 23 << ""
+                                    << "linha 23: falta uma opção (de 1 a 8)";
+}
+
+// A missing or unknown option is refused like any other unreadable file:
+// the replay never goes on with the option of the previous project.
+void CargaProjeto::opcaoAusenteOuForaDaFaixa() {
+  QFETCH(int, linha);
+  QFETCH(QString, texto);
+  QFETCH(QString, causa);
+  QTemporaryDir pasta;
+  QStringList linhas = LinhasDoArquivo(Dados("exemplo.sld"));
+  QVERIFY(linhas.size() == 23);
+  if (texto.isEmpty()) {
+    linhas = linhas.mid(0, linha - 1);
+  } else {
+    linhas[linha - 1] = texto;
+  }
+  const QString arquivo = pasta.filePath(QStringLiteral("opcao.sld"));
+  QFile f(arquivo);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+  f.close();
+
+  JanelaCarga j;
+  j.carrega(Dados("morro.sld"));  // every option differs from the example's
+  QCOMPARE(j.janela().relatorios, 1);
+  j.dialogos.mensagens.clear();
+  const ResultadoCarga carga = LeProjetoDeArquivo(j.janela(), arquivo);
+  QVERIFY(!carga.concluida);
+  QCOMPARE(carga.causa, causa);
+  QCOMPARE(j.dialogos.mensagens, QStringList{ErroLeitura(arquivo)});
+  QCOMPARE(j.janela().relatorios, 1);
+}
+
+// The replay of a rule the openings cannot form shows the Cpi page's own
+// message, then stops like any failed loading: no combination, load or
+// report is formed from the Cpi of the previous project.
+void CargaProjeto::regraCpiSemAberturasParaNaPaginaCpi() {
+  QTemporaryDir pasta;
+  QStringList linhas = LinhasDoArquivo(Dados("exemplo.sld"));
+  linhas[22] = QStringLiteral("8");  // the example has one opening only, in A1
+  const QString arquivo = pasta.filePath(QStringLiteral("regra8.sld"));
+  QFile f(arquivo);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+  f.close();
+
+  JanelaCarga j;
+  j.carrega(Dados("exemplo.sld"));
+  const auto cargas = j.projeto().EsforcoPortico;
+  QCOMPARE(j.janela().relatorios, 1);
+  j.dialogos.mensagens.clear();
+  j.carrega(arquivo);
+  QCOMPARE(j.dialogos.mensagens.size(), 2);
+  QVERIFY2(j.dialogos.mensagens.at(0).startsWith(QStringLiteral("A regra 8 do Cpi (balanço das aberturas)")),
+           qPrintable(j.dialogos.mensagens.at(0)));
+  QCOMPARE(j.dialogos.mensagens.at(1), ErroLeitura(arquivo));
+  QCOMPARE(j.paginaCorrente(), 8);
+  QCOMPARE(j.janela().relatorios, 1);
+  QVERIFY(j.projeto().EsforcoPortico == cargas);
+  // The later pages refuse with the same words.
+  j.vaiParaAba(9);
+  QVERIFY(j.clica("SpeedButton26"));
+  QCOMPARE(j.dialogos.mensagens.last(), j.dialogos.mensagens.at(0));
+  QCOMPARE(j.paginaCorrente(), 9);
+  j.vaiParaAba(11);
+  QVERIFY(j.clica("Button4"));
+  QCOMPARE(j.dialogos.mensagens.last(), j.dialogos.mensagens.at(0));
+  QCOMPARE(j.janela().relatorios, 1);
 }
 
 // The roof input mode and h1 are not in the file: in the roof-height mode

@@ -39,6 +39,8 @@ class MensagensJanela : public QObject {
   void foraDaTabelaChegaACaixaDeErro();
   void aposRecusaNadaSeCalculaComCoeficientesAntigos();
   void equilibrioSemSolucao();
+  void regraCpiSemAberturasFicaNaPagina_data();
+  void regraCpiSemAberturasFicaNaPagina();
 };
 
 void MensagensJanela::confirmaGeometria_data() {
@@ -286,6 +288,81 @@ void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
   QVERIFY(j.clica("SpeedButton26"));
   QCOMPARE(j.dialogos.mensagens.size(), 5);
   QCOMPARE(j.paginaCorrente(), 10);
+}
+
+void MensagensJanela::regraCpiSemAberturasFicaNaPagina_data() {
+  QTest::addColumn<QString>("regra");
+  QTest::addColumn<QString>("fixaA1");  // the example's only fixed opening
+  QTest::addColumn<QString>("inicio");  // how the message starts
+  QTest::addColumn<QString>("valem");   // its last line: the rules that still apply
+  QTest::newRow("rule 8, walls B, C and D closed")
+      << "Cpi_8B"
+      << "4"
+      << "A regra 8 do Cpi (balanço das aberturas) pede ao menos uma abertura fixa em cada "
+         "parede; não há abertura fixa nas paredes B, C e D."
+      << "Valem as regras 1 a 7.";
+  QTest::newRow("rule 3, only a movable opening")
+      << "Cpi_3B"
+      << "0"
+      << "A regra 3 do Cpi pede uma abertura dominante, e não há abertura fixa em nenhuma parede."
+      << "Sem aberturas fixas valem as regras 1, 2 e 7.";
+  QTest::newRow("rule 5, only a movable opening")
+      << "Cpi_5B"
+      << "0"
+      << "A regra 5 do Cpi pede uma abertura dominante, e não há abertura fixa em nenhuma parede."
+      << "Sem aberturas fixas valem as regras 1, 2 e 7.";
+}
+
+// A rule the openings cannot form: "Continuar" says what is missing and
+// which rules still apply, and stays on the page; Cpi1 and Cpi2 keep the
+// values of the last rule that could be formed, and nothing later is formed
+// from them until a rule that can be formed is chosen.
+void MensagensJanela::regraCpiSemAberturasFicaNaPagina() {
+  QFETCH(QString, regra);
+  QFETCH(QString, fixaA1);
+  QFETCH(QString, inicio);
+  QFETCH(QString, valem);
+  JanelaPrincipal j;
+  QVERIFY(AvancaExemploAte(j, 11));
+  const auto cargas = j.projeto().EsforcoPortico;
+  j.vaiParaAba(1);
+  j.digita("abertA1_F", fixaA1);
+  j.digita("abertA1_M", QStringLiteral("3"));
+  QVERIFY(j.clica("SpeedButton1"));
+  j.vaiParaAba(7);
+  QVERIFY(j.clica("SpeedButton13"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{});
+  if (fixaA1 == QStringLiteral("0")) QCOMPARE(j.texto("AbertD_barla1"), QStringLiteral("calc"));
+  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
+  QVERIFY(j.clica(regra.toLatin1().constData()));
+  QVERIFY(j.clica("SpeedButton14"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  const QString mensagem = j.dialogos.mensagens.first();
+  QVERIFY2(mensagem.startsWith(inicio), qPrintable(mensagem));
+  QVERIFY2(mensagem.contains(QStringLiteral("\rAs aberturas móveis não entram nas regras 1 a 8.\r")),
+           qPrintable(mensagem));
+  QVERIFY2(mensagem.endsWith(valem), qPrintable(mensagem));
+  QCOMPARE(j.paginaCorrente(), 8);
+  QCOMPARE(j.projeto().Cpi1, 0.2);
+  QCOMPARE(j.projeto().Cpi2, -0.3);
+
+  for (const auto& [botao, pagina] : {std::pair{"SpeedButton26", 9}, std::pair{"Button4", 11}}) {
+    j.vaiParaAba(pagina);
+    QVERIFY2(j.clica(botao), botao);
+    QCOMPARE(j.dialogos.mensagens.last(), mensagem);
+    QCOMPARE(j.paginaCorrente(), pagina);
+  }
+  QVERIFY(j.projeto().EsforcoPortico == cargas);
+
+  // Rule 7 needs no opening: the refusal is over.
+  j.vaiParaAba(8);
+  QVERIFY(j.clica("Cpi_7B"));
+  QVERIFY(j.clica("SpeedButton14"));
+  QCOMPARE(j.paginaCorrente(), 9);
+  QCOMPARE(j.projeto().Cpi1, -0.2);
+  QVERIFY(j.clica("SpeedButton26"));
+  QCOMPARE(j.paginaCorrente(), 10);
+  QCOMPARE(j.dialogos.mensagens.size(), 3);
 }
 
 QTEST_MAIN(MensagensJanela)

@@ -104,15 +104,16 @@ void PercursoAssistente::exemploPaginaAPagina() {
   QCOMPARE(j.paginaCorrente(), 8);
 
   // Page 8: the candidates of the rules that depend on the building. Only
-  // A1 is open: no opening outside face A (rules 3 and 6 give 0 for A/B),
-  // C and D tie with nothing open, rule 8 has walls without openings.
-  QCOMPARE(j.texto("AbertD_barla1"), n("0.00"));
+  // A1 is open: every opening on face A (rules 3 and 6 give the ends of
+  // their tables for A/B), C and D tie with nothing open, rule 4 takes the
+  // leeward faces B (90°) and D (0°), rule 8 has walls without openings.
+  QCOMPARE(j.texto("AbertD_barla1"), n("0.80"));
   QCOMPARE(j.texto("AbertD_barla2"), n("0.10"));
-  QCOMPARE(j.texto("AbertD_sota1"), n("0.70"));
-  QCOMPARE(j.texto("AbertD_sota2"), n("0.70"));
+  QCOMPARE(j.texto("AbertD_sota1"), n("-0.50"));
+  QCOMPARE(j.texto("AbertD_sota2"), n("-0.30"));
   QCOMPARE(j.texto("AbertD_semsuc1"), n("-0.80"));
   QCOMPARE(j.texto("AbertD_semsuc2"), n("-0.90"));
-  QCOMPARE(j.texto("AbertD_suc1"), n("0.00"));
+  QCOMPARE(j.texto("AbertD_suc1"), n("-0.90"));
   QCOMPARE(j.texto("AbertD_suc2"), n("-0.40"));
   QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
   QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
