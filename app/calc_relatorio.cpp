@@ -1,8 +1,6 @@
 #include "app/calc_relatorio.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -54,17 +52,7 @@ void GravaRelatorio(TReporte& reporte, const QString& saida) {
     throw std::runtime_error("formato de relatório desconhecido: " + saida.toStdString());
   const QTextDocument& documento = *reporte.RichEdit1()->document();
   const QPageLayout pagina = reporte.Impressora().pageLayout();
-  // The converter writes into memory first: some writers close the device
-  // they are given, which a file that is replaced only when complete does
-  // not allow. The file then replaces the old one only once it is whole.
-  QBuffer memoria;
-  memoria.open(QIODevice::WriteOnly);
-  conversor->exporta(documento, pagina, memoria);
-  const QByteArray bytes = memoria.data();
-  QSaveFile arquivo(saida);
-  if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-    throw std::runtime_error("Cannot create file \"" + saida.toStdString() + "\". " +
-                             arquivo.errorString().toStdString());
+  GravaArquivo(saida, [&](QIODevice& destino) { conversor->exporta(documento, pagina, destino); });
 }
 
 }  // namespace sopralis

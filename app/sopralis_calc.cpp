@@ -82,7 +82,7 @@ class Lote {
         GravaRelatorio(reporte, saida);
       } catch (const std::exception& erro) {
         Escreve(stderr, QStringLiteral("sopralis-calc: %1: relatório não gravado em %2: %3\n")
-                            .arg(arquivo, saida, QString::fromUtf8(erro.what())));
+                            .arg(arquivo, saida, Linhas(QString::fromUtf8(erro.what()))));
         return false;
       }
     }

@@ -4,6 +4,7 @@ add_library(sopralis_diagrams STATIC
   desenha_cpe.cpp
   desenha_esforcos.cpp
   escreve_valor.cpp
+  fonte_comic.cpp
   figuras.cpp
   prancheta.cpp
   templates_combinacoes.cpp

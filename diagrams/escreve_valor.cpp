@@ -4,13 +4,13 @@
 #include <QPainter>
 #include <vector>
 
+#include "diagrams/fonte_comic.h"
 #include "engine/formata_fixo.h"
 
 namespace sopralis {
 
 QFont FonteRotulo() {
-  QFont fonte(QStringLiteral("Comic Sans MS"));
-  fonte.setPixelSize(12);
+  QFont fonte = FonteComicPixels(12);
   fonte.setWeight(QFont::Normal);
   fonte.setItalic(false);
   fonte.setStyleStrategy(QFont::NoAntialias);

@@ -5,6 +5,7 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "diagrams/fonte_comic.h"
 #include "diagrams/tracado.h"
 
 namespace sopralis {
@@ -91,8 +92,7 @@ void Pontilhado(QImage& figura, const QRect& area, int passo) {
 }
 
 QFont FonteLetras(int pixels, bool negrito) {
-  QFont fonte(QStringLiteral("Comic Sans MS"));
-  fonte.setPixelSize(pixels);
+  QFont fonte = FonteComicPixels(pixels);
   fonte.setBold(negrito);
   fonte.setStyleStrategy(QFont::NoAntialias);
   return fonte;

@@ -1,9 +1,11 @@
 #pragma once
 
-// Failures of the project file, and the two texts the window shows for them.
+// Failures of the project file. The file's own failures (ErroArquivo) and
+// the two texts the window shows come from arquivos/erro_arquivo.h.
 
 #include <string>
 
+#include "arquivos/erro_arquivo.h"
 #include "engine/erros.h"
 
 namespace sopralis {
@@ -19,21 +21,5 @@ class ErroLeituraSld : public ErroSopralis {
  private:
   int linha_;
 };
-
-// A file that cannot be opened, read, created or written.
-class ErroArquivo : public ErroSopralis {
- public:
-  ErroArquivo(const std::string& caminho, const std::string& detalhe);
-  const std::string& caminho() const { return caminho_; }
-
- private:
-  std::string caminho_;
-};
-
-// "Erro na gravação do arquivo " followed by the full name of the file.
-std::string MensagemErroGravacao(const std::string& caminho);
-
-// "Erro na leitura do arquivo " followed by the full name of the file.
-std::string MensagemErroLeitura(const std::string& caminho);
 
 }  // namespace sopralis

@@ -1,10 +1,10 @@
 #include "projectfile/leitura_sld.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
+
+#include "arquivos/leitura_limitada.h"
 
 namespace sopralis {
 
@@ -189,22 +189,6 @@ bool LeitorSld::NoFim() const {
   return true;
 }
 
-std::string LeArquivo(const std::string& caminho) {
-  std::error_code erro;
-  const auto situacao = std::filesystem::status(caminho, erro);
-  if (erro) throw ErroArquivo(caminho, erro.message());
-  if (!std::filesystem::is_regular_file(situacao)) throw ErroArquivo(caminho, "não é um arquivo comum");
-
-  std::ifstream arquivo(caminho, std::ios::binary);  // closed by its destructor on every path
-  if (!arquivo) throw ErroArquivo(caminho, "não foi possível abrir");
-  std::string conteudo(TamanhoMaximoSld + 1, '\0');
-  arquivo.read(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
-  if (arquivo.bad()) throw ErroArquivo(caminho, "erro de leitura");
-  conteudo.resize(static_cast<std::size_t>(arquivo.gcount()));
-  if (conteudo.size() > TamanhoMaximoSld) {
-    throw ErroLeituraSld(0, "o arquivo tem mais de " + std::to_string(TamanhoMaximoSld) + " bytes");
-  }
-  return conteudo;
-}
+std::string LeArquivo(const std::string& caminho) { return LeArquivoLimitado(caminho, TamanhoMaximoSld); }
 
 }  // namespace sopralis

@@ -15,12 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "arquivos/leitura_limitada.h"
 #include "projectfile/erros_sld.h"
 
 namespace sopralis {
 
 // A project file is 23 short lines; anything far larger is not one.
-inline constexpr std::size_t TamanhoMaximoSld = 1024 * 1024;
+inline constexpr std::size_t TamanhoMaximoSld = TamanhoMaximoProjeto;
 // Longest number accepted: the largest double written whole with two
 // decimals (309 digits) fits with room to spare.
 inline constexpr std::size_t TamanhoMaximoNumero = 512;
@@ -73,9 +74,9 @@ class LeitorSld {
 };
 
 // The whole contents of a file, for LeitorSld. The file is closed on every
-// path. Throws ErroArquivo when it cannot be opened or read (a folder or a
-// device is refused) and ErroLeituraSld when it is larger than
-// TamanhoMaximoSld.
+// path. Throws ErroArquivo, with the reason, when it cannot be opened or
+// read, when it is not a regular file (a folder, a named pipe, a device) and
+// when it is larger than TamanhoMaximoSld.
 std::string LeArquivo(const std::string& caminho);
 
 }  // namespace sopralis

@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -15,6 +14,9 @@
 #include <memory>
 #include <optional>
 
+#include "arquivos/erro_arquivo.h"
+#include "arquivos/gravacao_atomica.h"
+#include "arquivos/leitura_limitada.h"
 #include "report/impressao.h"
 #include "report/rtf/rtf_escrita.h"
 #include "report/rtf/rtf_leitura.h"
@@ -219,26 +221,28 @@ QStringList Filtros(const std::vector<const Conversor*>& lista) {
 bool EhRichText(const QString& nomeConversor) { return nomeConversor.contains(QStringLiteral("Rich Text")); }
 
 QByteArray LeArquivo(const QString& arquivo) {
-  QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly))
-    throw ErroArquivoRelatorio(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    throw ErroArquivoRelatorio(
-        QStringLiteral("Cannot read file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
-  return bytes;
+  try {
+    const std::string bytes =
+        LeArquivoLimitado(QFile::encodeName(arquivo).toStdString(), TamanhoMaximoRelatorio);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  } catch (const ErroArquivo& erro) {
+    throw ErroArquivoRelatorio(MensagemErroLeitura(arquivo.toStdString()) + "\r" + erro.Explicacao());
+  }
 }
 
 void GravaArquivo(const QString& arquivo, const std::function<void(QIODevice&)>& escreve) {
-  QSaveFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly))
-    throw ErroArquivoRelatorio(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
-  escreve(f);  // a converter's failure leaves the old file untouched
-  if (!f.commit())
-    throw ErroArquivoRelatorio(
-        QStringLiteral("Cannot create file \"%1\". %2").arg(arquivo, f.errorString()).toStdString());
+  // The document is written into memory first; a converter's failure then
+  // leaves the old file untouched, and the file is replaced only once whole.
+  QByteArray bytes;
+  QBuffer memoria(&bytes);
+  memoria.open(QIODevice::WriteOnly);
+  escreve(memoria);
+  try {
+    GravaArquivoAtomico(QFile::encodeName(arquivo).toStdString(),
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const ErroArquivo& erro) {
+    throw ErroArquivoRelatorio(MensagemErroGravacao(arquivo.toStdString()) + "\r" + erro.Explicacao());
+  }
 }
 
 }  // namespace sopralis

@@ -62,9 +62,11 @@ QStringList Filtros(const std::vector<const Conversor*>& lista);
 // The rich-text branch of the window is taken by the converter's name.
 bool EhRichText(const QString& nomeConversor);
 
-// Whole-file reading and writing. Writing goes through a temporary file that
-// replaces the old one only once everything is written, so a failed save
-// never leaves half a report behind. Both throw ErroArquivoRelatorio.
+// Whole-file reading and writing, both throwing ErroArquivoRelatorio with
+// the message the window shows: "Erro na leitura do arquivo " or "Erro na
+// gravação do arquivo " and the name, and the reason on a second line.
+// Reading takes a regular file of at most 64 MiB. Writing goes through the
+// atomic save, so a failed save never leaves half a report behind.
 QByteArray LeArquivo(const QString& arquivo);
 void GravaArquivo(const QString& arquivo, const std::function<void(QIODevice&)>& escreve);
 

@@ -11,4 +11,4 @@ add_library(sopralis_report STATIC
 )
 target_include_directories(sopralis_report PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_report PUBLIC
-  Qt6::Widgets Qt6::PrintSupport sopralis_rtf sopralis_dialogos sopralis_diagrams sopralis_engine)
+  Qt6::Widgets Qt6::PrintSupport sopralis_arquivos sopralis_rtf sopralis_dialogos sopralis_diagrams sopralis_engine)

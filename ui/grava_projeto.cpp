@@ -1,12 +1,15 @@
 #include "ui/grava_projeto.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "projectfile/arquivo_atomico.h"
+#include "arquivos/erro_arquivo.h"
+#include "arquivos/gravacao_atomica.h"
+#include "engine/erros.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
 #include "report/dialogos.h"
@@ -63,14 +66,26 @@ void GravaProjeto(SopralisMain& janela) {
 }
 
 bool GravaProjetoEmArquivo(const SopralisMain& janela, const QString& nome) {
+  const std::string caminho = QFile::encodeName(nome).toStdString();
+  std::string explicacao;
   try {
     const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal());
-    GravaArquivoAtomico(QFile::encodeName(nome).toStdString(), conteudo);
+    GravaArquivoAtomico(caminho, conteudo);
     return true;
+  } catch (const ErroArquivo& erro) {
+    explicacao = erro.Explicacao();
+  } catch (const ErroConversao& erro) {
+    // Nothing was written: the boxes are read before the file is touched.
+    const ErroArquivo naoGravado(
+        caminho, erro.texto().empty() ? "uma caixa está vazia" : "'" + erro.texto() + "' não é um número",
+        QFileInfo::exists(nome));
+    explicacao = naoGravado.Explicacao();
   } catch (...) {
-    // Whatever went wrong, the user learns which file was not written.
+    // Whatever else went wrong, the user learns which file was not written.
   }
-  janela.dialogos().Mensagem(QString::fromStdString(MensagemErroGravacao(nome.toStdString())));
+  QString mensagem = QString::fromStdString(MensagemErroGravacao(nome.toStdString()));
+  if (!explicacao.empty()) mensagem += QLatin1Char('\r') + QString::fromStdString(explicacao);
+  janela.dialogos().Mensagem(mensagem);
   return false;
 }
 

@@ -14,4 +14,4 @@ add_library(sopralis_janelas STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/sobre.h
 )
 target_include_directories(sopralis_janelas PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(sopralis_janelas PUBLIC Qt6::Widgets PRIVATE sopralis_artwork)
+target_link_libraries(sopralis_janelas PUBLIC Qt6::Widgets PRIVATE sopralis_artwork sopralis_diagrams)

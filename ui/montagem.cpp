@@ -11,10 +11,12 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include "diagrams/fonte_comic.h"
+
 namespace sopralis {
 
 QFont FontePagina(int pontos, bool negrito) {
-  QFont fonte(QStringLiteral("Comic Sans MS"), pontos);
+  QFont fonte = FonteComicPontos(pontos);
   fonte.setBold(negrito);
   return fonte;
 }

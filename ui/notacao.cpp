@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "diagrams/fonte_comic.h"
 #include "ui/glifos_janelas.h"
 #include "ui/icone_sopralis.h"
 
@@ -48,12 +49,6 @@ QString TextoNotacao() {
   return linhas.join(QLatin1Char('\n'));
 }
 
-QFont Comic(int pixels) {
-  QFont fonte(QStringLiteral("Comic Sans MS"));
-  fonte.setPixelSize(pixels);
-  return fonte;
-}
-
 }  // namespace
 
 TNota::TNota(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -65,12 +60,12 @@ TNota::TNota(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint |
 
   Label1 = new QLabel(QStringLiteral("Notações"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(Comic(13));
+  Label1->setFont(FonteComicPixels(13));
   Label1->setGeometry(24, 6, 200, 18);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setFont(Comic(12));
+  Memo1->setFont(FonteComicPixels(12));
   Memo1->setGeometry(24, 26, 487, 286);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -268,7 +268,7 @@ TEST_F(LeArquivoTest, RefusesMissingFilesFoldersAndOversizeFiles) {
     std::ofstream f(grande, std::ios::binary);
     f << std::string(TamanhoMaximoSld + 1, '\n');
   }
-  EXPECT_THROW(LeArquivo(grande.string()), ErroLeituraSld);
+  EXPECT_THROW(LeArquivo(grande.string()), ErroArquivo);
   std::filesystem::resize_file(grande, TamanhoMaximoSld);
   EXPECT_EQ(LeArquivo(grande.string()).size(), TamanhoMaximoSld);
 }

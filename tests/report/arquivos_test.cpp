@@ -1,12 +1,17 @@
 // Opening, saving, exporting and printing the report: the converter list,
 // each format written and read back, the status texts and failure messages
-// of the report window, the print job on a PDF printer with the page-setup
+// of the report window (files refused at once, the reason of each failure
+// in Portuguese, the earlier file kept), the print job on a PDF printer with the page-setup
 // margins, and the page setup remembered for the run. Window layer under
 // offscreen; the PDF checks use poppler's tools when they are installed.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,8 +21,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
+#include <optional>
 
 #include "apoio_relatorios.h"
+#include "arquivos/gravacao_atomica.h"
 #include "report/conversores.h"
 #include "report/editor_relatorio.h"
 #include "report/impressao.h"
@@ -283,19 +290,41 @@ void ArquivosTest::CancelarNaoFazNada() {
 
 void ArquivosTest::ArquivoQueNaoAbre_data() {
   QTest::addColumn<int>("filtro");
-  QTest::newRow("Rich Text Format") << 0;
-  QTest::newRow("HTML") << 1;
+  QTest::addColumn<QString>("nome");
+  QTest::addColumn<QString>("motivo");
+  QTest::newRow("missing, as rich text") << 0 << "nao-existe.rtf"
+                                         << "O arquivo não existe.";
+  QTest::newRow("missing, as HTML") << 1 << "nao-existe.html"
+                                    << "O arquivo não existe.";
+  QTest::newRow("named pipe") << 0 << "canal.rtf"
+                              << "O nome é de um canal de comunicação (FIFO), não de um arquivo comum.";
+  QTest::newRow("over 64 MiB") << 0 << "enorme.rtf"
+                               << "O arquivo tem mais de 64 MiB, o limite para este tipo de arquivo.";
+  QTest::newRow("folder") << 2 << "pasta.txt"
+                          << "O nome é uma pasta.";
 }
 
+// Every one is refused at once: a named pipe without a writer would hold
+// the window for good, and the oversize file is sparse, never read.
 void ArquivosTest::ArquivoQueNaoAbre() {
   QFETCH(int, filtro);
+  QFETCH(QString, nome);
+  QFETCH(QString, motivo);
+  const QString arquivo = Caminho(nome);
+  if (nome == QLatin1String("canal.rtf"))
+    QVERIFY(::mkfifo(QFile::encodeName(arquivo).constData(), 0600) == 0);
+  if (nome == QLatin1String("pasta.txt")) QVERIFY(QDir().mkdir(arquivo));
+  if (nome == QLatin1String("enorme.rtf")) {
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize((qint64{64} << 20) + 1));
+  }
   TReporte reporte(dialogos_);
   reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
-  const QString arquivo = Caminho("nao-existe.rtf");
   dialogos_.respostasAbrir << EscolhaArquivo{arquivo, filtro};
   reporte.SpeedButton1Click();
-  QCOMPARE(dialogos_.mensagens.size(), 1);
-  QVERIFY(dialogos_.mensagens.first().startsWith(QStringLiteral("Cannot open file \"") + arquivo + "\""));
+  QCOMPARE(dialogos_.mensagens,
+           QStringList{QStringLiteral("Erro na leitura do arquivo ") + arquivo + "\r" + motivo});
   QCOMPARE(reporte.RichEdit1()->toPlainText(), QStringLiteral("conteúdo"));
   QCOMPARE(reporte.TextoStatus(), QStringLiteral("Carregando Arquivo..."));
   QCOMPARE(reporte.windowTitle(), QStringLiteral("Relatório"));
@@ -338,21 +367,51 @@ void ArquivosTest::ArquivoDeOutroFormato() {
 
 void ArquivosTest::GravacaoQueFalha_data() {
   QTest::addColumn<int>("filtro");
-  QTest::newRow("Rich Text Format") << 0;
-  QTest::newRow("PDF") << 5;
+  QTest::addColumn<QString>("nome");
+  QTest::addColumn<QString>("motivo");
+  QTest::newRow("missing folder, rich text") << 0 << "pasta-que-nao-existe/relatorio.rtf"
+                                             << "Pasta inexistente.";
+  QTest::newRow("missing folder, PDF") << 5 << "pasta-que-nao-existe/relatorio.pdf"
+                                       << "Pasta inexistente.";
+  QTest::newRow("read-only report") << 0 << "somente-leitura.rtf"
+                                    << "O arquivo é somente leitura. O arquivo anterior está intacto.";
+  QTest::newRow("full disk") << 5 << "cheio.pdf"
+                             << "Disco cheio. O arquivo anterior está intacto.";
 }
 
 void ArquivosTest::GravacaoQueFalha() {
   QFETCH(int, filtro);
+  QFETCH(QString, nome);
+  QFETCH(QString, motivo);
+  const QString arquivo = Caminho(nome);
+  const QByteArray anterior("{\\rtf1 anterior}");
+  if (!nome.contains(QLatin1Char('/'))) {
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(anterior);
+  }
+  if (nome.startsWith(QLatin1String("somente-leitura")))
+    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  std::optional<FalhaSimulada> discoCheio;
+  if (nome.startsWith(QLatin1String("cheio")))
+    discoCheio.emplace(EtapaGravacao::Escrita, std::errc::no_space_on_device);
+
   TReporte reporte(dialogos_);
   reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
-  const QString arquivo = Caminho("pasta-que-nao-existe/relatorio.x");
   dialogos_.respostasSalvar << EscolhaArquivo{arquivo, filtro};
   reporte.SpeedButton2Click();
-  QCOMPARE(dialogos_.mensagens.size(), 1);
-  QVERIFY(dialogos_.mensagens.first().startsWith(QStringLiteral("Cannot create file \"") + arquivo + "\""));
+  discoCheio.reset();
+  QCOMPARE(dialogos_.mensagens,
+           QStringList{QStringLiteral("Erro na gravação do arquivo ") + arquivo + "\r" + motivo});
   QCOMPARE(reporte.TextoStatus(), QStringLiteral("Exportando arquivo..."));
   QVERIFY(QApplication::overrideCursor() == nullptr);
+  if (!nome.contains(QLatin1Char('/'))) {
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), anterior);
+    QCOMPARE(QDir(pasta_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(arquivo).fileName()});
+  }
 }
 
 void ArquivosTest::ImprimeComAsMargens() {

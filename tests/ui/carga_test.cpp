@@ -10,6 +10,9 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <optional>
+
+#include "arquivos/gravacao_atomica.h"
 #include "carga_apoio.h"
 #include "engine/formata_fixo.h"
 #include "ui/le_projeto.h"
@@ -163,26 +166,49 @@ void CargaProjeto::gravaCaixasComoLeem() {
 
 void CargaProjeto::falhaDeGravacao_data() {
   QTest::addColumn<QString>("caixa");  // emptied before the save; "" for none
-  QTest::addColumn<bool>("pastaExiste");
-  QTest::newRow("folder that does not exist") << "" << false;
-  QTest::newRow("roof angle emptied") << "angulo" << true;
-  QTest::newRow("V0 emptied") << "Vbasica" << true;
-  QTest::newRow("opening area not a number") << "abertD2_M" << true;
+  QTest::addColumn<QString>("alvo");   // "novo", "anterior", "somente leitura", "disco cheio"
+  QTest::addColumn<QString>("motivo");
+  QTest::newRow("folder that does not exist") << ""
+                                              << "nova pasta"
+                                              << "Pasta inexistente.";
+  QTest::newRow("roof angle emptied") << "angulo"
+                                      << "anterior"
+                                      << "Uma caixa está vazia. O arquivo anterior está intacto.";
+  QTest::newRow("V0 emptied") << "Vbasica"
+                              << "anterior"
+                              << "Uma caixa está vazia. O arquivo anterior está intacto.";
+  QTest::newRow("opening area not a number") << "abertD2_M"
+                                             << "anterior"
+                                             << "'x1' não é um número. O arquivo anterior está intacto.";
+  QTest::newRow("box empty, no earlier file") << "angulo"
+                                              << "novo"
+                                              << "Uma caixa está vazia.";
+  QTest::newRow("read-only project file") << ""
+                                          << "somente leitura"
+                                          << "O arquivo é somente leitura. O arquivo anterior está intacto.";
+  QTest::newRow("full disk") << ""
+                             << "disco cheio"
+                             << "Disco cheio. O arquivo anterior está intacto.";
 }
 
 void CargaProjeto::falhaDeGravacao() {
   QFETCH(QString, caixa);
-  QFETCH(bool, pastaExiste);
+  QFETCH(QString, alvo);
+  QFETCH(QString, motivo);
   QTemporaryDir pasta;
   JanelaCarga j;
   QVERIFY(PercorreExemplo(j));
-  const QString arquivo = pastaExiste ? pasta.filePath(QStringLiteral("p.sld"))
-                                      : pasta.filePath(QStringLiteral("nao/existe/p.sld"));
-  if (pastaExiste) {
+  const QString arquivo = alvo == QLatin1String("nova pasta")
+                              ? pasta.filePath(QStringLiteral("nao/existe/p.sld"))
+                              : pasta.filePath(QStringLiteral("p.sld"));
+  const bool anterior = alvo != QLatin1String("nova pasta") && alvo != QLatin1String("novo");
+  if (anterior) {
     j.grava(arquivo);
     QCOMPARE(j.dialogos.mensagens, QStringList{});
   }
-  const QByteArray anterior = Conteudo(arquivo);
+  const QByteArray conteudoAnterior = Conteudo(arquivo);
+  if (alvo == QLatin1String("somente leitura"))
+    QVERIFY(QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
   if (!caixa.isEmpty()) {
     auto* c = j.controle<QLineEdit>(caixa.toLatin1().constData());
@@ -192,10 +218,15 @@ void CargaProjeto::falhaDeGravacao() {
       c->clear();
   }
   const Projeto antes = j.projeto();
-  j.grava(arquivo);
-  QCOMPARE(j.dialogos.mensagens, QStringList{ErroGravacao(arquivo)});
-  QCOMPARE(Conteudo(arquivo), anterior);
-  QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), pastaExiste ? 1 : 0);
+  {
+    std::optional<FalhaSimulada> falha;
+    if (alvo == QLatin1String("disco cheio"))
+      falha.emplace(EtapaGravacao::Escrita, std::errc::no_space_on_device);
+    j.grava(arquivo);
+  }
+  QCOMPARE(j.dialogos.mensagens, QStringList{ErroGravacao(arquivo) + QLatin1Char('\r') + motivo});
+  QCOMPARE(Conteudo(arquivo), conteudoAnterior);
+  QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden).size(), anterior ? 1 : 0);
   ComparaProjetos(j.projeto(), antes);
 }
 
