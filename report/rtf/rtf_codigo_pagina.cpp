@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QStringDecoder>
+#include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace sopralis::rtf {
 namespace {
@@ -34,33 +37,68 @@ QByteArray NomeDoConversor(int numero) {
   }
 }
 
+// Se o Qt tem o conversor do código: a resposta de cada número fica guardada
+// (são poucos os números possíveis, os que NomeDoConversor aceita).
+bool TemConversor(int numero) {
+  const QByteArray nome = NomeDoConversor(numero);
+  if (nome.isEmpty()) return false;
+  static std::mutex trava;
+  static std::map<int, bool> conhecidos;
+  const std::lock_guard<std::mutex> guarda(trava);
+  const auto it = conhecidos.find(numero);
+  if (it != conhecidos.end()) return it->second;
+  const bool tem = QStringDecoder(nome.constData()).isValid();
+  conhecidos.emplace(numero, tem);
+  return tem;
+}
+
 }  // namespace
 
 CodigoPagina::CodigoPagina(int numero) : numero_(numero) {
   PreencheCp1252(tabela_);
   if (numero == 1252) return;
+  if (!TemConversor(numero)) {
+    numero_ = 1252;
+    return;
+  }
   const QByteArray nome = NomeDoConversor(numero);
-  if (nome.isEmpty()) {
-    numero_ = 1252;
+  // Os 128 bytes altos de uma vez; um código de um byte dá um caractere por
+  // byte, e U+FFFD onde não define o byte.
+  QByteArray altos(128, '\0');
+  for (int b = 0x80; b < 256; ++b) altos[b - 0x80] = static_cast<char>(b);
+  QStringDecoder todos(nome.constData(), QStringDecoder::Flag::Stateless);
+  const QString texto = todos(altos);
+  if (texto.size() == 128) {
+    for (int b = 0x80; b < 256; ++b) {
+      const QChar c = texto.at(b - 0x80);
+      tabela_[b] = c == QChar::ReplacementCharacter ? QChar(0) : c;
+    }
     return;
   }
-  QStringDecoder decodificador(nome.constData());
-  if (!decodificador.isValid()) {
-    numero_ = 1252;
-    return;
-  }
+  // Um código de vários bytes: cada byte sozinho.
   for (int b = 0x80; b < 256; ++b) {
     const char byte = static_cast<char>(b);
     QStringDecoder um(nome.constData());
-    const QString texto = um(QByteArrayView(&byte, 1));
-    tabela_[b] = (texto.size() == 1 && !um.hasError()) ? texto.at(0) : QChar(0);
+    const QString so = um(QByteArrayView(&byte, 1));
+    tabela_[b] = (so.size() == 1 && !um.hasError()) ? so.at(0) : QChar(0);
   }
 }
 
 const CodigoPagina& CodigosPagina::Obtem(int numero) {
-  auto it = tabelas_.find(numero);
-  if (it == tabelas_.end()) it = tabelas_.emplace(numero, CodigoPagina(numero)).first;
-  return it->second;
+  ++relogio_;
+  for (Guardada& g : tabelas_) {
+    if (g.pedido != numero) continue;
+    g.uso = relogio_;
+    return g.tabela;
+  }
+  if (tabelas_.size() < kMaximo) {
+    tabelas_.push_back(Guardada{numero, CodigoPagina(numero), relogio_});
+    return tabelas_.back().tabela;
+  }
+  Guardada& sai = *std::min_element(tabelas_.begin(), tabelas_.end(),
+                                    [](const Guardada& a, const Guardada& b) { return a.uso < b.uso; });
+  sai = Guardada{numero, CodigoPagina(numero), relogio_};
+  return sai.tabela;
 }
 
 std::optional<unsigned char> ByteCp1252(QChar caractere) {

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "apoio_rtf.h"
+#include "report/rtf/rtf_codigo_pagina.h"
 #include "report/rtf/rtf_escrita.h"
 #include "report/rtf/rtf_imagem.h"
 #include "report/rtf/rtf_leitura.h"
@@ -225,6 +226,41 @@ TEST(EntradasHostis, DocumentoGrandeLidoEmUmaPassada) {
   const auto d = LeDocumento(rtf);
   EXPECT_EQ(d->blockCount(), 100000);
   EXPECT_EQ(EscreveRtf(*d).count("\\par\n"), 100000);
+}
+
+// Um milhão de \ansicpgN distintos: cada código pedido guardaria uma tabela
+// de 256 caracteres, quase 40 vezes o tamanho do arquivo. As tabelas ficam em
+// poucas, e o texto sai no código em vigor em cada ponto.
+TEST(EntradasHostis, MilhaoDeCodigosDePaginaDistintosCabemEmPoucasTabelas) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1251 \\'c0";
+  rtf.reserve(16 << 20);
+  for (int n = 1; n <= 1000000; ++n) {
+    // Os códigos que existem misturados aos inventados, para que as tabelas
+    // verdadeiras também sejam montadas e trocadas.
+    const int codigo = n % 7 == 0 ? 1250 + n % 9 : (n % 11 == 0 ? 874 + n % 385 : n);
+    rtf += "\\ansicpg" + QByteArray::number(codigo) + ' ';
+  }
+  rtf += "\\ansicpg1253 \\'c1\\ansicpg1251 \\'c0}";
+  const auto d = LeDocumento(rtf);
+  EXPECT_EQ(d->toPlainText(), QString::fromUtf8("АΑА"));
+}
+
+TEST(CodigosDePagina, GuardamNoMaximoDezesseisTabelasESempreCertas) {
+  rtf::CodigosPagina codigos;
+  for (int rodada = 0; rodada < 3; ++rodada) {
+    for (int n : {437, 850, 852, 866, 10000}) codigos.Obtem(n);
+    for (int n = 874; n <= 1258; ++n) {
+      codigos.Obtem(n);
+      ASSERT_LE(codigos.Quantidade(), rtf::CodigosPagina::kMaximo);
+    }
+    for (int n = 2000000; n < 2100000; ++n) codigos.Obtem(n);
+    EXPECT_EQ(codigos.Quantidade(), rtf::CodigosPagina::kMaximo);
+    EXPECT_EQ(codigos.Obtem(1251).Caractere(0xC0), QChar(0x0410));
+    EXPECT_EQ(codigos.Obtem(1253).Caractere(0xC1), QChar(0x0391));
+    EXPECT_EQ(codigos.Obtem(1252).Caractere(0x80), QChar(0x20AC));
+    EXPECT_EQ(codigos.Obtem(437).Caractere(0x82), QChar(0x00E9));
+    EXPECT_EQ(codigos.Obtem(99).Numero(), 1252);  // desconhecido
+  }
 }
 
 }  // namespace
