@@ -26,8 +26,10 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
   for (int caso = 0; caso < NumCasos; ++caso) {
     t += QStringLiteral("    ") + QString::fromUtf8(kCaso[caso]);
     const auto& linha = p.EsforcoPortico[static_cast<std::size_t>(caso)];
+    // Right-aligned under the heading, with a blank before every value
+    // however long it is, so that columns never run together.
     for (std::size_t membro = 0; membro < linha.size(); ++membro)
-      t += N(linha[membro]).rightJustified(membro < 2 ? 14 : 16);
+      t += QLatin1Char(' ') + N(linha[membro]).rightJustified(membro < 2 ? 13 : 15);
     t += QLatin1Char('\n');
   }
   return t;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/calc_resumo.h"
 #include "carga_apoio.h"
 #include "engine/formata_fixo.h"
 
@@ -62,6 +63,7 @@ class FerramentaCalc : public QObject {
   void jsonIgualAJanela();
   void resumoLegivel_data();
   void resumoLegivel();
+  void resumoSeparaColunasEnormes();
   void codigosDeSaida_data();
   void codigosDeSaida();
   void relatorioPorExtensao_data();
@@ -137,6 +139,34 @@ void FerramentaCalc::resumoLegivel() {
     for (int membro = 0; membro < NumElementos; ++membro)
       QCOMPARE(m.captured(membro + 1), n(p.EsforcoPortico[caso][membro]));
   }
+}
+
+// Loads of any size keep a blank between the columns: each line of a load
+// case splits back into its label and the four values.
+void FerramentaCalc::resumoSeparaColunasEnormes() {
+  Projeto p;
+  const std::array<double, 4> valores{1e300, -2417469437.35, -123456789012345678.0, -1e300};
+  for (auto& linha : p.EsforcoPortico) linha = valores;
+  p.S1 = 1e300;
+  p.Vk = -1e300;
+  const QStringList linhas = ResumoProjeto(p, QStringLiteral("a.sld"), {}).split(QLatin1Char('\n'));
+  QStringList esperado;
+  for (double v : valores) esperado << QString::fromStdString(FormataFixo(v, 18, 2, '.'));
+  QCOMPARE(esperado[1], QStringLiteral("-2417469437.35"));
+  int casos = 0;
+  for (const QString& linha : linhas) {
+    if (!linha.trimmed().startsWith(QLatin1String("Vento"))) continue;
+    ++casos;
+    const QStringList partes = linha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(partes.mid(partes.size() - 4), esperado);
+  }
+  QCOMPARE(casos, 4);
+  // Ordinary values stay right-aligned under their headings, as before.
+  Projeto comum;
+  for (auto& linha : comum.EsforcoPortico) linha = {-0.54, 12.3, -1.0, 0.0};
+  QVERIFY(ResumoProjeto(comum, QStringLiteral("a.sld"), {})
+              .contains(QStringLiteral(
+                  "    Vento 0°,  Cpi1         -0.54         12.30           -1.00            0.00\n")));
 }
 
 void FerramentaCalc::codigosDeSaida_data() {
