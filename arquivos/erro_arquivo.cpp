@@ -35,12 +35,15 @@ ErroArquivo::ErroArquivo(const std::string& caminho, const std::string& motivo, 
       motivo_(motivo),
       anteriorIntacto_(anteriorIntacto) {}
 
+std::string Frase(std::string motivo) {
+  // Every reason of ours starts with a plain ASCII letter.
+  if (!motivo.empty() && motivo.front() >= 'a' && motivo.front() <= 'z')
+    motivo.front() = static_cast<char>(motivo.front() - 'a' + 'A');
+  return motivo + ".";
+}
+
 std::string ErroArquivo::Explicacao() const {
-  std::string texto = motivo_;
-  // Every reason starts with a plain ASCII letter.
-  if (!texto.empty() && texto.front() >= 'a' && texto.front() <= 'z')
-    texto.front() = static_cast<char>(texto.front() - 'a' + 'A');
-  return texto + (anteriorIntacto_ ? ". O arquivo anterior está intacto." : ".");
+  return Frase(motivo_) + (anteriorIntacto_ ? " O arquivo anterior está intacto." : "");
 }
 
 std::string MensagemErroGravacao(const std::string& caminho) {

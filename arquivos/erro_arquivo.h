@@ -18,6 +18,10 @@ enum class OperacaoArquivo { Leitura, Gravacao };
 // "disco cheio", "sem permissão", "pasta inexistente", "o nome é uma pasta".
 std::string MotivoDoErro(std::error_code erro, OperacaoArquivo operacao);
 
+// A reason as a sentence of its own: the first letter capitalised, a final
+// period ("disco cheio" gives "Disco cheio.").
+std::string Frase(std::string motivo);
+
 class ErroArquivo : public std::runtime_error {
  public:
   // `motivo` in Portuguese, without a final period. `anteriorIntacto`: an

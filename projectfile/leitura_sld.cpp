@@ -19,6 +19,19 @@ bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 constexpr char kControlZ = '\x1a';
 constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
 
+// A project file is plain text of one byte a character. One in UTF-16 or
+// UTF-32 (Windows' Notepad saves "Unicode" so) shows as a byte order mark
+// or, without one, as NUL bytes between the characters; its name for the
+// message, or null for a text of one byte a character.
+const char* CodificacaoLarga(std::string_view conteudo) {
+  if (conteudo.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) ||
+      conteudo.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))
+    return "UTF-32";
+  if (conteudo.substr(0, 2) == "\xFF\xFE" || conteudo.substr(0, 2) == "\xFE\xFF") return "UTF-16";
+  if (conteudo.find('\0') != std::string_view::npos) return "UTF-16 ou outra codificação de vários bytes";
+  return nullptr;
+}
+
 // The token as the message shows it: short, without control characters.
 std::string ParaMensagem(std::string_view texto) {
   constexpr std::size_t kMaximo = 40;
@@ -77,6 +90,11 @@ bool EhPequenoDemais(std::string_view t) {
 LeitorSld::LeitorSld(std::string conteudo) : conteudo_(std::move(conteudo)) {
   if (conteudo_.size() > TamanhoMaximoSld) {
     throw ErroLeituraSld(0, "o arquivo tem mais de " + std::to_string(TamanhoMaximoSld) + " bytes");
+  }
+  if (const char* codificacao = CodificacaoLarga(conteudo_)) {
+    throw ErroLeituraSld(0, std::string("o arquivo está em ") + codificacao +
+                                ", codificação que o programa não lê: grave-o como texto simples "
+                                "(ANSI ou UTF-8)");
   }
   if (std::string_view(conteudo_).substr(0, kMarcaUtf8.size()) == kMarcaUtf8) pos_ = kMarcaUtf8.size();
 }
@@ -163,8 +181,14 @@ int LeitorSld::LeOpcao() {
       t.size() > sinal && t.find_first_not_of("0123456789", sinal) == std::string_view::npos;
   if (t.front() == '+') t.remove_prefix(1);
   int v = 0;
-  const bool inteiro = soDigitos && std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc{};
-  if (!inteiro) throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número inteiro");
+  const std::errc erro =
+      soDigitos ? std::from_chars(t.data(), t.data() + t.size(), v).ec : std::errc::invalid_argument;
+  if (erro == std::errc::result_out_of_range) {
+    throw ErroLeituraSld(linha_,
+                         "'" + ParaMensagem(original) + "' está fora do alcance de um número inteiro");
+  }
+  if (erro != std::errc{})
+    throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número inteiro");
   linhaDaOpcao_ = linha_;
   PulaRestoDaLinha();
   return v;

@@ -37,7 +37,8 @@ struct ParAberturas {
 
 class LeitorSld {
  public:
-  // Throws ErroLeituraSld when the text is longer than TamanhoMaximoSld.
+  // Throws ErroLeituraSld when the text is longer than TamanhoMaximoSld or
+  // is not of one byte a character (UTF-16, UTF-32).
   explicit LeitorSld(std::string conteudo);
 
   // A decimal number (lines 1 to 5, 16, 18 to 20). With FimDoRegistro::Nao

@@ -132,6 +132,7 @@ void LeProjeto(SopralisMain& janela) {
 
 ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
   ResultadoCarga resultado;
+  std::string explicacao;
   try {
     // The whole file is read and closed here: the replay below, which may
     // stop anywhere, never holds it open.
@@ -139,12 +140,23 @@ ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
     Carga(janela, leitor).Executa();
     resultado.concluida = true;
     return resultado;
+  } catch (const ErroArquivo& erro) {
+    // The file itself: missing, not a regular file, too large, unreadable.
+    resultado.causa = QString::fromUtf8(erro.what());
+    explicacao = erro.Explicacao();
+  } catch (const ErroLeituraSld& erro) {
+    // Not a project file: the line and what is wrong with it.
+    resultado.causa = QString::fromUtf8(erro.what());
+    explicacao = Frase(erro.what());
   } catch (const std::exception& erro) {
+    // A replayed operation stopped; its own messages, if any, came before.
     resultado.causa = QString::fromUtf8(erro.what());
   } catch (...) {
     resultado.causa = QStringLiteral("Erro desconhecido");
   }
-  janela.dialogos().Mensagem(QString::fromStdString(MensagemErroLeitura(nome.toStdString())));
+  QString mensagem = QString::fromStdString(MensagemErroLeitura(nome.toStdString()));
+  if (!explicacao.empty()) mensagem += QLatin1Char('\r') + QString::fromStdString(explicacao);
+  janela.dialogos().Mensagem(mensagem);
   return resultado;
 }
 

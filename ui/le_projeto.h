@@ -26,7 +26,9 @@ void LeProjeto(SopralisMain& janela);
 // Everything after the dialog. The boxes are filled as the lines are read
 // and each operation runs as its button would, so that a failure half-way
 // leaves what was done before it. Any failure ends the loading at once and
-// shows "Erro na leitura do arquivo " followed by `nome`; the file is read
+// shows "Erro na leitura do arquivo " followed by `nome`, with a second line
+// saying why when the file itself or its contents are at fault (a replayed
+// operation that stops has shown its own messages before); the file is read
 // whole and closed before the replay begins. Ends with "Gerar Relatório".
 ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome);
 

@@ -196,9 +196,67 @@ INSTANTIATE_TEST_SUITE_P(LeitorSld, TextoQueNaoEhDecimal,
                                            "nan", "0x10", "1e400", "1e99999999999999999999", "12.5m",
                                            "1e1.5"));
 
-TEST(LeitorSld, ANulByteInsideANumberIsNotANumber) {
-  LeitorSld leitor(std::string("1\0002", 3));
-  EXPECT_THROW(leitor.LeDecimal(), ErroLeituraSld);
+// Notepad's "Unicode" is UTF-16: the message names the encoding, not the
+// bytes it makes of the first number.
+TEST(LeitorSld, WideEncodingsAreRefusedByName) {
+  const std::string utf16le(
+      "\xFF\xFE"
+      "1\0"
+      "2\0"
+      ".\0"
+      "5\0"
+      "\r\0\n\0",
+      14);
+  struct Caso {
+    const char* nome;
+    std::string conteudo;
+    const char* codificacao;
+  };
+  const Caso casos[] = {
+      {"UTF-16 little-endian with its mark", utf16le, "UTF-16"},
+      {"UTF-16 big-endian with its mark",
+       std::string("\xFE\xFF\0"
+                   "1\0"
+                   "2",
+                   6),
+       "UTF-16"},
+      {"UTF-32 with its mark",
+       std::string("\xFF\xFE\0\0"
+                   "1\0\0\0",
+                   8),
+       "UTF-32"},
+      {"UTF-16 without a mark", utf16le.substr(2), "UTF-16 ou outra codificação de vários bytes"},
+      {"a NUL inside a number", std::string("1\0002", 3), "UTF-16 ou outra codificação de vários bytes"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    try {
+      LeitorSld leitor(c.conteudo);
+      leitor.LeDecimal();
+      ADD_FAILURE() << "read";
+    } catch (const ErroLeituraSld& erro) {
+      EXPECT_EQ(erro.linha(), 0);
+      EXPECT_EQ(std::string(erro.what()), std::string("o arquivo está em ") + c.codificacao +
+                                              ", codificação que o programa não lê: grave-o como texto "
+                                              "simples (ANSI ou UTF-8)");
+    }
+  }
+}
+
+TEST(LeitorSld, AnOptionBeyondTheIntegersSaysItIsOutOfRange) {
+  for (const char* texto : {"2147483648", "-2147483649", "99999999999"}) {
+    SCOPED_TRACE(texto);
+    LeitorSld leitor(texto);
+    try {
+      leitor.LeOpcao();
+      ADD_FAILURE() << "read";
+    } catch (const ErroLeituraSld& erro) {
+      EXPECT_EQ(std::string(erro.what()),
+                "linha 1: '" + std::string(texto) + "' está fora do alcance de um número inteiro");
+    }
+  }
+  LeitorSld maior("2147483647");
+  EXPECT_EQ(maior.LeOpcao(), 2147483647);
 }
 
 struct CasoOpcao {

@@ -4,6 +4,8 @@
 // Layer: the real main window (engine, diagrams, project file) driven by its
 // controls, offscreen, with the recorder answering the dialogs.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -63,6 +65,8 @@ class CargaProjeto : public QObject {
   void modoAlturaUsaAlturaT();
   void falhaDeCarga_data();
   void falhaDeCarga();
+  void arquivoRecusado_data();
+  void arquivoRecusado();
   void carregaDuasVezes_data();
   void carregaDuasVezes();
   void gravaECarrega_data();
@@ -456,26 +460,29 @@ void CargaProjeto::falhaDeCarga_data() {
   QTest::addColumn<QStringList>("caixas");  // name=text after the failure
   QTest::addColumn<bool>("abasVisiveis");
   QTest::addColumn<double>("b");
+  QTest::addColumn<QString>("motivo");  // second line of the message; empty for none
 
   const QStringList geometria{"largura=12.00", "compri=30.00", "altura=6.00", "angulo=10.00",
                               "d_portico=5.00"};
   QTest::newRow("roof-height mode with empty alturaT")
       << Dados("exemplo.sld") << true << QStringList{} << (geometria + QStringList{"abertA1_F=0", "Vbasica="})
-      << true << 12.0;
+      << true << 12.0 << QString();
   QTest::newRow("abc on line 2, after b was loaded")
       << Dados("abc_linha2.sld") << false << QStringList{}
-      << QStringList{"largura=12.00", "compri=", "altura=", "abertA1_F=0"} << true << 12.0;
+      << QStringList{"largura=12.00", "compri=", "altura=", "abertA1_F=0"} << true << 12.0
+      << QStringLiteral("Linha 2: 'abc' não é um número.");
   QTest::newRow("a smaller than b: the geometry boxes emptied")
       << Dados("a_menor_que_b.sld") << false
       << QStringList{QStringLiteral(
              "Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão")}
       << QStringList{"largura=", "compri=", "altura=", "angulo=", "d_portico=", "alturaT=", "abertA1_F=0"}
-      << true << 0.0;
+      << true << 0.0 << QString();
   QTest::newRow("file that does not exist: nothing shown")
       << Dados("nao_existe.sld") << false << QStringList{} << QStringList{"largura=", "abertA1_F=0"} << false
-      << 0.0;
-  QTest::newRow("a folder is not a project file") << QStringLiteral(SOPRALIS_DADOS_TESTE) << false
-                                                  << QStringList{} << QStringList{"largura="} << false << 0.0;
+      << 0.0 << QStringLiteral("O arquivo não existe.");
+  QTest::newRow("a folder is not a project file")
+      << QStringLiteral(SOPRALIS_DADOS_TESTE) << false << QStringList{} << QStringList{"largura="} << false
+      << 0.0 << QStringLiteral("O nome é uma pasta.");
 }
 
 void CargaProjeto::falhaDeCarga() {
@@ -485,11 +492,14 @@ void CargaProjeto::falhaDeCarga() {
   QFETCH(QStringList, caixas);
   QFETCH(bool, abasVisiveis);
   QFETCH(double, b);
+  QFETCH(QString, motivo);
 
   JanelaCarga j;
   if (porAltura) QVERIFY(j.clica("Check_h1"));
   j.carrega(arquivo);
-  QCOMPARE(j.dialogos.mensagens, antes + QStringList{ErroLeitura(arquivo)});
+  QCOMPARE(j.dialogos.mensagens,
+           antes + QStringList{ErroLeitura(arquivo) +
+                               (motivo.isEmpty() ? QString() : QLatin1Char('\r') + motivo)});
   for (const QString& par : caixas) {
     const QString nome = par.section(QLatin1Char('='), 0, 0);
     QCOMPARE(j.texto(nome.toLatin1().constData()) + " (" + nome + ")",
@@ -507,6 +517,59 @@ void CargaProjeto::falhaDeCarga() {
     QFile f(arquivo);
     QVERIFY(f.open(QIODevice::ReadWrite));
   }
+}
+
+// Files that are not project files, refused at once with the reason: the
+// window is left as at start (a named pipe would have frozen it for good).
+void CargaProjeto::arquivoRecusado_data() {
+  QTest::addColumn<QString>("tipo");
+  QTest::addColumn<QString>("motivo");
+  QTest::addColumn<bool>("abasVisiveis");
+  QTest::newRow("named pipe") << "fifo"
+                              << "O nome é de um canal de comunicação (FIFO), não de um arquivo comum."
+                              << false;
+  QTest::newRow("over 1 MiB") << "grande"
+                              << "O arquivo tem mais de 1 MiB, o limite para este tipo de arquivo." << false;
+  QTest::newRow("saved as UTF-16 by Notepad") << "utf16"
+                                              << "O arquivo está em UTF-16, codificação que o programa não "
+                                                 "lê: grave-o como texto simples (ANSI ou UTF-8)."
+                                              << false;
+  QTest::newRow("option beyond the integers")
+      << "opcao"
+      << "Linha 17: '2147483648' está fora do alcance de um número inteiro." << true;
+}
+
+void CargaProjeto::arquivoRecusado() {
+  QFETCH(QString, tipo);
+  QFETCH(QString, motivo);
+  QFETCH(bool, abasVisiveis);
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(QStringLiteral("p.sld"));
+  if (tipo == QLatin1String("fifo")) {
+    QVERIFY(::mkfifo(QFile::encodeName(arquivo).constData(), 0600) == 0);
+  } else {
+    QByteArray bytes = Conteudo(Dados("exemplo.sld"));
+    if (tipo == QLatin1String("utf16")) {
+      const QString texto = QString::fromLatin1(bytes);
+      bytes =
+          QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(texto.utf16()), texto.size() * 2);
+    } else if (tipo == QLatin1String("opcao")) {
+      QList<QByteArray> linhas = bytes.split('\n');
+      linhas[16] = "2147483648\r";
+      bytes = linhas.join('\n');
+    }
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    if (tipo == QLatin1String("grande")) QVERIFY(f.resize((1 << 20) + 1));
+  }
+  JanelaCarga j;
+  j.carrega(arquivo);
+  QCOMPARE(j.dialogos.mensagens, QStringList{ErroLeitura(arquivo) + QLatin1Char('\r') + motivo});
+  QCOMPARE(j.todasAsAbasVisiveis(), abasVisiveis);
+  // The replay stops where the file failed: the S1 page for line 17.
+  QCOMPARE(j.paginaCorrente(), abasVisiveis ? 3 : 1);
+  QCOMPARE(j.janela().relatorios, 0);
 }
 
 void CargaProjeto::carregaDuasVezes_data() {

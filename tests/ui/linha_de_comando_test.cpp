@@ -117,20 +117,24 @@ void LinhaDeComando::falhaVoltaAPrimeiraPagina_data() {
   QTest::addColumn<QString>("arquivo");  // empty: the altered example
   QTest::addColumn<QStringList>("antes");
   QTest::addColumn<bool>("abasVisiveis");
+  QTest::addColumn<QString>("motivo");  // second line of the message; empty for none
 
-  QTest::newRow("missing file") << QStringLiteral("/tmp/nao-existe-sopralis.sld") << QStringList{} << false;
-  QTest::newRow("text for V0: the replay had reached page 2") << QString() << QStringList{} << true;
+  QTest::newRow("missing file") << QStringLiteral("/tmp/nao-existe-sopralis.sld") << QStringList{} << false
+                                << QStringLiteral("O arquivo não existe.");
+  QTest::newRow("text for V0: the replay had reached page 2")
+      << QString() << QStringList{} << true << QStringLiteral("Linha 16: 'abc' não é um número.");
   QTest::newRow("a smaller than b")
       << Dados("a_menor_que_b.sld")
       << QStringList{QStringLiteral(
              "Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão")}
-      << true;
+      << true << QString();
 }
 
 void LinhaDeComando::falhaVoltaAPrimeiraPagina() {
   QFETCH(QString, arquivo);
   QFETCH(QStringList, antes);
   QFETCH(bool, abasVisiveis);
+  QFETCH(QString, motivo);
   QTemporaryDir pasta;
   if (arquivo.isEmpty()) arquivo = ExemploCom(pasta, 16, " abc");
   QVERIFY(!arquivo.isEmpty());
@@ -141,7 +145,8 @@ void LinhaDeComando::falhaVoltaAPrimeiraPagina() {
   QVERIFY(resultado.has_value());
   QVERIFY(!resultado->concluida);
   QCOMPARE(j.dialogos.mensagens,
-           antes + QStringList{QStringLiteral("Erro na leitura do arquivo ") + arquivo});
+           antes + QStringList{QStringLiteral("Erro na leitura do arquivo ") + arquivo +
+                               (motivo.isEmpty() ? QString() : QLatin1Char('\r') + motivo)});
   QCOMPARE(j.paginaCorrente(), 1);
   QCOMPARE(j.todasAsAbasVisiveis(), abasVisiveis);
   QCOMPARE(j.janela().relatorios, 0);
