@@ -96,9 +96,10 @@ void Teclado::ordemTabOutrasPaginas_data() {
   QTest::addColumn<int>("pagina");
   QTest::addColumn<QStringList>("esperado");
   QTest::newRow("2 Velocidade Básica") << 2 << QStringList{"Vbasica", "SpeedButton3", "SpeedButton2"};
+  // With hills, "Continuar" waits for "Calcular".
   QTest::newRow("3 Fator S1, hills") << 3
-                                     << QStringList{"Check2_S1", "anguloTM",     "alturaVTM",   "compriTM",
-                                                    "Button1",   "SpeedButton5", "SpeedButton4"};
+                                     << QStringList{"Check2_S1", "anguloTM", "alturaVTM",
+                                                    "compriTM",  "Button1",  "SpeedButton5"};
   // The class buttons are always disabled, and so is "Continuar" until
   // "Calcular".
   QTest::newRow("4 Fator S2") << 4 << QStringList{"categoria3", "Button2", "SpeedButton7"};
@@ -191,7 +192,7 @@ void Teclado::enterComBotaoDesabilitado() {
   QLineEdit* largura = j.caixa("largura");
   largura->setFocus();
   QTest::keyClick(largura, Qt::Key_Return);
-  QCOMPARE(j.dialogos.mensagens, QStringList{"'' is not a valid floating point value"});
+  QCOMPARE(j.dialogos.mensagens, QStringList{"'' is not a valid floating point value\rCampo: b (Geometria)"});
 }
 
 // Within a group of option buttons the arrows select, and the selection
