@@ -72,8 +72,7 @@ const FaixaParedes& FaixaPorAltura(double hb) {
 void CalculaCpeParedes(Projeto& p, char separador) {
   const double hb = verificacao::Divide(p.h, p.b);
   const double ab = verificacao::Divide(p.a, p.b);
-  VerificaNaTabela("Relação h/b", hb, 0, 6, "", ConselhoDimensoes, separador);
-  VerificaNaTabela("Relação a/b", ab, 1, 4, "", ConselhoDimensoes, separador);
+  VerificaParedesNaTabela(hb, ab, separador);
 
   const FaixaParedes& faixa = FaixaPorAltura(hb);
   const LinhaParedes l = LinhaPorPlanta(faixa, ab);

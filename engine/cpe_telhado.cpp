@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <limits>
 
 #include "engine/fora_da_tabela.h"
 #include "engine/verificacao.h"
@@ -102,10 +101,7 @@ const FaixaTelhado& FaixaPorAltura(double hb) {
 void CalculaCpeTelhado(Projeto& p, char separador) {
   const double hb = verificacao::Divide(p.h, p.b);
   const double ab = verificacao::Divide(p.a, p.b);
-  VerificaNaTabela("Relação h/b", hb, 0, 6, "", ConselhoDimensoes, separador);
-  VerificaNaTabela("Relação a/b", ab, 1, std::numeric_limits<double>::infinity(), "", ConselhoDimensoes,
-                   separador);
-  VerificaNaTabela("Inclinação do telhado ß", p.beta, 0, 60, "°", ConselhoTelhado, separador);
+  VerificaTelhadoNaTabela(hb, ab, p.beta, separador);
 
   const FaixaTelhado& faixa = FaixaPorAltura(hb);
   const auto c = ColunaPorInclinacao(faixa, p.beta);

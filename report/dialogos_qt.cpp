@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace sopralis {
@@ -22,6 +23,13 @@ EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString
   QString sufixo = sufixoPadrao;
   sufixo.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
   dialogo.setDefaultSuffix(sufixo);
+  // A name typed without an extension takes the one of the file type in
+  // view, not always the first type's.
+  QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString& filtro) {
+    static const QRegularExpression primeira(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch m = primeira.match(filtro);
+    if (m.hasMatch()) dialogo.setDefaultSuffix(m.captured(1));
+  });
   // The project saves without asking before replacing an existing file.
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};

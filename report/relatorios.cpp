@@ -492,6 +492,21 @@ const Conversor& Escolhido(const std::vector<const Conversor*>& lista, const Esc
   return *lista.front();
 }
 
+// Saving: a known extension typed with the name chooses the format, so a
+// file named .txt never holds RTF; the chosen file type chooses only for a
+// name without a known extension, and a name without any extension gets
+// that type's own.
+const Conversor& EscolhidoParaSalvar(const std::vector<const Conversor*>& lista, EscolhaArquivo& escolha) {
+  const QString sufixo = QFileInfo(escolha.nome).suffix().toLower();
+  for (const Conversor* c : lista)
+    if (c->extensoes.contains(sufixo)) return *c;
+  const bool tipoValido = escolha.filtro >= 0 && escolha.filtro < static_cast<int>(lista.size());
+  const Conversor& conversor = tipoValido ? *lista[escolha.filtro] : *lista.front();
+  if (sufixo.isEmpty() && !conversor.extensoes.isEmpty())
+    escolha.nome += QLatin1Char('.') + conversor.extensoes.first();
+  return conversor;
+}
+
 }  // namespace
 
 void TReporte::TrocaDocumento(QTextDocument* novo) {
@@ -538,10 +553,10 @@ void TReporte::SpeedButton1Click() {
 
 void TReporte::SpeedButton2Click() {
   const auto lista = ConversoresExportacao();
-  const EscolhaArquivo escolha =
+  EscolhaArquivo escolha =
       dialogos_.Salvar(this, QStringLiteral("Salvar como"), Filtros(lista), QStringLiteral("rtf"));
   if (escolha.cancelado()) return;
-  const Conversor& conversor = Escolhido(lista, escolha);
+  const Conversor& conversor = EscolhidoParaSalvar(lista, escolha);
   DefineStatus(QStringLiteral("Exportando arquivo..."));
 
   QString erro;

@@ -3,17 +3,23 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "engine/erros.h"
 #include "engine/leitura_numero.h"
+#include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
 
 namespace sopralis {
 
-double LeCaixa(const QLineEdit* caixa) {
+double LeCaixa(QLineEdit* caixa) {
   const QByteArray texto = caixa->text().toUtf8();
-  return LeNumero(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())),
-                  SeparadorDecimal());
+  try {
+    return LeNumero(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())),
+                    SeparadorDecimal());
+  } catch (const ErroConversao& erro) {
+    RecusaNaCaixa(erro, caixa);
+  }
 }
 
-double LeCaixaAbs(const QLineEdit* caixa) { return std::fabs(LeCaixa(caixa)); }
+double LeCaixaAbs(QLineEdit* caixa) { return std::fabs(LeCaixa(caixa)); }
 
 }  // namespace sopralis

@@ -6,11 +6,12 @@ class QLineEdit;
 
 namespace sopralis {
 
-// The number in the box's text; throws ErroConversao (the text as typed)
-// when it holds no number, an empty box included.
-double LeCaixa(const QLineEdit* caixa);
+// The number in the box's text. When it holds no number, an empty box
+// included, throws ErroNaCaixa: the conversion message with the text as
+// typed, and the line naming the box, which then gets the focus.
+double LeCaixa(QLineEdit* caixa);
 
 // The same, taken by its absolute value (dimensions, areas, speeds).
-double LeCaixaAbs(const QLineEdit* caixa);
+double LeCaixaAbs(QLineEdit* caixa);
 
 }  // namespace sopralis

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/entradas.h"
 #include "engine/fator_s1.h"
 #include "engine/projeto.h"
 #include "ui/botao_opcao.h"
 #include "ui/caixa_figura.h"
+#include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
 #include "ui/leitura_caixas.h"
@@ -61,6 +63,13 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
 
   voltar_ = BotaoVoltar(quadro, "SpeedButton5", 580, 480);
   continuar_ = BotaoContinuar(quadro, "SpeedButton4", 680, 480);
+
+  // With embankments and hills, S1 belongs to the three boxes only once
+  // "Calcular" has run on what they hold now.
+  for (QLineEdit* caixa : {anguloTM_, alturaVTM_, compriTM_})
+    connect(caixa, &QLineEdit::textChanged, this, [this] {
+      if (OpcaoS1Selecionada() == 2) continuar_->setEnabled(false);
+    });
 }
 
 void PaginaFatorS1::Check1_S1Click() { EscolheOpcaoS1(1); }
@@ -75,16 +84,26 @@ void PaginaFatorS1::EscolheOpcaoS1(int opcao) {
     PintaCaixa(caixa, talude ? CorCaixa::Janela : CorCaixa::Botao);
   // Flat terrain shows one decimal (1.0), the other two options two.
   valorS1_->setText(opcao == 1 ? Formata(ctx_.projeto.S1, 1, 1) : Formata(ctx_.projeto.S1, 1, 2));
+  continuar_->setEnabled(!talude);
   if (talude) anguloTM_->setFocus();
 }
 
 void PaginaFatorS1::Button1Click() {
+  continuar_->setEnabled(false);
   Projeto& p = ctx_.projeto;
   p.theta = LeCaixa(anguloTM_);
   p.z = LeCaixa(alturaVTM_);
   p.d = LeCaixa(compriTM_);
+  try {
+    VerificaTalude(p.theta, p.z, p.d, SeparadorDecimal());
+  } catch (const ErroEntrada& recusa) {
+    RecusaNaCaixa(recusa, recusa.entrada() == Entrada::theta ? anguloTM_
+                          : recusa.entrada() == Entrada::z   ? alturaVTM_
+                                                             : compriTM_);
+  }
   CalculaS1(p);
   valorS1_->setText(Formata(p.S1, 4, 2));
+  continuar_->setEnabled(true);
 }
 
 void PaginaFatorS1::SelecionaOpcaoS1(int opcao) { opcoes_->Seleciona(opcao); }

@@ -33,7 +33,10 @@ class PaginaFatorS1 : public QWidget {
   void Check1_S1Click();
   void Check2_S1Click();
   void Check3_S1Click();
-  void Button1Click();  // CalculaS1
+  // CalculaS1, after the hill inputs were checked; the page's "Continuar"
+  // is enabled by a calculation that succeeds and disabled again when the
+  // boxes change.
+  void Button1Click();
 
  private:
   void EscolheOpcaoS1(int opcao);

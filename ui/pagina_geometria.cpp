@@ -7,10 +7,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "engine/entradas.h"
 #include "engine/projeto.h"
 #include "report/dialogos.h"
 #include "ui/botao_opcao.h"
 #include "ui/caixa_figura.h"
+#include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
 #include "ui/leitura_caixas.h"
@@ -140,11 +142,14 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
 }
 
 ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
+  // The openings lead on only with a geometry this confirmation accepted.
+  continuar_->setEnabled(false);
   Projeto& p = ctx_.projeto;
   p.b = LeCaixaAbs(largura_);
   p.a = LeCaixaAbs(compri_);
   p.h = LeCaixaAbs(altura_);
   p.p = LeCaixaAbs(d_portico_);
+  NaCaixaDaEntrada([&] { VerificaDimensoes(p, SeparadorDecimal()); });
 
   const ResultadoDimensoes resultado = ConfirmaDimensoes(p);
   if (resultado == ResultadoDimensoes::Rejeitada) {
@@ -158,18 +163,50 @@ ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
   compri2_->setText(Formata(p.a2, 4, 2));
   largura1_->setText(Formata(p.b1, 4, 2));
 
+  QLineEdit* calculada = nullptr;
   if (checkH1_->isChecked()) {
     p.h1 = LeCaixaAbs(alturaT_);
     CalculaTelhadoPorAltura(p);
-    angulo_->setText(Formata(p.beta, 6, 2));
+    calculada = angulo_;
   }
   if (checkAng_->isChecked()) {
     p.beta = LeCaixaAbs(angulo_);
     CalculaTelhadoPorAngulo(p);
-    alturaT_->setText(Formata(p.h1, 4, 2));
+    calculada = alturaT_;
   }
+  NaCaixaDaEntrada([&] { VerificaGeometriaNasTabelas(p, SeparadorDecimal()); });
+  if (calculada == angulo_) angulo_->setText(Formata(p.beta, 6, 2));
+  if (calculada == alturaT_) alturaT_->setText(Formata(p.h1, 4, 2));
   continuar_->setEnabled(true);
   return resultado;
+}
+
+void PaginaGeometria::NaCaixaDaEntrada(const std::function<void()>& verifica) {
+  try {
+    verifica();
+  } catch (const ErroEntrada& recusa) {
+    QLineEdit* caixa = largura_;
+    switch (recusa.entrada()) {
+      case Entrada::a:
+        caixa = compri_;
+        break;
+      case Entrada::h:
+        caixa = altura_;
+        break;
+      case Entrada::p:
+        caixa = d_portico_;
+        break;
+      case Entrada::beta:
+        caixa = angulo_;
+        break;
+      case Entrada::h1:
+        caixa = alturaT_;
+        break;
+      default:
+        break;
+    }
+    RecusaNaCaixa(recusa, caixa);
+  }
 }
 
 void PaginaGeometria::EsvaziaCaixasGeometria() {

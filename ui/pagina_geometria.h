@@ -4,6 +4,7 @@
 // areas and the carousel of the four building pictures.
 
 #include <QWidget>
+#include <functional>
 
 #include "engine/geometria.h"
 #include "ui/pagina.h"
@@ -24,7 +25,10 @@ class PaginaGeometria : public QWidget {
   PaginaGeometria(ContextoPagina contexto, QWidget* pai);
 
   // "Confirmar": reads and checks the geometry. Rejeitada when a < b (the
-  // nine geometry boxes were emptied); the project loader stops then.
+  // nine geometry boxes were emptied); the project loader stops then. A
+  // zero dimension or a geometry outside the tables throws ErroNaCaixa and
+  // leaves the boxes as typed. "Continuar" is enabled only by a
+  // confirmation that succeeds.
   ResultadoDimensoes ConfirmaGeometria();
   // The opening boxes into the record (first part of "Continuar").
   void LeAberturas();
@@ -49,6 +53,8 @@ class PaginaGeometria : public QWidget {
   void MontaCarrossel(QWidget* quadro);
   void EscolheEntradaTelhado(bool porAngulo);
   void EsvaziaCaixasGeometria();
+  // Runs an input check; its refusal names the box of the refused input.
+  void NaCaixaDaEntrada(const std::function<void()>& verifica);
   void MostraFiguraDoIndice();
 
   ContextoPagina ctx_;

@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/entradas.h"
 #include "engine/projeto.h"
 #include "ui/caixa_figura.h"
+#include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
+#include "ui/formato.h"
 #include "ui/leitura_caixas.h"
 #include "ui/montagem.h"
 
@@ -35,6 +38,14 @@ PaginaVelocidadeBasica::PaginaVelocidadeBasica(ContextoPagina contexto, QWidget*
   continuar_ = BotaoContinuar(quadro, "SpeedButton2", 680, 480);
 }
 
-void PaginaVelocidadeBasica::LeVelocidadeBasica() { ctx_.projeto.V0 = LeCaixaAbs(vbasica_); }
+void PaginaVelocidadeBasica::LeVelocidadeBasica() {
+  const double V0 = LeCaixaAbs(vbasica_);
+  try {
+    VerificaVelocidadeBasica(V0, SeparadorDecimal());
+  } catch (const ErroEntrada& recusa) {
+    RecusaNaCaixa(recusa, vbasica_);
+  }
+  ctx_.projeto.V0 = V0;
+}
 
 }  // namespace sopralis

@@ -1,9 +1,11 @@
 #include "ui/protecao.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <exception>
 
 #include "report/dialogos.h"
+#include "ui/erro_na_caixa.h"
 
 namespace sopralis {
 
@@ -11,6 +13,13 @@ bool Protege(Dialogos& dialogos, const std::function<void()>& operacao) {
   try {
     operacao();
     return true;
+  } catch (const ErroNaCaixa& erro) {
+    dialogos.Mensagem(QString::fromUtf8(erro.what()));
+    // After the box is closed, the typing goes on where the fault is.
+    if (QLineEdit* caixa = erro.caixa()) {
+      caixa->setFocus(Qt::OtherFocusReason);
+      caixa->selectAll();
+    }
   } catch (const std::exception& erro) {
     dialogos.Mensagem(QString::fromUtf8(erro.what()));
   } catch (...) {

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QWidget>
 #include <stdexcept>
 #include <string>
@@ -45,6 +47,28 @@ void FocaPrimeiro(QWidget* pagina) {
       w->setFocus(Qt::TabFocusReason);
       return;
     }
+  }
+}
+
+void FocaPrimeiraEntrada(QWidget* pagina, QAbstractButton* semEntrada) {
+  QWidget* opcao = nullptr;
+  for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain()) {
+    if (!pagina->isAncestorOf(w)) continue;
+    // Qt moves the Tab stop of a group of options around by itself: the
+    // selected one is the group's entry, whatever its focus policy says.
+    if (const auto* r = qobject_cast<QRadioButton*>(w); opcao == nullptr && r != nullptr && r->isChecked() &&
+                                                          r->isEnabled() && r->isVisibleTo(pagina))
+      opcao = w;
+    if (!PodeReceberTab(w, pagina)) continue;
+    if (const auto* caixa = qobject_cast<QLineEdit*>(w); caixa != nullptr && !caixa->isReadOnly()) {
+      w->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  if (opcao != nullptr) {
+    opcao->setFocus(Qt::TabFocusReason);
+  } else if (semEntrada != nullptr && PodeReceberTab(semEntrada, pagina)) {
+    semEntrada->setFocus(Qt::TabFocusReason);
   }
 }
 

@@ -26,6 +26,11 @@ void EnterPressiona(QWidget* pagina, const QStringList& entradas, QAbstractButto
 // it (the page must be in a window).
 void FocaPrimeiro(QWidget* pagina);
 
+// Gives the focus to the page's first input in its Tab order: an editable
+// box, else the selected option of a group; on a page without inputs, to
+// `semEntrada` (its "Continuar", say) when it can take it.
+void FocaPrimeiraEntrada(QWidget* pagina, QAbstractButton* semEntrada);
+
 // The key filter behind EnterPressiona; one per target button.
 class EnterParaBotao final : public QObject {
   Q_OBJECT

@@ -1,6 +1,8 @@
 #include "ui/teclado_paginas.h"
 
 #include <QAbstractButton>
+#include <QHash>
+#include <QTabWidget>
 #include <QWidget>
 #include <stdexcept>
 #include <vector>
@@ -20,6 +22,7 @@ struct TecladoPagina {
   const char* pagina;
   QStringList ordem;  // Tab order, as the page is read
   std::vector<Enter> enter;
+  const char* semEntrada;  // focused on a page without inputs
 };
 
 // The opening boxes row by row, fixed then movable.
@@ -38,9 +41,18 @@ QStringList Numerados(const char* prefixo, int de, int ate, const char* sufixo =
   return nomes;
 }
 
+QAbstractButton* Botao(QWidget* pagina, const char* nome) {
+  auto* botao = pagina->findChild<QAbstractButton*>(QLatin1String(nome));
+  if (botao == nullptr) throw std::logic_error(std::string("a página não tem o botão ") + nome);
+  return botao;
+}
+
 std::vector<TecladoPagina> Mapa() {
-  const QStringList medidas = {"largura", "compri",   "altura",  "Check_ang",
-                               "angulo",  "Check_h1", "alturaT", "d_portico"};
+  // From h the walk goes to the roof box the mode makes typable (the other
+  // one is out of the walk), so a roof value typed after h lands in its
+  // box; the mode itself comes after the measures.
+  const QStringList medidas = {"largura",   "compri",    "altura",  "angulo",
+                               "alturaT",   "d_portico", "Check_ang", "Check_h1"};
   const QStringList taludes = {"anguloTM", "alturaVTM", "compriTM"};
   const QStringList categorias = Numerados("categoria", 1, 5);
   const QStringList grupos = Numerados("grupo", 1, 5);
@@ -50,25 +62,37 @@ std::vector<TecladoPagina> Mapa() {
       {"TabSheet1",
        medidas + QStringList{"Button3"} + Aberturas() +
            QStringList{"SpeedButton1", "SpeedButton16", "SpeedButton15"},
-       {{medidas, "Button3"}, {Aberturas(), "SpeedButton1"}}},
-      {"TabSheet2", {"Vbasica", "SpeedButton3", "SpeedButton2"}, {{{"Vbasica"}, "SpeedButton2"}}},
+       {{medidas, "Button3"}, {Aberturas(), "SpeedButton1"}},
+       "Button3"},
+      {"TabSheet2", {"Vbasica", "SpeedButton3", "SpeedButton2"}, {{{"Vbasica"}, "SpeedButton2"}}, "SpeedButton2"},
       // The hill inputs are calculated; the options themselves lead nowhere
       // by Enter: the second one still waits for those inputs.
       {"TabSheet3",
        QStringList{"Check1_S1", "Check2_S1", "Check3_S1"} + taludes +
            QStringList{"Button1", "SpeedButton5", "SpeedButton4"},
-       {{taludes, "Button1"}}},
+       {{taludes, "Button1"}},
+       "SpeedButton4"},
       // A category is chosen, then S2 calculated ("Continuar" waits for it).
       {"TabSheet4",
        categorias + QStringList{"classeA", "classeB", "classeC", "Button2", "SpeedButton7", "VaiS3"},
-       {{categorias, "Button2"}}},
-      {"TabSheet5", grupos + QStringList{"SpeedButton9", "SpeedButton8"}, {{grupos, "SpeedButton8"}}},
-      {"TabSheet6", {"BitBtn1", "BitBtn2", "SpeedButton11", "SpeedButton10"}, {}},
-      {"TabSheet7", {"BitBtn3", "BitBtn4", "BitBtn5", "SpeedButton12", "SpeedButton13"}, {}},
-      {"TabSheet8", regrasCpi + QStringList{"SpeedButton6", "SpeedButton14"}, {{regrasCpi, "SpeedButton14"}}},
-      {"TabSheet9", {"BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "SpeedButton25", "SpeedButton26"}, {}},
-      {"TabSheet10", {"BitBtn10", "BitBtn11", "BitBtn14", "BitBtn15", "SpeedButton18", "SpeedButton21"}, {}},
-      {"TabSheet11", {"Button4", "SpeedButton22"}, {}},
+       {{categorias, "Button2"}},
+       "Button2"},
+      {"TabSheet5", grupos + QStringList{"SpeedButton9", "SpeedButton8"}, {{grupos, "SpeedButton8"}}, "SpeedButton8"},
+      {"TabSheet6", {"BitBtn1", "BitBtn2", "SpeedButton11", "SpeedButton10"}, {}, "SpeedButton10"},
+      {"TabSheet7", {"BitBtn3", "BitBtn4", "BitBtn5", "SpeedButton12", "SpeedButton13"}, {}, "SpeedButton13"},
+      {"TabSheet8",
+       regrasCpi + QStringList{"SpeedButton6", "SpeedButton14"},
+       {{regrasCpi, "SpeedButton14"}},
+       "SpeedButton14"},
+      {"TabSheet9",
+       {"BitBtn6", "BitBtn7", "BitBtn8", "BitBtn9", "SpeedButton25", "SpeedButton26"},
+       {},
+       "SpeedButton26"},
+      {"TabSheet10",
+       {"BitBtn10", "BitBtn11", "BitBtn14", "BitBtn15", "SpeedButton18", "SpeedButton21"},
+       {},
+       "SpeedButton21"},
+      {"TabSheet11", {"Button4", "SpeedButton22"}, {}, "Button4"},
   };
 }
 
@@ -76,19 +100,24 @@ std::vector<TecladoPagina> Mapa() {
 
 void MontaTecladoDasPaginas(QWidget* janela) {
   QWidget* primeira = nullptr;
+  QHash<QWidget*, QAbstractButton*> semEntrada;
   for (const TecladoPagina& t : Mapa()) {
     auto* pagina = janela->findChild<QWidget*>(QLatin1String(t.pagina));
     if (pagina == nullptr) throw std::logic_error(std::string("a janela não tem a página ") + t.pagina);
     if (primeira == nullptr) primeira = pagina;
     OrdemTab(pagina, t.ordem);
-    for (const Enter& e : t.enter) {
-      auto* alvo = pagina->findChild<QAbstractButton*>(QLatin1String(e.alvo));
-      if (alvo == nullptr) throw std::logic_error(std::string("a página não tem o botão ") + e.alvo);
-      EnterPressiona(pagina, e.entradas, alvo);
-    }
+    for (const Enter& e : t.enter) EnterPressiona(pagina, e.entradas, Botao(pagina, e.alvo));
+    semEntrada.insert(pagina, Botao(pagina, t.semEntrada));
   }
-  // At start the typing begins in the first box of "Geometria".
-  FocaPrimeiro(primeira);
+  // At start the typing begins in the first box of "Geometria"; a page
+  // shown later puts the focus in its first input (never on "Voltar").
+  FocaPrimeiraEntrada(primeira, semEntrada.value(primeira));
+  auto* abas = janela->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  if (abas == nullptr) throw std::logic_error("a janela não tem as abas PageControl1");
+  QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas, semEntrada](int indice) {
+    QWidget* pagina = abas->widget(indice);
+    if (pagina != nullptr) FocaPrimeiraEntrada(pagina, semEntrada.value(pagina));
+  });
 }
 
 }  // namespace sopralis

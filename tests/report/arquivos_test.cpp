@@ -101,6 +101,8 @@ class ArquivosTest : public QObject {
   void SalvaEAbreRichText();
   void ExportaEImportaOutroFormato();
   void CancelarNaoFazNada();
+  void ExtensaoDigitadaEscolheOFormato_data();
+  void ExtensaoDigitadaEscolheOFormato();
   void ArquivoQueNaoAbre_data();
   void ArquivoQueNaoAbre();
   void ArquivoDeOutroFormato_data();
@@ -276,6 +278,43 @@ void ArquivosTest::ExportaEImportaOutroFormato() {
   QCOMPARE(outro.windowTitle(), QStringLiteral("Relatório"));  // only a rich text file names the window
   QCOMPARE(SoTexto(*outro.RichEdit1()->document()), TextoDoRelatorio.trimmed());
   QVERIFY(dialogos_.mensagens.isEmpty());
+}
+
+void ArquivosTest::ExtensaoDigitadaEscolheOFormato_data() {
+  QTest::addColumn<QString>("digitado");
+  QTest::addColumn<int>("filtro");  // RTF 0, HTML 1, text 2, Markdown 3, ODT 4, PDF 5
+  QTest::addColumn<QString>("gravado");
+  QTest::addColumn<QByteArray>("inicio");  // empty: plain text, not RTF
+  QTest::newRow(".txt with the RTF type is text") << "r.txt" << 0 << "r.txt" << QByteArray();
+  QTest::newRow(".TXT in capitals is text") << "r.TXT" << 0 << "r.TXT" << QByteArray();
+  QTest::newRow(".rtf with the text type is RTF") << "r.rtf" << 2 << "r.rtf" << QByteArray("{\\rtf");
+  QTest::newRow(".pdf with the RTF type is PDF") << "r.pdf" << 0 << "r.pdf" << QByteArray("%PDF");
+  QTest::newRow(".odt with the HTML type is ODT") << "r.odt" << 1 << "r.odt" << QByteArray("PK");
+  QTest::newRow(".html with the PDF type is HTML") << "r.html" << 5 << "r.html" << QByteArray("<!DOCTYPE");
+  QTest::newRow(".md with the RTF type is Markdown") << "r.md" << 0 << "r.md" << QByteArray();
+  QTest::newRow("no extension: the type chooses and names") << "r" << 5 << "r.pdf" << QByteArray("%PDF");
+  QTest::newRow("unknown extension: the type chooses") << "r.doc" << 2 << "r.doc" << QByteArray();
+}
+
+void ArquivosTest::ExtensaoDigitadaEscolheOFormato() {
+  QFETCH(QString, digitado);
+  QFETCH(int, filtro);
+  QFETCH(QString, gravado);
+  QFETCH(QByteArray, inicio);
+  TReporte reporte(dialogos_);
+  PreencheDocumento(*reporte.RichEdit1()->document(), false);
+  dialogos_.respostasSalvar << EscolhaArquivo{Caminho(digitado), filtro};
+  reporte.SpeedButton2Click();
+  QVERIFY(dialogos_.mensagens.isEmpty());
+  QFile f(Caminho(gravado));
+  QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(gravado));
+  const QByteArray bytes = f.readAll();
+  if (inicio.isEmpty()) {
+    QVERIFY(!bytes.contains("{\\rtf"));
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("Área das aberturas")));
+  } else {
+    QVERIFY2(bytes.startsWith(inicio), bytes.left(20).constData());
+  }
 }
 
 void ArquivosTest::CancelarNaoFazNada() {

@@ -18,9 +18,13 @@ const QString kAMenorQueB =
     QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão");
 const QString kErroDimensional = QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!");
 
-QString Conversao(const QString& texto) {
-  return QStringLiteral("'%1' is not a valid floating point value").arg(texto);
+// The conversion message, and on its second line the box it is about.
+QString Conversao(const QString& texto, const QString& campo) {
+  return QStringLiteral("'%1' is not a valid floating point value\rCampo: %2").arg(texto, campo);
 }
+
+const QString kLarguraNula =
+    QStringLiteral("Largura b = 0.00: informe um valor maior que zero.\rCampo: b (Geometria)");
 
 }  // namespace
 
@@ -32,7 +36,7 @@ class MensagensJanela : public QObject {
   void confirmaGeometria_data();
   void confirmaGeometria();
   void rejeicaoEsvaziaAsNoveCaixas();
-  void rejeicaoMantemContinuarHabilitado();
+  void rejeicaoDesabilitaContinuar();
   void aberturaInvalidaNaoMudaDePagina();
   void velocidadeInvalida();
   void foraDaTabelaChegaACaixaDeErro_data();
@@ -59,17 +63,18 @@ void MensagensJanela::confirmaGeometria_data() {
   linha("example accepted", {"12", "30", "6", "10", "5"}, false, "", {}, true, 12, 30);
   linha("negative width taken by its absolute value", {"-12", "30", "6", "10", "5"}, false, "", {}, true, 12,
         30);
-  linha("a = b = 0 warns and goes on", {"0", "0", "3", "10", "5"}, false, "", {kErroDimensional}, true, 0, 0);
-  linha("non-numeric length stops after b", {"12", "abc", "6", "10", "5"}, false, "", {Conversao("abc")},
+  linha("a = b = 0 is refused at b", {"0", "0", "3", "10", "5"}, false, "", {kLarguraNula}, false, 0, 0);
+  linha("non-numeric length stops after b", {"12", "abc", "6", "10", "5"}, false, "",
+        {Conversao("abc", "a (Geometria)")}, false, 12, 0);
+  linha("empty angle stops after the dimensions", {"12", "30", "6", "", "5"}, false, "",
+        {Conversao("", "ß (Geometria)")}, false, 12, 30);
+  linha("inf is not a number", {"inf", "30", "6", "10", "5"}, false, "", {Conversao("inf", "b (Geometria)")},
+        false, 0, 0);
+  linha("nan is not a number", {"12", "nan", "6", "10", "5"}, false, "", {Conversao("nan", "a (Geometria)")},
         false, 12, 0);
-  linha("empty angle stops after the dimensions", {"12", "30", "6", "", "5"}, false, "", {Conversao("")},
-        false, 12, 30);
-  linha("inf is not a number", {"inf", "30", "6", "10", "5"}, false, "", {Conversao("inf")}, false, 0, 0);
-  linha("nan is not a number", {"12", "nan", "6", "10", "5"}, false, "", {Conversao("nan")}, false, 12, 0);
-  linha("roof height with b = 0", {"0", "30", "6", "", "5"}, true, "2",
-        {QStringLiteral("Floating point division by zero")}, false, 0, 30);
-  linha("roof height and b both 0", {"0", "30", "6", "", "5"}, true, "0",
-        {QStringLiteral("Invalid floating point operation")}, false, 0, 30);
+  // b = 0 is refused before the roof, which could not be formed from it.
+  linha("roof height with b = 0", {"0", "30", "6", "", "5"}, true, "2", {kLarguraNula}, false, 0, 30);
+  linha("roof height and b both 0", {"0", "30", "6", "", "5"}, true, "0", {kLarguraNula}, false, 0, 30);
 }
 
 void MensagensJanela::confirmaGeometria() {
@@ -118,7 +123,9 @@ void MensagensJanela::rejeicaoEsvaziaAsNoveCaixas() {
   QCOMPARE(j.dialogos.mensagens.size(), 2);
 }
 
-void MensagensJanela::rejeicaoMantemContinuarHabilitado() {
+// A refused or failed confirmation leaves nothing to lead on with: the
+// openings wait for the next confirmation that succeeds.
+void MensagensJanela::rejeicaoDesabilitaContinuar() {
   JanelaPrincipal j;
   DigitaGeometriaExemplo(j);
   QVERIFY(j.clica("Button3"));
@@ -126,11 +133,13 @@ void MensagensJanela::rejeicaoMantemContinuarHabilitado() {
   j.digita("largura", QStringLiteral("40"));
   QVERIFY(j.clica("Button3"));
   QCOMPARE(j.dialogos.mensagens, QStringList{kAMenorQueB});
-  QVERIFY(j.habilitado("SpeedButton1"));
-  // And a later failing confirmation does not disable it either.
-  j.digita("largura", QStringLiteral("x"));
+  QVERIFY(!j.habilitado("SpeedButton1"));
+  DigitaGeometriaExemplo(j);
   QVERIFY(j.clica("Button3"));
   QVERIFY(j.habilitado("SpeedButton1"));
+  j.digita("largura", QStringLiteral("x"));
+  QVERIFY(j.clica("Button3"));
+  QVERIFY(!j.habilitado("SpeedButton1"));
 }
 
 void MensagensJanela::aberturaInvalidaNaoMudaDePagina() {
@@ -141,7 +150,7 @@ void MensagensJanela::aberturaInvalidaNaoMudaDePagina() {
   j.digita("abertB1_F", QStringLiteral("2"));
   j.digita("abertB2_F", QStringLiteral("x"));
   QVERIFY(j.clica("SpeedButton1"));
-  QCOMPARE(j.dialogos.mensagens, QStringList{Conversao("x")});
+  QCOMPARE(j.dialogos.mensagens, QStringList{Conversao("x", "B2 Fixa (Geometria)")});
   QCOMPARE(j.projeto().abertA1_F, 3.5);  // read before the bad box
   QCOMPARE(j.projeto().abertB1_F, 2.0);
   QVERIFY(!j.abaVisivel(2));
@@ -153,7 +162,7 @@ void MensagensJanela::velocidadeInvalida() {
   QVERIFY(AvancaExemploAte(j, 2));
   j.digita("Vbasica", QString());
   QVERIFY(j.clica("SpeedButton2"));
-  QCOMPARE(j.dialogos.mensagens, QStringList{Conversao("")});
+  QCOMPARE(j.dialogos.mensagens, QStringList{Conversao("", "Vo (Velocidade Básica)")});
   QVERIFY(!j.abaVisivel(3));
   j.digita("Vbasica", QStringLiteral("-40"));
   QVERIFY(j.clica("SpeedButton2"));
@@ -196,13 +205,17 @@ void MensagensJanela::foraDaTabelaChegaACaixaDeErro() {
   j.digita("altura", altura);
   j.digita("angulo", angulo);
   QVERIFY(j.clica("Button3"));
-  QVERIFY(j.dialogos.mensagens.isEmpty());
+  // "Confirmar" refuses first, with the very text of the later refusal.
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QVERIFY(!j.habilitado("SpeedButton1"));
+  const QString recusaSemCampo = j.dialogos.mensagens.first().section(QLatin1Char('\r'), 0, 1);
   j.vaiParaAba(5);
   QVERIFY(j.clica("SpeedButton8"));
 
-  QCOMPARE(j.dialogos.mensagens.size(), 1);
-  QVERIFY2(j.dialogos.mensagens.first().contains(QStringLiteral("fora da tabela")),
-           qPrintable(j.dialogos.mensagens.first()));
+  QCOMPARE(j.dialogos.mensagens.size(), 2);
+  QVERIFY2(j.dialogos.mensagens.last().contains(QStringLiteral("fora da tabela")),
+           qPrintable(j.dialogos.mensagens.last()));
+  QCOMPARE(j.dialogos.mensagens.last(), recusaSemCampo);
   QCOMPARE(j.paginaCorrente(), 6);  // the page was shown before the refusal
   // The walls are drawn before the roof is computed.
   QCOMPARE(j.texto("valorCpeP").isEmpty(), !paredesCalculadas);
@@ -213,14 +226,13 @@ void MensagensJanela::foraDaTabelaChegaACaixaDeErro() {
   QVERIFY(j.clica("Button3"));
   j.vaiParaAba(5);
   QVERIFY(j.clica("SpeedButton8"));
-  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QCOMPARE(j.dialogos.mensagens.size(), 2);
   QCOMPARE(j.texto("valorCpeP"), QStringLiteral("-1.00"));
 }
 
-// With every wall open and the geometry refused from the first calculation
-// on, the wall coefficients were never computed: the Cpi page is not
-// entered at all (the refusal is repeated), so rule 8 never meets a
-// coefficient of 0.0 standing in for a real one.
+// With the geometry refused from the first confirmation on, the wizard
+// never gets past page 1: no coefficient of 0.0 standing in for a real one
+// can reach the Cpi page.
 void MensagensJanela::equilibrioSemSolucao() {
   JanelaPrincipal j;
   j.digita("largura", QStringLiteral("10"));
@@ -228,23 +240,15 @@ void MensagensJanela::equilibrioSemSolucao() {
   j.digita("altura", QStringLiteral("4"));
   j.digita("angulo", QStringLiteral("10"));
   j.digita("d_portico", QStringLiteral("5"));
-  QVERIFY(j.clica("Button3"));
+  QVERIFY(j.clica("Button3"));  // refused: a/b = 5
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QVERIFY2(j.dialogos.mensagens.first().startsWith(QStringLiteral("Relação a/b = 5")),
+           qPrintable(j.dialogos.mensagens.first()));
+  QVERIFY(j.dialogos.mensagens.first().endsWith(QStringLiteral("\rCampo: a (Geometria)")));
   for (const char* zona : {"abertA1_F", "abertB1_F", "abertC1_F", "abertD1_F"})
     j.digita(zona, QStringLiteral("1"));
-  QVERIFY(j.clica("SpeedButton1"));
-  j.digita("Vbasica", QStringLiteral("35"));
-  QVERIFY(j.clica("SpeedButton2"));
-  QVERIFY(j.clica("SpeedButton4"));
-  QVERIFY(j.clica("Button2"));
-  QVERIFY(j.clica("VaiS3"));
-  QVERIFY(j.clica("SpeedButton8"));  // refused: a/b = 5
-  QCOMPARE(j.dialogos.mensagens.size(), 1);
-  QVERIFY(j.clica("SpeedButton10"));
-  QVERIFY(j.clica("SpeedButton13"));
-  QCOMPARE(j.dialogos.mensagens.size(), 2);
-  QCOMPARE(j.dialogos.mensagens.at(1), j.dialogos.mensagens.at(0));
-  QCOMPARE(j.paginaCorrente(), 7);
-  QVERIFY(!j.abaVisivel(8));
+  QVERIFY(!j.clica("SpeedButton1"));
+  QVERIFY(!j.abaVisivel(2));
   QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
   QCOMPARE(j.projeto().CpeA1_0, 0.0);
 }
@@ -261,10 +265,11 @@ void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
   j.vaiParaAba(1);
   j.digita("compri", QStringLiteral("54"));  // a/b = 4,5
   QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);  // refused where it was typed
   j.vaiParaAba(5);
   QVERIFY(j.clica("SpeedButton8"));
-  QCOMPARE(j.dialogos.mensagens.size(), 1);
-  const QString recusa = j.dialogos.mensagens.first();
+  QCOMPARE(j.dialogos.mensagens.size(), 2);
+  const QString recusa = j.dialogos.mensagens.last();
   QVERIFY2(recusa.startsWith(QStringLiteral("Relação a/b = 4,50 fora da tabela")), qPrintable(recusa));
 
   const std::pair<const char*, int> seguintes[] = {
@@ -275,7 +280,7 @@ void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
     QCOMPARE(j.dialogos.mensagens.last(), recusa);
     QCOMPARE(j.paginaCorrente(), pagina);
   }
-  QCOMPARE(j.dialogos.mensagens.size(), 5);
+  QCOMPARE(j.dialogos.mensagens.size(), 6);
   QVERIFY(j.projeto().EsforcoPortico == cargas);
 
   // A geometry inside the tables clears the refusal.
@@ -286,7 +291,7 @@ void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
   QVERIFY(j.clica("SpeedButton8"));
   j.vaiParaAba(9);
   QVERIFY(j.clica("SpeedButton26"));
-  QCOMPARE(j.dialogos.mensagens.size(), 5);
+  QCOMPARE(j.dialogos.mensagens.size(), 6);
   QCOMPARE(j.paginaCorrente(), 10);
 }
 

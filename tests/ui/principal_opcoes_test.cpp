@@ -68,13 +68,15 @@ void OpcoesJanela::calculaS1() {
   QCOMPARE(j.texto("valorS1"), QStringLiteral("1.25"));
   const double s1 = j.projeto().S1;
 
-  // d = 0 with a slope: the arithmetic error; S1 and its box stay.
+  // d = 0 with a slope: refused before the arithmetic; S1 and its box stay.
   j.digita("compriTM", QStringLiteral("0"));
   QVERIFY(j.clica("Button1"));
-  QCOMPARE(j.dialogos.mensagens, QStringList{QStringLiteral("Floating point division by zero")});
+  QCOMPARE(j.dialogos.mensagens,
+           QStringList{QStringLiteral("Altura do talude ou morro d = 0.00 m: com φ acima de 3°, informe um valor "
+                                      "maior que zero.\rCampo: d (Fator S1)")});
   QCOMPARE(j.projeto().S1, s1);
   QCOMPARE(j.texto("valorS1"), QStringLiteral("1.25"));
-  QCOMPARE(j.projeto().d, 0.0);  // stored before the failure
+  QCOMPARE(j.projeto().d, 0.0);  // stored before the refusal
 }
 
 void OpcoesJanela::categoriaTravaContinuar() {
@@ -164,7 +166,7 @@ void OpcoesJanela::modoAlturaDoTelhado() {
 void OpcoesJanela::selecaoPorProgramaSoQuandoDesmarcada() {
   JanelaPrincipal j;
   j.digita("largura", QStringLiteral("10"));
-  j.digita("compri", QStringLiteral("50"));
+  j.digita("compri", QStringLiteral("40"));
   j.digita("altura", QStringLiteral("4"));
   j.digita("angulo", QStringLiteral("10"));
   j.digita("d_portico", QStringLiteral("5"));

@@ -190,7 +190,7 @@ void PercursoAssistente::numeroComSeparadorDoLocal() {
     QCOMPARE(j.texto("largura1"), local.toString(6.25, 'f', 2));
   } else {
     QCOMPARE(j.dialogos.mensagens,
-             QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(digitado)});
+             QStringList{QStringLiteral("'%1' is not a valid floating point value\rCampo: b (Geometria)").arg(digitado)});
     QCOMPARE(j.projeto().b, 0.0);
     QVERIFY(!j.habilitado("SpeedButton1"));
   }
@@ -206,7 +206,8 @@ void PercursoAssistente::gravarArquivoFicaHabilitado() {
   QVERIFY(j.clica("Button3"));  // rejected: a < b
   QCOMPARE(j.dialogos.mensagens.size(), 1);
   QVERIFY(j.habilitado("SalvaArquivo"));
-  QVERIFY(j.habilitado("SpeedButton1"));
+  // The emptied geometry leads nowhere until it is confirmed again.
+  QVERIFY(!j.habilitado("SpeedButton1"));
   // The later pages keep what they showed.
   QCOMPARE(j.titulo("Esforco_0_cpi1"), QStringLiteral("Cpi -> 0.20"));
   QVERIFY(j.abaVisivel(10));

@@ -42,8 +42,12 @@ const QStringList kTextosEstranhos = {QString(),
                                       QStringLiteral("4.9e-324")};
 
 bool MensagemConhecida(const QString& m) {
-  static const QRegularExpression conversao(QStringLiteral("^'.*' is not a valid floating point value$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+  // A box's fault names the box on its second line.
+  static const QRegularExpression conversao(
+      QStringLiteral("^'.*' is not a valid floating point value\rCampo: [^\r]+ \\([^\r]+\\)$"),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression recusada(
+      QStringLiteral("^[^\r]+ = [^\r]+: informe [^\r]+\\.\rCampo: [^\r]+ \\([^\r]+\\)$"));
   static const QStringList exatas = {
       QStringLiteral("Floating point division by zero"),
       QStringLiteral("Invalid floating point operation"),
@@ -51,7 +55,8 @@ bool MensagemConhecida(const QString& m) {
       QStringLiteral("Verifique os dados das aberturas!"),
       QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão"),
       QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!")};
-  return exatas.contains(m) || conversao.match(m).hasMatch() || m.contains(QStringLiteral("fora da tabela"));
+  return exatas.contains(m) || conversao.match(m).hasMatch() || recusada.match(m).hasMatch() ||
+         m.contains(QStringLiteral("fora da tabela"));
 }
 
 bool MostraInfinitoOuNaN(const QString& texto) {
@@ -114,10 +119,14 @@ void RobustezJanela::passeioAleatorio() {
         digita(aoAcaso(caixas), texto);
       }
     } else if (sorteio < 85) {
-      // Fill the page with plausible numbers, so the walk also gets deep.
+      // Fill the page with plausible numbers and, half the time, press on
+      // with Enter as a user would, so the walk also gets deep past the
+      // steps that wait for a confirmation or a calculation.
       QList<QLineEdit*> caixas = visiveisHabilitados(static_cast<QLineEdit*>(nullptr));
+      QLineEdit* ultima = nullptr;
       for (QLineEdit* c : caixas)
-        if (!c->isReadOnly()) digita(c, numeroPlausivel());
+        if (!c->isReadOnly()) digita(ultima = c, numeroPlausivel());
+      if (ultima != nullptr && sorte.bounded(2) == 0) QTest::keyClick(ultima, Qt::Key_Return);
     } else {
       QList<int> abas;
       for (int n = 1; n <= 11; ++n)

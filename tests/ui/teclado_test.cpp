@@ -58,6 +58,9 @@ class Teclado : public QObject {
   void enterPressionaProximoPasso_data();
   void enterPressionaProximoPasso();
   void enterComBotaoDesabilitado();
+  void paginaMostradaFocaPrimeiraEntrada_data();
+  void paginaMostradaFocaPrimeiraEntrada();
+  void valoresDigitadosEmSequenciaNaoSePerdem();
   void setasEscolhemNoGrupo();
   void letrasAltDistintasPorPagina();
   void altPressionaBotao();
@@ -66,13 +69,15 @@ class Teclado : public QObject {
 void Teclado::ordemTabGeometria_data() {
   QTest::addColumn<bool>("porAltura");
   QTest::addColumn<QStringList>("esperado");
-  const QStringList depois = QStringList{"d_portico", "Button3"} + Aberturas() +
+  const QStringList depois = QStringList{"Button3"} + Aberturas() +
                              QStringList{"SpeedButton1", "SpeedButton16", "SpeedButton15"};
-  // A group of option buttons is one stop, at its selected button (the
-  // arrows move within it); the box the roof mode computes is read-only
-  // and out of the walk.
-  QTest::newRow("roof by angle") << false << QStringList{"compri", "altura", "Check_ang", "angulo"} + depois;
-  QTest::newRow("roof by height") << true << QStringList{"compri", "altura", "Check_h1", "alturaT"} + depois;
+  // From h straight to the roof box of the mode: the box the mode computes
+  // is read-only and out of the walk. A group of option buttons is one
+  // stop, at its selected button (the arrows move within it), after p.
+  QTest::newRow("roof by angle") << false
+                                 << QStringList{"compri", "altura", "angulo", "d_portico", "Check_ang"} + depois;
+  QTest::newRow("roof by height") << true
+                                  << QStringList{"compri", "altura", "alturaT", "d_portico", "Check_h1"} + depois;
 }
 
 void Teclado::ordemTabGeometria() {
@@ -96,9 +101,10 @@ void Teclado::ordemTabOutrasPaginas_data() {
   QTest::addColumn<int>("pagina");
   QTest::addColumn<QStringList>("esperado");
   QTest::newRow("2 Velocidade Básica") << 2 << QStringList{"Vbasica", "SpeedButton3", "SpeedButton2"};
+  // With hills, "Continuar" waits for "Calcular".
   QTest::newRow("3 Fator S1, hills") << 3
-                                     << QStringList{"Check2_S1", "anguloTM",     "alturaVTM",   "compriTM",
-                                                    "Button1",   "SpeedButton5", "SpeedButton4"};
+                                     << QStringList{"Check2_S1", "anguloTM", "alturaVTM",
+                                                    "compriTM",  "Button1",  "SpeedButton5"};
   // The class buttons are always disabled, and so is "Continuar" until
   // "Calcular".
   QTest::newRow("4 Fator S2") << 4 << QStringList{"categoria3", "Button2", "SpeedButton7"};
@@ -191,7 +197,66 @@ void Teclado::enterComBotaoDesabilitado() {
   QLineEdit* largura = j.caixa("largura");
   largura->setFocus();
   QTest::keyClick(largura, Qt::Key_Return);
-  QCOMPARE(j.dialogos.mensagens, QStringList{"'' is not a valid floating point value"});
+  QCOMPARE(j.dialogos.mensagens, QStringList{"'' is not a valid floating point value\rCampo: b (Geometria)"});
+}
+
+void Teclado::paginaMostradaFocaPrimeiraEntrada_data() {
+  QTest::addColumn<int>("pagina");
+  QTest::addColumn<QString>("foco");
+  QTest::newRow("2 the V0 box") << 2 << "Vbasica";
+  QTest::newRow("3 the selected terrain option") << 3 << "Check1_S1";
+  QTest::newRow("4 the selected category") << 4 << "categoria3";
+  QTest::newRow("5 the selected group") << 5 << "grupo2";
+  QTest::newRow("6 no input: Continuar") << 6 << "SpeedButton10";
+  QTest::newRow("8 the selected rule") << 8 << "Cpi_1B";
+  QTest::newRow("10 no input: Continuar") << 10 << "SpeedButton21";
+  QTest::newRow("11 Gerar Relatório") << 11 << "Button4";
+}
+
+// Each "Continuar" leaves the focus in the next page's first input, never
+// on "Voltar"; so does coming back to a page by its tab.
+void Teclado::paginaMostradaFocaPrimeiraEntrada() {
+  QFETCH(int, pagina);
+  QFETCH(QString, foco);
+  JanelaPrincipal j;
+  QVERIFY(Ativa(j));
+  QVERIFY(AvancaExemploAte(j, pagina));
+  QCOMPARE(j.paginaCorrente(), pagina);
+  QCOMPARE(Foco(), foco);
+  j.vaiParaAba(1);
+  QCOMPARE(Foco(), QStringLiteral("largura"));
+  j.vaiParaAba(pagina);
+  QCOMPARE(Foco(), foco);
+}
+
+// Typing the page's values one after the other with Tab between them puts
+// each in its own box, in either roof mode; on the hills page the first
+// box is the slope's.
+void Teclado::valoresDigitadosEmSequenciaNaoSePerdem() {
+  for (const bool porAltura : {false, true}) {
+    JanelaPrincipal j;
+    QVERIFY(Ativa(j));
+    if (porAltura) QVERIFY(j.clica("Check_h1"));
+    j.janela().TornaCorrente(1);
+    j.caixa("largura")->setFocus();
+    for (const char* valor : {"12", "30", "6", "2", "5"}) {
+      QTest::keyClicks(QApplication::focusWidget(), QLatin1String(valor));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(j.texto("altura"), QStringLiteral("6"));
+    QCOMPARE(j.texto(porAltura ? "alturaT" : "angulo"), QStringLiteral("2"));
+    QCOMPARE(j.texto("d_portico"), QStringLiteral("5"));
+    QTest::keyClick(j.caixa("d_portico"), Qt::Key_Return);  // "Confirmar"
+    QVERIFY(j.dialogos.mensagens.isEmpty());
+    QCOMPARE(j.projeto().p, 5.0);
+  }
+  JanelaPrincipal j;
+  QVERIFY(Ativa(j));
+  QVERIFY(AvancaExemploAte(j, 3));
+  QVERIFY(j.clica("Check2_S1"));
+  j.vaiParaAba(2);
+  j.vaiParaAba(3);
+  QCOMPARE(Foco(), QStringLiteral("anguloTM"));
 }
 
 // Within a group of option buttons the arrows select, and the selection
