@@ -4,6 +4,7 @@
 add_library(sopralis_ui STATIC
   botao_opcao.cpp
   caixa_figura.cpp
+  dados_projeto.cpp
   figuras_janela.cpp
   formato.cpp
   grava_projeto.cpp
