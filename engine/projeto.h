@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "engine/identificacao.h"
+
 namespace sopralis {
 
 // Load cases, in storage order (case-major tables below).
@@ -98,6 +100,9 @@ struct Projeto {
   double Vk = 0;
   double q = 0;                    // kN/m²
   TabelaPortico EsforcoPortico{};  // kN/m
+
+  // Identification of the memo (obra, cliente, responsável ...)
+  Identificacao identificacao;
 };
 
 }  // namespace sopralis

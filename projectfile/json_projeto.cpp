@@ -65,6 +65,12 @@ class Objeto {
     for (std::size_t i = 0; i < textos.size(); ++i) v += (i ? ",\n    " : "\n    ") + TextoJson(textos[i]);
     Campo(nome, textos.empty() ? "[]" : v + "\n  ]");
   }
+  // A nested object, already written, indented by two more blanks.
+  void Aninhado(const char* nome, const std::string& objeto) {
+    std::string v;
+    for (char c : objeto) v += c == '\n' ? std::string("\n  ") : std::string(1, c);
+    Campo(nome, v);
+  }
   std::string Termina() { return json_ + "\n}"; }
 
  private:
@@ -139,6 +145,20 @@ std::string TextoJson(const std::string& texto) {
     }
   }
   return s + "\"";
+}
+
+std::string IdentificacaoParaJson(const Identificacao& id) {
+  Objeto o;
+  o.Texto("obra", id.obra);
+  o.Texto("cliente", id.cliente);
+  o.Texto("local", id.local);
+  o.Texto("responsavel", id.responsavel);
+  o.Texto("registro", id.registro);
+  o.Texto("art", id.art);
+  o.Texto("data", id.data);
+  o.Texto("revisao", id.revisao);
+  o.Texto("observacoes", id.observacoes);
+  return o.Termina();
 }
 
 std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
@@ -236,6 +256,7 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   SOPRALIS_NUMERO(q);
   o.Tabela("EsforcoPortico", p.EsforcoPortico);
 #undef SOPRALIS_NUMERO
+  o.Aninhado("Identificacao", IdentificacaoParaJson(p.identificacao));
   o.Textos("mensagens", mensagens);
   return o.Termina();
 }

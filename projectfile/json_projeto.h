@@ -21,6 +21,12 @@ namespace sopralis {
 std::string ProjetoParaJson(const Projeto& projeto, const std::string& arquivo,
                             const std::vector<std::string>& mensagens);
 
+// The identification of the memo as a JSON object with the keys of the
+// project file (obra, cliente, local, responsavel, registro, art, data,
+// revisao, observacoes), every one present, empty when not filled. In the
+// project's object it is "Identificacao".
+std::string IdentificacaoParaJson(const Identificacao& identificacao);
+
 // `texto` as a JSON string, quotes included.
 std::string TextoJson(const std::string& texto);
 

@@ -1,6 +1,9 @@
 #include "report/gera_relatorio.h"
 
 #include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <functional>
 #include <string>
 
@@ -8,7 +11,10 @@
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
 #include "report/dialogos.h"
+#include "report/formato_relatorio.h"
 #include "report/relatorios.h"
+#include "report/identificacao_relatorio.h"
+#include "report/tabela_resultados.h"
 
 namespace sopralis {
 
@@ -23,6 +29,12 @@ class Composicao {
   static QString T(const std::string& texto) { return QString::fromStdString(texto); }
 
   void Linha(const QString& texto) { reporte_.AdicionaLinha(texto); }
+  // A line that opens a section, or one that introduces a picture or lines:
+  // kept on the page of what follows it.
+  void Linha(const QString& texto, Destaque destaque) {
+    reporte_.AdicionaLinha(texto);
+    DestacaUltimo(*reporte_.RichEdit1()->document(), destaque);
+  }
   void Branco() { reporte_.AdicionaLinha(QString()); }
   void Figura(const QImage& figura) {
     CopiaFigura(figura);
@@ -34,17 +46,18 @@ class Composicao {
   char separador_;
 };
 
-void Cabecalho(Composicao& c) {
-  c.Linha(QStringLiteral("Relatório"));
+void Cabecalho(Composicao& c, const Projeto& p) {
+  c.Linha(QStringLiteral("Relatório"), Destaque::Titulo);
   c.Linha(QStringLiteral("Observação: Os resultados aqui expostos devem ser avaliados"));
   c.Linha(QStringLiteral("            por um professional com experiência"));
   c.Linha(QStringLiteral("Sopralis - software livre para cálculo de cargas de vento"));
   c.Linha(QStringLiteral("Distribuído livremente, sem garantia de qualquer tipo"));
+  for (const QString& linha : LinhasIdentificacao(p.identificacao)) c.Linha(linha);
   c.Branco();
 }
 
 void Geometria(Composicao& c, const Projeto& p) {
-  c.Linha(QStringLiteral("Dados Geométricos"));
+  c.Linha(QStringLiteral("Dados Geométricos"), Destaque::Secao);
   c.Linha("b = " + c.N(p.b) + " m ");
   c.Branco();
   c.Linha("a = " + c.N(p.a) + " m ");
@@ -93,11 +106,11 @@ void Aberturas(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
       {"C1", p.abertC1_F, p.abertC1_M}, {"C2", p.abertC2_F, p.abertC2_M}, {"D1", p.abertD1_F, p.abertD1_M},
       {"D2", p.abertD2_F, p.abertD2_M},
   };
-  c.Linha(QStringLiteral("Área das aberturas"));
-  c.Linha(QStringLiteral("Fixas"));
+  c.Linha(QStringLiteral("Área das aberturas"), Destaque::Secao);
+  c.Linha(QStringLiteral("Fixas"), Destaque::Legenda);
   for (const Zona& z : zonas) c.Linha("Face " + QString::fromLatin1(z.nome) + " = " + c.N(z.fixa) + " m² ");
   c.Branco();
-  c.Linha(QStringLiteral("Movéis"));
+  c.Linha(QStringLiteral("Movéis"), Destaque::Legenda);
   for (const Zona& z : zonas) c.Linha("Face " + QString::fromLatin1(z.nome) + " = " + c.N(z.movel) + " m² ");
   c.Branco();
   c.Figura(f.Im_Galpao01);
@@ -138,10 +151,10 @@ void TaludesEMorros(Composicao& c, const Projeto& p) {
 }
 
 void VelocidadeES1(Composicao& c, const Projeto& p) {
-  c.Linha(QStringLiteral("Velocidade básica do vento"));
+  c.Linha(QStringLiteral("Velocidade básica do vento"), Destaque::Secao);
   c.Linha("Vo = " + c.N(p.V0) + " m/s ");
   c.Branco();
-  c.Linha(QStringLiteral("Fator Topográfico (S1)"));
+  c.Linha(QStringLiteral("Fator Topográfico (S1)"), Destaque::Secao);
   if (p.OpcaoS1 == 1) c.Linha(QStringLiteral("Terreno plano ou fracamente acidentado"));
   if (p.OpcaoS1 == 2) TaludesEMorros(c, p);
   if (p.OpcaoS1 == 3) c.Linha(QStringLiteral("Vales profundos, protegido de vento de qualquer direção"));
@@ -150,7 +163,7 @@ void VelocidadeES1(Composicao& c, const Projeto& p) {
 }
 
 void S2ES3(Composicao& c, const Projeto& p) {
-  c.Linha(QStringLiteral("Fator de Rugosidade (S2)"));
+  c.Linha(QStringLiteral("Fator de Rugosidade (S2)"), Destaque::Secao);
   c.Linha("Categoria " + c.T(p.Categoria));
   c.Linha("Classe " + c.T(p.Classe));
   c.Linha(QStringLiteral("Parâmetros retirados da Tabela 2 da NBR6123/88 que relaciona Categoria e Classe"));
@@ -167,48 +180,48 @@ void S2ES3(Composicao& c, const Projeto& p) {
   c.Linha("S2 = " + c.N(p.bS2) + " * " + c.N(p.FrS2) + " *(" + c.N(p.zS2Adotado) + "/10)exp " + c.N(p.pS2));
   c.Linha("S2 = " + c.N(p.S2));
   c.Branco();
-  c.Linha(QStringLiteral("Fator Estático (S3)"));
+  c.Linha(QStringLiteral("Fator Estático (S3)"), Destaque::Secao);
   c.Linha("Grupo " + c.T(p.Grupo));
   c.Linha("S3 = " + c.N(p.S3));
   c.Branco();
 }
 
 void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
-  c.Linha(QStringLiteral("Coeficiente de pressão externa"));
-  c.Linha(QStringLiteral("Paredes"));
-  c.Linha(QStringLiteral("Vento 0°"));
+  c.Linha(QStringLiteral("Coeficiente de pressão externa"), Destaque::Secao);
+  c.Linha(QStringLiteral("Paredes"), Destaque::Legenda);
+  c.Linha(QStringLiteral("Vento 0°"), Destaque::Legenda);
   c.Figura(f.Cpe_P_0);
   c.Branco();
-  c.Linha(QStringLiteral("Vento 90°"));
+  c.Linha(QStringLiteral("Vento 90°"), Destaque::Legenda);
   c.Figura(f.Cpe_P_90);
   c.Branco();
-  c.Linha(QStringLiteral("Telhado"));
-  c.Linha(QStringLiteral("Vento 0°"));
+  c.Linha(QStringLiteral("Telhado"), Destaque::Legenda);
+  c.Linha(QStringLiteral("Vento 0°"), Destaque::Legenda);
   c.Figura(f.Cpe_T_0);
   c.Branco();
-  c.Linha(QStringLiteral("Vento 90°"));
+  c.Linha(QStringLiteral("Vento 90°"), Destaque::Legenda);
   c.Figura(f.Cpe_T_90);
   c.Branco();
   c.Linha("Cpe médio = " + c.N(p.CpeMedio));
   c.Branco();
-  c.Linha(QStringLiteral("Coeficiente de pressão interno"));
+  c.Linha(QStringLiteral("Coeficiente de pressão interno"), Destaque::Secao);
   c.Linha("Cpi 1 = " + c.N(p.Cpi1));
   c.Linha("Cpi 2 = " + c.N(p.Cpi2));
   c.Branco();
 }
 
 void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
-  c.Linha(QStringLiteral("Velocidade Característica de Vento"));
+  c.Linha(QStringLiteral("Velocidade Característica de Vento"), Destaque::Secao);
   c.Linha(QStringLiteral("Vk = Vo * S1 * S2 * S3"));
   c.Linha("Vk = " + c.N(p.V0) + " * " + c.N(p.S1) + " * " + c.N(p.S2) + " * " + c.N(p.S3));
   c.Linha("Vk = " + c.N(p.Vk) + " m/s");
   c.Branco();
-  c.Linha(QStringLiteral("Pressão Dinâmica"));
+  c.Linha(QStringLiteral("Pressão Dinâmica"), Destaque::Secao);
   c.Linha(QStringLiteral("q = 0,613 * Vk²"));
   c.Linha("q = 0,613 * " + c.N(p.Vk) + "²");
   c.Linha("q = " + c.N(p.q) + " kN/m²");
   c.Branco();
-  c.Linha(QStringLiteral("Esforços Resultantes"));
+  c.Linha(QStringLiteral("Esforços Resultantes"), Destaque::Secao);
   const struct {
     const char* titulo;
     double cpi;
@@ -220,10 +233,22 @@ void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
       {"Vento 90° - Cpi = ", p.Cpi2, f.Resulta4},
   };
   for (const auto& caso : casos) {
-    c.Linha(QString::fromUtf8(caso.titulo) + c.N(caso.cpi));
+    c.Linha(QString::fromUtf8(caso.titulo) + c.N(caso.cpi), Destaque::Legenda);
     c.Figura(caso.figura);
     c.Branco();
   }
+}
+
+// After the last entry, the results as tables, under a heading of their own.
+void AnexaTabelaResultados(QTextDocument& documento, const Projeto& p, char separador) {
+  QTextCursor cursor(&documento);
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  cursor.insertText(QStringLiteral("Tabela de resultados"), QTextCharFormat());
+  Destaca(cursor, Destaque::Secao);
+  cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  InsereTabelaResultados(cursor, MontaTabelaResultados(p, separador));
 }
 
 }  // namespace
@@ -232,13 +257,17 @@ void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TRep
                    Dialogos& dialogos, char separador) {
   Composicao c(reporte, separador);
   reporte.LimpaDocumento();
-  Cabecalho(c);
+  DefinePaginacao(*reporte.RichEdit1()->document(),
+                  {QString::fromStdString(projeto.identificacao.obra),
+                   QString::fromStdString(projeto.identificacao.data)});
+  Cabecalho(c, projeto);
   Geometria(c, projeto);
   Aberturas(c, projeto, figuras);
   VelocidadeES1(c, projeto);
   S2ES3(c, projeto);
   Coeficientes(c, projeto, figuras);
   Esforcos(c, projeto, figuras);
+  AnexaTabelaResultados(*reporte.RichEdit1()->document(), projeto, separador);
   reporte.Repinta();
   dialogos.MostraModal(&reporte);
 }

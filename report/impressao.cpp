@@ -8,7 +8,10 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <algorithm>
 #include <memory>
+
+#include "report/paginacao.h"
 
 namespace sopralis {
 
@@ -54,14 +57,20 @@ bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& disposi
 
   const double escalaX = dispositivo.logicalDpiX() / DpiDocumento;
   const double escalaY = dispositivo.logicalDpiY() / DpiDocumento;
-  const QSizeF pagina(dispositivo.width() / escalaX, dispositivo.height() / escalaY);
+  const QSizeF area(dispositivo.width() / escalaX, dispositivo.height() / escalaY);
+  // The header and the footer take their bands off the printable area.
+  const QSizeF pagina(area.width(), std::max(area.height() - FaixaCabecalho - FaixaRodape, 1.0));
   copia->setPageSize(pagina);
+  MantemTitulosComOSeguinte(*copia, pagina.height());
+  const Paginacao paginacao = PaginacaoDe(documento);
 
   const int paginas = copia->pageCount();
   for (int i = 0; i < paginas; ++i) {
     if (i > 0) dispositivo.newPage();
     pintor.save();
     pintor.scale(escalaX, escalaY);
+    DesenhaCabecalhoERodape(pintor, QRectF(QPointF(0, 0), area), i + 1, paginas, paginacao);
+    pintor.translate(0, FaixaCabecalho);
     // What starts right at the page's end belongs to the next page; half a
     // pixel less keeps its top edge from showing at this page's foot.
     const QRectF recorte(0, i * pagina.height(), pagina.width(), pagina.height() - 0.5);

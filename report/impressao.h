@@ -16,9 +16,10 @@ inline const QMarginsF MargensIniciaisMm{25, 30, 15, 25};
 
 inline constexpr const char* TituloTrabalhoImpressao = "Relatório-SOPRALIS";
 
-// Lays the document out over the area inside the device's page margins and
-// paints it page after page, with no header or footer. The document itself
-// is not changed. Returns false when the device cannot be painted on (no
+// Lays the document out over the area inside the device's page margins,
+// less a header band (the Obra) and a footer band (the Data and "Página N
+// de M"), moves headings that would end a page to the next one, and paints
+// it page after page. The document itself is not changed. Returns false when the device cannot be painted on (no
 // printer, no output file).
 bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo);
 

@@ -3,11 +3,15 @@
 add_library(sopralis_report STATIC
   conversores.cpp
   editor_relatorio.cpp
+  formato_relatorio.cpp
   gera_relatorio.cpp
   glifos_barra.cpp
+  identificacao_relatorio.cpp
   impressao.cpp
+  paginacao.cpp
   regua.cpp
   relatorios.cpp
+  tabela_resultados.cpp
 )
 target_include_directories(sopralis_report PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_report PUBLIC

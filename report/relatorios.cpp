@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -134,6 +136,8 @@ void TReporte::CriaAcoesArquivo() {
       ->setObjectName("ConfiguraPagina");
   arquivos->addAction(QStringLiteral("Imprime"), this, &TReporte::SpeedButton3Click)
       ->setObjectName("Imprime");
+  arquivos->addAction(QStringLiteral("Visualizar impressão"), this, &TReporte::VisualizaImpressaoClick)
+      ->setObjectName("VisualizarImpressao");
   arquivos->addSeparator();
   arquivos->addAction(QStringLiteral("Sair"), this, &TReporte::SpeedButton6Click)->setObjectName("Sair");
 }
@@ -207,6 +211,13 @@ void TReporte::CriaBarra() {
                        &TReporte::CenterAlignClick);
   rightAlign_ = botao("RightAlign", 522, Glifo::AlinhaDireita, QStringLiteral("Align Right"), true,
                       &TReporte::RightAlignClick);
+  auto* previa = new QToolButton(barra_);
+  previa->setObjectName(QStringLiteral("PreviewButton"));
+  previa->setGeometry(556, TopoBotao, LadoBotao, LadoBotao);
+  previa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  previa->setAutoRaise(true);
+  previa->setToolTip(QStringLiteral("Visualizar impressão"));
+  connect(previa, &QToolButton::clicked, this, &TReporte::VisualizaImpressaoClick);
   leftAlign_->setProperty("valorAlinhamento", 0);
   rightAlign_->setProperty("valorAlinhamento", 1);
   centerAlign_->setProperty("valorAlinhamento", 2);
@@ -589,6 +600,21 @@ void TReporte::SpeedButton3Click() {
     impresso = ImprimeDocumento(*editor_->document(), impressora_);
   }
   if (!impresso) dialogos_.Mensagem(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+}
+
+void TReporte::VisualizaImpressaoClick() {
+  // The pages as "Imprime" would print them, on the printer's paper and
+  // margins; printing from the preview prints them.
+  auto* previa = new QPrintPreviewDialog(&impressora_, this);
+  previa->setObjectName(QStringLiteral("VisualizacaoImpressao"));
+  previa->setWindowTitle(QStringLiteral("Visualizar impressão"));
+  previa->setAttribute(Qt::WA_DeleteOnClose);
+  previa->resize(760, 700);
+  connect(previa, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* impressora) {
+    impressora->setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+    ImprimeDocumento(*editor_->document(), *impressora);
+  });
+  dialogos_.MostraModal(previa);
 }
 
 bool TReporte::ExecutaConfiguracaoPagina(QPrinter& impressora) {

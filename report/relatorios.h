@@ -52,6 +52,7 @@ class TReporte : public QMainWindow {
   void SpeedButton1Click();  // open or import
   void SpeedButton2Click();  // save or export
   void SpeedButton3Click();  // print
+  void VisualizaImpressaoClick();  // print preview
   void pageDialog1Click();   // page setup
   void UndoButtonClick();
   void SpeedButton5Click();  // copy

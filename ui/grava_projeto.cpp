@@ -12,6 +12,7 @@
 #include "engine/erros.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
+#include "projectfile/identificacao_sld.h"
 #include "report/dialogos.h"
 #include "ui/formato.h"
 #include "ui/sopralis_main.h"
@@ -69,7 +70,8 @@ bool GravaProjetoEmArquivo(const SopralisMain& janela, const QString& nome) {
   const std::string caminho = QFile::encodeName(nome).toStdString();
   std::string explicacao;
   try {
-    const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal());
+    const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal()) +
+                                 EscreveIdentificacao(janela.projeto().identificacao);
     GravaArquivoAtomico(caminho, conteudo);
     return true;
   } catch (const ErroArquivo& erro) {

@@ -5,12 +5,14 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/cpi.h"
 #include "engine/erros.h"
 #include "engine/projeto.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
+#include "projectfile/identificacao_sld.h"
 #include "projectfile/leitura_sld.h"
 #include "report/dialogos.h"
 #include "ui/formato.h"
@@ -136,7 +138,11 @@ ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
   try {
     // The whole file is read and closed here: the replay below, which may
     // stop anywhere, never holds it open.
-    LeitorSld leitor(LeArquivo(QFile::encodeName(nome).toStdString()));
+    ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(QFile::encodeName(nome).toStdString()));
+    // The identification is the file's: a file without one leaves none of
+    // the previous project's on this one's memo.
+    janela.projetoParaCarga().identificacao = conteudo.identificacao;
+    LeitorSld leitor(std::move(conteudo.numeros));
     Carga(janela, leitor).Executa();
     resultado.concluida = true;
     return resultado;

@@ -1,10 +1,19 @@
 #pragma once
 
-// Page 11 "Resultados": the button that composes the calculation report.
+// Page 11 "Resultados": the results table of the project (factors, Vk, q,
+// and the sixteen frame loads with their Cpi and net coefficients), its
+// copy to the clipboard, the project's identification and the button that
+// composes the calculation report.
 
+#include <QStringList>
 #include <QWidget>
 
+#include "report/tabela_resultados.h"
+#include "ui/pagina.h"
+
+class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace sopralis {
 
@@ -12,13 +21,26 @@ class PaginaResultados : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PaginaResultados(QWidget* pai);
+  PaginaResultados(const ContextoPagina& contexto, QWidget* pai);
 
   QPushButton* voltar() const { return voltar_; }
   QPushButton* gerarRelatorio() const { return gerar_; }
+  QPushButton* dadosProjeto() const { return dados_; }
+
+  // Fills the tables from the project as it stands, with the findings of
+  // the check of the internal coefficients when there are any.
+  void Atualiza(const QStringList& constatacoes = {});
+  const TabelaResultados& Tabela() const { return tabela_; }
+
+ public slots:
+  void CopiarTabelaClick();  // "Copiar tabela": tab-separated text and HTML
 
  private:
-  QPushButton *voltar_, *gerar_;
+  const Projeto& projeto_;
+  TabelaResultados tabela_;
+  QTableWidget *fatores_, *cargas_;
+  QLabel* constatacoes_;
+  QPushButton *voltar_, *gerar_, *copiar_, *dados_;
 };
 
 }  // namespace sopralis

@@ -16,6 +16,7 @@
 #include "engine/esforcos.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
+#include "ui/dados_projeto.h"
 #include "ui/formato.h"
 #include "ui/grava_projeto.h"
 #include "ui/le_projeto.h"
@@ -92,6 +93,8 @@ void SopralisMain::MontaBarraFerramentas() {
   salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), QStyle::SP_DialogSaveButton,
                         &SopralisMain::SalvaArquivoClick);
   salvaArquivo_->setEnabled(false);
+  botao("DadosProjeto", QStringLiteral("&Dados do projeto"), QStyle::SP_FileDialogInfoView,
+        &SopralisMain::DadosProjetoClick);
   separador();
   botao("SpeedButton30", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton,
         &SopralisMain::SpeedButton30Click);
@@ -128,7 +131,7 @@ void SopralisMain::MontaPaginas() {
   cpi_ = new PaginaCpi(contexto, abas_);
   combinacoes_ = new PaginaCombinacoes(contexto, abas_);
   esforcos_ = new PaginaEsforcos(contexto, abas_);
-  resultados_ = new PaginaResultados(abas_);
+  resultados_ = new PaginaResultados(contexto, abas_);
 
   abas_->addTab(geometria_, QStringLiteral("Geometria"));
   abas_->addTab(velocidade_, QStringLiteral("Velocidade Básica"));
@@ -172,6 +175,7 @@ void SopralisMain::LigaNavegacao() {
   liga(esforcos_->continuar(), &SopralisMain::SpeedButton21Click);
   liga(resultados_->voltar(), &SopralisMain::SpeedButton22Click);
   liga(resultados_->gerarRelatorio(), &SopralisMain::Button4Click);
+  liga(resultados_->dadosProjeto(), &SopralisMain::DadosProjetoClick);
 }
 
 void SopralisMain::Centraliza() {
@@ -328,7 +332,10 @@ void SopralisMain::SpeedButton26Click() {
 }
 
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
-void SopralisMain::SpeedButton21Click() { MostraPagina(11); }
+void SopralisMain::SpeedButton21Click() {
+  MostraPagina(11);
+  resultados_->Atualiza();
+}
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   VerificaCoeficientes();
@@ -341,6 +348,18 @@ void SopralisMain::Button4Click() {
 void SopralisMain::SpeedButton33Click() { LeProjeto(); }
 void SopralisMain::SalvaArquivoClick() { GravaProjeto(); }
 void SopralisMain::SpeedButton30Click() { close(); }
+
+void SopralisMain::DadosProjetoClick() {
+  // One dialog at a time, created when asked for and gone when closed.
+  if (auto* aberto = findChild<TDadosProjeto*>()) {
+    aberto->raise();
+    aberto->activateWindow();
+    return;
+  }
+  auto* dialogo = new TDadosProjeto(projeto_.identificacao, this);
+  dialogo->setAttribute(Qt::WA_DeleteOnClose);
+  dialogos_.MostraModal(dialogo);
+}
 
 void SopralisMain::SpeedButton29Click() {
   if (nota_ != nullptr) dialogos_.MostraModal(nota_);

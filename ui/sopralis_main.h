@@ -113,6 +113,7 @@ class SopralisMain : public QMainWindow {
   void SpeedButton29Click();  // "Notações"
   void SpeedButton32Click();  // "Ajuda"
   void SpeedButton24Click();  // "Sobre o Programa"
+  void DadosProjetoClick();   // "Dados do projeto" (also on page 11)
 
  protected:
   // Hooks of the project file and the report.

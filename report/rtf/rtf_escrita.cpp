@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QVariant>
@@ -16,6 +18,8 @@
 
 #include "report/rtf/rtf_codigo_pagina.h"
 #include "report/rtf/rtf_imagem.h"
+#include "report/rtf/rtf_tabelas.h"
+#include "report/rtf/formato_bloco.h"
 #include "report/rtf/rtf_unidades.h"
 
 namespace sopralis {
@@ -85,7 +89,7 @@ class EscritorRtf {
     saida_ += "{\\*\\generator Sopralis;}";
     saida_ += kPagina;
     saida_ += "\n";
-    for (QTextBlock bloco = documento_.begin(); bloco.isValid(); bloco = bloco.next()) Paragrafo(bloco);
+    Quadro(*documento_.rootFrame());
     saida_ += "}\n";
     return saida_;
   }
@@ -135,9 +139,48 @@ class EscritorRtf {
     saida_ += ' ';
   }
 
-  void Paragrafo(const QTextBlock& bloco) {
+  // Os parágrafos e as tabelas de um quadro, na ordem do documento; um
+  // quadro que não é tabela é lido como seus parágrafos.
+  void Quadro(const QTextFrame& quadro) {
+    for (auto it = quadro.begin(); !it.atEnd(); ++it) {
+      if (const QTextFrame* filho = it.currentFrame()) {
+        if (const auto* tabela = qobject_cast<const QTextTable*>(filho))
+          Tabela(*tabela);
+        else
+          Quadro(*filho);
+      } else {
+        Paragrafo(it.currentBlock());
+      }
+    }
+  }
+
+  // Cada linha: sua definição, os parágrafos de cada célula (\intbl, o
+  // último fechado por \cell) e \row. Uma tabela dentro de uma célula é
+  // gravada como os parágrafos dela.
+  void Tabela(const QTextTable& tabela) {
+    for (int linha = 0; linha < tabela.rows(); ++linha) {
+      saida_ += rtf::DefinicaoLinha(tabela, linha);
+      for (int coluna = 0; coluna < tabela.columns(); ++coluna) {
+        const QTextTableCell celula = tabela.cellAt(linha, coluna);
+        if (celula.row() != linha || celula.column() != coluna) {  // coberta por uma célula mesclada
+          saida_ += "\\pard\\plain\\intbl\\cell\n";
+          continue;
+        }
+        const QTextBlock ultimo = celula.lastCursorPosition().block();
+        for (QTextBlock bloco = celula.firstCursorPosition().block(); bloco.isValid(); bloco = bloco.next()) {
+          Paragrafo(bloco, bloco == ultimo ? "\\cell\n" : "\\par\n", true);
+          if (bloco == ultimo) break;
+        }
+      }
+      saida_ += "\\row\n";
+    }
+  }
+
+  void Paragrafo(const QTextBlock& bloco, const char* fim = "\\par\n", bool dentroTabela = false) {
     const QTextBlockFormat formato = bloco.blockFormat();
     saida_ += "\\pard\\plain";
+    if (dentroTabela) saida_ += "\\intbl";
+    if (MantidoComOSeguinte(formato)) saida_ += "\\keepn";
     const Qt::Alignment alinhamento = formato.alignment() & Qt::AlignHorizontal_Mask;
     if (alinhamento & Qt::AlignHCenter)
       saida_ += "\\qc";
@@ -166,7 +209,7 @@ class EscritorRtf {
       Texto(fragmento.text());
       saida_ += '}';
     }
-    saida_ += "\\par\n";
+    saida_ += fim;
   }
 
   void Texto(const QString& texto) {

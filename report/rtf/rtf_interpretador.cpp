@@ -10,6 +10,7 @@
 #include "report/rtf/rtf_imagem.h"
 #include "report/rtf/rtf_lexico.h"
 #include "report/rtf/rtf_palavras.h"
+#include "report/rtf/rtf_tabelas.h"
 #include "report/rtf/rtf_unidades.h"
 
 namespace sopralis::rtf {
@@ -31,6 +32,8 @@ struct Estado {
   int primeiraLinha = 0;  // twips
   int esquerdo = 0;
   int direito = 0;
+  bool dentroTabela = false;  // \intbl
+  bool mantemComProximo = false;
   int pulaUnicode = 1;
 
   void RedefineCaractere() {
@@ -42,6 +45,7 @@ struct Estado {
   void RedefineParagrafo() {
     alinhamento = Alinhamento::Esquerda;
     primeiraLinha = esquerdo = direito = 0;
+    dentroTabela = mantemComProximo = false;
   }
 };
 
@@ -312,6 +316,39 @@ class Interpretador {
         break;
       case Acao::RedefineParagrafo:
         e.RedefineParagrafo();
+        break;
+      case Acao::MantemComProximo:
+        e.mantemComProximo = ligado;
+        break;
+      case Acao::DentroTabela:
+        e.dentroTabela = ligado;
+        break;
+      case Acao::FimCelula:
+        FechaParagrafo(true);
+        tabelas_.FimCelula();
+        break;
+      case Acao::FimLinhaTabela:
+        // Texto depois da última \cell é de mais uma célula.
+        if (temPendente_ || !paragrafo_.itens.empty()) {
+          FechaParagrafo(true);
+          tabelas_.FimCelula();
+        }
+        tabelas_.FimLinha(documento_);
+        break;
+      case Acao::DefineLinhaTabela:
+        tabelas_.DefineLinha();
+        break;
+      case Acao::LimiteCelula:
+        if (t.temParametro) tabelas_.LimiteCelula(p);
+        break;
+      case Acao::BordaCelula:
+        tabelas_.BordaCelula();
+        break;
+      case Acao::EstiloBorda:
+        tabelas_.EstiloBorda(true);
+        break;
+      case Acao::SemBorda:
+        tabelas_.EstiloBorda(false);
         break;
       case Acao::AlinhaEsquerda:
         e.alinhamento = Alinhamento::Esquerda;
@@ -619,9 +656,12 @@ class Interpretador {
     temPendente_ = false;
   }
 
-  void FechaParagrafo() {
+  // `celula`: fechado por \cell, é de uma célula mesmo sem \intbl.
+  void FechaParagrafo(bool celula = false) {
     DescarregaPendente();
     const Estado& e = Atual();
+    paragrafo_.mantemComProximo = e.mantemComProximo;
+    paragrafo_.celula = tabelas_.Posiciona(e.dentroTabela || celula, documento_);
     paragrafo_.alinhamento = e.alinhamento;
     paragrafo_.recuoPrimeiraLinha = TwipsParaPixels(e.primeiraLinha);
     paragrafo_.recuoEsquerdo = TwipsParaPixels(e.esquerdo);
@@ -653,6 +693,7 @@ class Interpretador {
   std::int64_t orcamento_ = kMaximoBytesDocumento;
 
   DocumentoLido documento_;
+  LeitorTabelas tabelas_;
   ParagrafoLido paragrafo_;
   QString pendente_;
   FormatoTrecho formatoPendente_;

@@ -10,6 +10,8 @@
 
 #include "report/rtf/rtf_interpretador.h"
 #include "report/rtf/rtf_modelo.h"
+#include "report/rtf/rtf_tabelas.h"
+#include "report/rtf/formato_bloco.h"
 
 namespace sopralis {
 namespace {
@@ -79,28 +81,54 @@ void InsereImagem(const ImagemEmbutida& imagem, QTextDocument& documento, QTextC
   cursor.insertImage(formato);
 }
 
+// Um parágrafo no cursor: no bloco em que o cursor está quando `novo` é
+// falso (o primeiro do documento, o de depois de uma tabela, o primeiro de
+// uma célula), num bloco novo quando verdadeiro.
+void EscreveParagrafo(const ParagrafoLido& paragrafo, bool novo, QTextDocument& documento, QTextCursor& cursor) {
+  const QTextCharFormat marca = FormatoQt(paragrafo.formatoMarca);
+  QTextBlockFormat bloco = FormatoBloco(paragrafo);
+  if (paragrafo.mantemComProximo) bloco.setProperty(MantemComOSeguinte, true);
+  if (novo) {
+    cursor.insertBlock(bloco, marca);
+  } else {
+    cursor.setBlockFormat(bloco);
+    cursor.setBlockCharFormat(marca);
+  }
+  for (const auto& item : paragrafo.itens) {
+    if (const auto* trecho = std::get_if<TrechoTexto>(&item))
+      cursor.insertText(trecho->texto, FormatoQt(trecho->formato));
+    else
+      InsereImagem(std::get<ImagemEmbutida>(item), documento, cursor);
+  }
+}
+
 void MontaDocumento(const DocumentoLido& lido, QTextDocument& documento) {
   const bool desfazer = documento.isUndoRedoEnabled();
   documento.setUndoRedoEnabled(false);  // abrir um arquivo não é uma edição a desfazer
   documento.clear();
   QTextCursor cursor(&documento);
   cursor.beginEditBlock();  // um só aviso de mudança ao editor, no fim
-  bool primeiro = true;
-  for (const ParagrafoLido& paragrafo : lido.paragrafos) {
-    const QTextCharFormat marca = FormatoQt(paragrafo.formatoMarca);
-    if (primeiro) {
-      cursor.setBlockFormat(FormatoBloco(paragrafo));
-      cursor.setBlockCharFormat(marca);
-      primeiro = false;
-    } else {
-      cursor.insertBlock(FormatoBloco(paragrafo), marca);
+  bool blocoLivre = true;   // o bloco do cursor ainda não recebeu parágrafo
+  const std::vector<ParagrafoLido>& paragrafos = lido.paragrafos;
+  for (std::size_t i = 0; i < paragrafos.size(); ++i) {
+    const ParagrafoLido& paragrafo = paragrafos[i];
+    if (paragrafo.celula && static_cast<std::size_t>(paragrafo.celula->tabela) < lido.tabelas.size()) {
+      std::size_t fim = i + 1;
+      while (fim < paragrafos.size() && paragrafos[fim].celula &&
+             paragrafos[fim].celula->tabela == paragrafo.celula->tabela)
+        ++fim;
+      // A tabela entra depois do bloco do cursor, sem parágrafo vazio antes.
+      if (!blocoLivre) cursor.movePosition(QTextCursor::EndOfBlock);
+      rtf::MontaTabela(lido.tabelas[static_cast<std::size_t>(paragrafo.celula->tabela)], paragrafos, i, fim,
+                       cursor, [&documento](QTextCursor& c, const ParagrafoLido& p, bool primeiro) {
+                         EscreveParagrafo(p, !primeiro, documento, c);
+                       });
+      blocoLivre = true;
+      i = fim - 1;
+      continue;
     }
-    for (const auto& item : paragrafo.itens) {
-      if (const auto* trecho = std::get_if<TrechoTexto>(&item))
-        cursor.insertText(trecho->texto, FormatoQt(trecho->formato));
-      else
-        InsereImagem(std::get<ImagemEmbutida>(item), documento, cursor);
-    }
+    EscreveParagrafo(paragrafo, !blocoLivre, documento, cursor);
+    blocoLivre = false;
   }
   cursor.endEditBlock();
   documento.setUndoRedoEnabled(desfazer);

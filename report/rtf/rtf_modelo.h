@@ -35,6 +35,28 @@ struct ImagemEmbutida {
   FormatoTrecho formato;
 };
 
+// Tabelas: cada linha (\trowd ... \row) define suas células pela borda
+// direita (\cellx, twips) e pelas bordas; os parágrafos de uma célula
+// (\intbl) dizem em que tabela, linha e coluna estão.
+struct CelulaDefinida {
+  int direita = 0;  // twips, a partir da margem esquerda
+  bool borda = false;
+};
+
+struct LinhaLida {
+  std::vector<CelulaDefinida> celulas;
+};
+
+struct TabelaLida {
+  std::vector<LinhaLida> linhas;
+};
+
+struct PosicaoCelula {
+  int tabela = 0;
+  int linha = 0;
+  int coluna = 0;
+};
+
 enum class Alinhamento { Esquerda, Centro, Direita, Justificado };
 
 struct ParagrafoLido {
@@ -43,11 +65,14 @@ struct ParagrafoLido {
   double recuoEsquerdo = 0.0;
   double recuoDireito = 0.0;
   FormatoTrecho formatoMarca;  // formato da marca de parágrafo (altura de um parágrafo vazio)
+  bool mantemComProximo = false;  // \keepn
+  std::optional<PosicaoCelula> celula;  // nullopt: fora de tabela
   std::vector<std::variant<TrechoTexto, ImagemEmbutida>> itens;
 };
 
 struct DocumentoLido {
   std::vector<ParagrafoLido> paragrafos;
+  std::vector<TabelaLida> tabelas;  // as que PosicaoCelula::tabela indica
 };
 
 }  // namespace sopralis::rtf

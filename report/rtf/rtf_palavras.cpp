@@ -24,11 +24,16 @@ Tabela MontaTabela() {
       {"u", Acao::Unicode},
       {"par", Acao::Paragrafo},
       {"sect", Acao::Paragrafo},
-      {"row", Acao::Paragrafo},
+      {"row", Acao::FimLinhaTabela},
       {"nestrow", Acao::Paragrafo},
       {"line", Acao::Linha},
       {"tab", Acao::Tabulacao},
-      {"cell", Acao::Tabulacao},
+      {"cell", Acao::FimCelula},
+      {"intbl", Acao::DentroTabela},
+      {"trowd", Acao::DefineLinhaTabela},
+      {"cellx", Acao::LimiteCelula},
+      {"brdrnone", Acao::SemBorda},
+      {"keepn", Acao::MantemComProximo},
       {"nestcell", Acao::Tabulacao},
       {"pard", Acao::RedefineParagrafo},
       {"ql", Acao::AlinhaEsquerda},
@@ -74,6 +79,10 @@ Tabela MontaTabela() {
        {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
         "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
     t.emplace(nome, Acao::Sublinhado);
+  for (const char* nome : {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"}) t.emplace(nome, Acao::BordaCelula);
+  for (const char* nome : {"brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrhair", "brdrtriple",
+                           "brdrinset", "brdroutset", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrwavy"})
+    t.emplace(nome, Acao::EstiloBorda);
   for (const char* nome : {"wmetafile", "emfblip", "macpict", "pmmetafile", "dibitmap", "wbitmap"})
     t.emplace(nome, Acao::FormatoNaoSuportado);
   // Destinos cujo conteúdo não é texto do corpo (ou é uma alternativa a outro

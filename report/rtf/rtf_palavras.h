@@ -34,6 +34,16 @@ enum class Acao {
   RecuoPrimeiraLinha,
   RecuoEsquerdo,
   RecuoDireito,
+  MantemComProximo,
+  // tabelas
+  DentroTabela,
+  FimCelula,
+  FimLinhaTabela,
+  DefineLinhaTabela,
+  LimiteCelula,
+  BordaCelula,
+  EstiloBorda,
+  SemBorda,
   // caractere
   Simples,
   Negrito,

@@ -54,9 +54,10 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   const ValorJson j = LeitorJson::Le(ProjetoParaJson(p, "/tmp/galpão.sld", mensagens));
 
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
-  // The 87 scalar fields of the record, its two tables, the file and the
-  // messages: a field added to Projeto must be added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 87u + 2u + 2u);
+  // The 87 scalar fields of the record, its two tables, its identification,
+  // the file and the messages: a field added to Projeto must be added to
+  // the JSON too.
+  EXPECT_EQ(j.ordem.size(), 87u + 2u + 1u + 2u);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);
@@ -79,6 +80,24 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   EXPECT_EQ(j["ModoEntradaTelhado"].texto, "altura");
   ASSERT_EQ(j["mensagens"].lista.size(), 1u);
   EXPECT_EQ(j["mensagens"][0].texto, mensagens[0]);
+}
+
+TEST(ProjetoParaJson, IdentificationIsAnObjectWithTheKeysOfTheFile) {
+  Projeto p;
+  p.identificacao.obra = "Galpão \"Norte\"";
+  p.identificacao.responsavel = "Eng. João Araújo";
+  p.identificacao.observacoes = "linha 1\nlinha 2 \\ fim";
+  const ValorJson j = LeitorJson::Le(ProjetoParaJson(p, "", {}));
+  const ValorJson& id = j["Identificacao"];
+  ASSERT_EQ(id.tipo, ValorJson::Tipo::Objeto);
+  const std::vector<std::string> chaves = {"obra", "cliente", "local",  "responsavel", "registro",
+                                           "art",  "data",    "revisao", "observacoes"};
+  EXPECT_EQ(id.ordem, chaves);
+  EXPECT_EQ(id["obra"].texto, p.identificacao.obra);
+  EXPECT_EQ(id["responsavel"].texto, p.identificacao.responsavel);
+  EXPECT_EQ(id["observacoes"].texto, p.identificacao.observacoes);
+  EXPECT_EQ(id["cliente"].tipo, ValorJson::Tipo::Texto);
+  EXPECT_EQ(id["cliente"].texto, "");
 }
 
 TEST(ProjetoParaJson, TablesAreCaseMajorInTheOrdersOfTheEnums) {

@@ -8,6 +8,8 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -243,7 +245,12 @@ void ComposicaoTest::RelatorioDoExemplo() {
   TReporte reporte(dialogos_);
   const FigurasRelatorio figuras = FigurasExemplo();
   GeraRelatorio(ProjetoExemplo(), figuras, reporte, dialogos_, '.');
-  const QStringList paragrafos = teste::Paragrafos(*reporte.RichEdit1()->document(), Nomes(figuras));
+  // The entries of the report, then a blank line and the results table.
+  const QStringList todos = teste::Paragrafos(*reporte.RichEdit1()->document(), Nomes(figuras));
+  const qsizetype tabela = todos.indexOf(QStringLiteral("Tabela de resultados"));
+  QVERIFY(tabela > 0);
+  QCOMPARE(todos[tabela - 1], QString());
+  const QStringList paragrafos = todos.mid(0, tabela - 1);
   for (qsizetype i = 0; i < qMin(paragrafos.size(), RelatorioExemplo.size()); ++i)
     QVERIFY2(paragrafos[i] == RelatorioExemplo[i],
              qPrintable(QStringLiteral("paragraph %1: \"%2\", expected \"%3\"")
@@ -351,6 +358,7 @@ void ComposicaoTest::SegundaComposicaoSubstituiAPrimeira() {
   TReporte reporte(dialogos_);
   GeraRelatorio(ProjetoExemplo(), FigurasExemplo(), reporte, dialogos_, '.');
   const QString primeira = reporte.RichEdit1()->document()->toHtml();
+  const qsizetype paragrafos = teste::Paragrafos(*reporte.RichEdit1()->document()).size();
   // The user edits the report in between; the new report replaces it all.
   reporte.RichEdit1()->moveCursor(QTextCursor::End);
   reporte.RichEdit1()->insertPlainText(QStringLiteral("nota do usuário"));
@@ -358,7 +366,7 @@ void ComposicaoTest::SegundaComposicaoSubstituiAPrimeira() {
   reporte.BoldButtonClick();
   GeraRelatorio(ProjetoExemplo(), FigurasExemplo(), reporte, dialogos_, '.');
   QCOMPARE(reporte.RichEdit1()->document()->toHtml(), primeira);
-  QCOMPARE(teste::Paragrafos(*reporte.RichEdit1()->document()).size(), RelatorioExemplo.size());
+  QCOMPARE(teste::Paragrafos(*reporte.RichEdit1()->document()).size(), paragrafos);
 }
 
 void ComposicaoTest::AreaDeTransferenciaFicaComResulta4() {
@@ -400,6 +408,8 @@ void ComposicaoTest::TextoNoFormatoPadrao() {
   const QTextDocument& documento = *reporte.RichEdit1()->document();
   for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
     QCOMPARE(bloco.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    // The headings and the table's header cells have formats of their own.
+    if (bloco.blockFormat().headingLevel() > 0 || QTextCursor(bloco).currentTable() != nullptr) continue;
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat f = it.fragment().charFormat();
       if (f.isImageFormat()) continue;

@@ -177,7 +177,8 @@ void JanelaTest::Menus() {
     return t;
   };
   QCOMPARE(textos(menus[0]->menu()),
-           (QStringList{"Abrir", "Salvar como...", "-", "Configura página", "Imprime", "-", "Sair"}));
+           (QStringList{"Abrir", "Salvar como...", "-", "Configura página", "Imprime", "Visualizar impressão", "-",
+                "Sair"}));
   QCOMPARE(textos(menus[1]->menu()), (QStringList{"Copiar", "Colar", "-", "Fonte"}));
   // "Sair" closes the window, which ends its modal display.
   reporte_->show();

@@ -106,7 +106,13 @@ void RobustezJanela::passeioAleatorio() {
     const int sorteio = static_cast<int>(sorte.bounded(100));
     if (sorteio < 40) {
       QList<QAbstractButton*> botoes = visiveisHabilitados(static_cast<QAbstractButton*>(nullptr));
-      botoes.removeIf([](QAbstractButton* b) { return b->objectName() == QLatin1String("SpeedButton30"); });
+      // "Sair" ends the walk; "Dados do projeto" opens a modal dialog, which
+      // the recorder does not block on, so the walk would type into it while
+      // the pages stay reachable as they never are for a user.
+      botoes.removeIf([](QAbstractButton* b) {
+        return b->objectName() == QLatin1String("SpeedButton30") ||
+               b->objectName().startsWith(QLatin1String("DadosProjeto"));
+      });
       if (!botoes.isEmpty()) {
         QAbstractButton* b = aoAcaso(botoes);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());

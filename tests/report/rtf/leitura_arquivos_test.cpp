@@ -6,6 +6,8 @@
 
 #include <QImageReader>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
 
 #include "apoio_rtf.h"
 #include "report/rtf/rtf_escrita.h"
@@ -30,11 +32,17 @@ TEST(LeituraArquivoWord, TextoSemCabecalhoRodapeInfoEstilosNemTextoOculto) {
       Linha("•\titem um"),
       QString(QChar::ObjectReplacementCharacter),
       Linha("texto marcado"),
-      Linha("a\tb\t"),
+      // Word's one-row table, cells "a" and "b": a table of the document.
+      Linha("a"),
+      Linha("b"),
       Linha("linha") + QChar(QChar::LineSeparator) + Linha("dois\ttab"),
       Linha("fim sem par"),
   };
   EXPECT_EQ(TextosDosParagrafos(*d), esperado);
+  QTextCursor celula(d->findBlockByNumber(7));
+  ASSERT_NE(celula.currentTable(), nullptr);
+  EXPECT_EQ(celula.currentTable()->rows(), 1);
+  EXPECT_EQ(celula.currentTable()->columns(), 2);
 }
 
 TEST(LeituraArquivoWord, FormatosDeCaractereEDeParagrafo) {

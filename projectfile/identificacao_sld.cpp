@@ -1,0 +1,133 @@
+#include "projectfile/identificacao_sld.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace sopralis {
+
+namespace {
+
+constexpr const char* kFimDeLinha = "\r\n";
+
+using Campo = std::string Identificacao::*;
+
+// The keys of the file and the fields they fill, in the order written.
+constexpr std::array<std::pair<std::string_view, Campo>, 9> kChaves{{
+    {"obra", &Identificacao::obra},
+    {"cliente", &Identificacao::cliente},
+    {"local", &Identificacao::local},
+    {"responsavel", &Identificacao::responsavel},
+    {"registro", &Identificacao::registro},
+    {"art", &Identificacao::art},
+    {"data", &Identificacao::data},
+    {"revisao", &Identificacao::revisao},
+    {"observacoes", &Identificacao::observacoes},
+}};
+
+bool EhLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool EhCaractereDeChave(char c) { return EhLetra(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+// The lines of a text, without their ends (CR LF, LF or a lone CR).
+template <typename F>
+void PorLinha(std::string_view texto, F&& f) {
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fim = inicio;
+    while (fim < texto.size() && texto[fim] != '\r' && texto[fim] != '\n') ++fim;
+    std::size_t proxima = fim;
+    if (proxima < texto.size()) {
+      if (texto[proxima] == '\r' && proxima + 1 < texto.size() && texto[proxima + 1] == '\n') ++proxima;
+      ++proxima;
+    }
+    if (!f(texto.substr(inicio, fim - inicio), inicio)) return;
+    inicio = proxima;
+  }
+}
+
+bool EhLinhaDeChave(std::string_view linha) {
+  const std::size_t igual = linha.find('=');
+  if (igual == 0 || igual == std::string_view::npos) return false;
+  if (!EhLetra(linha[0])) return false;
+  for (std::size_t i = 0; i < igual; ++i)
+    if (!EhCaractereDeChave(linha[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string EscapaValor(const std::string& valor) {
+  std::string t;
+  for (std::size_t i = 0; i < valor.size(); ++i) {
+    const char c = valor[i];
+    if (c == '\\') {
+      t += "\\\\";
+    } else if (c == '\r' || c == '\n') {
+      // CR LF, LF and a lone CR are one line break each.
+      if (c == '\r' && i + 1 < valor.size() && valor[i + 1] == '\n') ++i;
+      t += "\\n";
+    } else {
+      t += c;
+    }
+  }
+  return t;
+}
+
+std::string DesescapaValor(const std::string& valor) {
+  std::string t;
+  for (std::size_t i = 0; i < valor.size(); ++i) {
+    if (valor[i] == '\\' && i + 1 < valor.size() && (valor[i + 1] == '\\' || valor[i + 1] == 'n')) {
+      t += valor[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      t += valor[i];
+    }
+  }
+  return t;
+}
+
+std::string EscreveIdentificacao(const Identificacao& identificacao) {
+  std::string linhas;
+  for (const auto& [chave, campo] : kChaves) {
+    const std::string& valor = identificacao.*campo;
+    if (valor.empty()) continue;
+    linhas += chave;
+    linhas += '=';
+    linhas += EscapaValor(valor);
+    linhas += kFimDeLinha;
+  }
+  return linhas;
+}
+
+bool EhLinhaDeChave(const std::string& linha) { return EhLinhaDeChave(std::string_view(linha)); }
+
+ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
+  ConteudoSld resultado;
+  std::size_t inicioDasChaves = conteudo.size();
+  PorLinha(conteudo, [&](std::string_view linha, std::size_t inicio) {
+    // Blanks before a key are no part of it, as before a number.
+    const std::size_t primeiro = linha.find_first_not_of(" \t");
+    if (primeiro != std::string_view::npos && EhLinhaDeChave(linha.substr(primeiro))) {
+      inicioDasChaves = inicio;
+      return false;
+    }
+    return true;
+  });
+  resultado.numeros = conteudo.substr(0, inicioDasChaves);
+  PorLinha(std::string_view(conteudo).substr(inicioDasChaves), [&](std::string_view linha, std::size_t) {
+    const std::size_t primeiro = linha.find_first_not_of(" \t");
+    if (primeiro == std::string_view::npos) return true;
+    linha.remove_prefix(primeiro);
+    if (!EhLinhaDeChave(linha)) return true;
+    const std::size_t igual = linha.find('=');
+    const std::string_view chave = linha.substr(0, igual);
+    for (const auto& [nome, campo] : kChaves) {
+      if (nome == chave) resultado.identificacao.*campo = DesescapaValor(std::string(linha.substr(igual + 1)));
+    }
+    return true;
+  });
+  return resultado;
+}
+
+}  // namespace sopralis

@@ -1,0 +1,63 @@
+#include "report/identificacao_relatorio.h"
+
+#include <string>
+
+#include "engine/identificacao.h"
+
+namespace sopralis {
+
+QStringList LinhasIdentificacao(const Identificacao& id) {
+  if (id.Vazia()) return {};
+  const struct {
+    const char* rotulo;
+    const std::string& valor;
+  } campos[] = {
+      {"Obra: ", id.obra},
+      {"Cliente: ", id.cliente},
+      {"Local: ", id.local},
+      {"Responsável técnico: ", id.responsavel},
+      {"Registro profissional (CREA/CAU): ", id.registro},
+      {"ART: ", id.art},
+      {"Data: ", id.data},
+      {"Revisão: ", id.revisao},
+      {"Observações: ", id.observacoes},
+  };
+  QStringList linhas{QString()};
+  for (const auto& campo : campos) {
+    if (campo.valor.empty()) continue;
+    QString valor = QString::fromStdString(campo.valor);
+    valor.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    valor.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    valor.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    linhas << QString::fromUtf8(campo.rotulo) + valor;
+  }
+  return linhas;
+}
+
+QString DataDoRodape(const QString& data, const QDate& hoje) {
+  const QString texto = data.trimmed();
+  return texto.isEmpty() ? hoje.toString(QStringLiteral("dd/MM/yyyy")) : texto;
+}
+
+}  // namespace sopralis
+
+#include <QTextDocument>
+#include <QVariant>
+
+namespace sopralis {
+
+namespace {
+constexpr const char* kDataDaPaginacao = "sopralisDataRodape";
+}
+
+void DefinePaginacao(QTextDocument& documento, const Paginacao& paginacao) {
+  documento.setMetaInformation(QTextDocument::DocumentTitle, paginacao.obra);
+  documento.setProperty(kDataDaPaginacao, paginacao.data);
+}
+
+Paginacao PaginacaoDe(const QTextDocument& documento) {
+  return {documento.metaInformation(QTextDocument::DocumentTitle),
+          documento.property(kDataDaPaginacao).toString()};
+}
+
+}  // namespace sopralis

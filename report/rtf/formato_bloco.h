@@ -1,0 +1,18 @@
+#pragma once
+
+// Paragraph properties of the report that QTextDocument has no name for,
+// kept in its block formats so that printing and the RTF file know them.
+
+#include <QTextBlockFormat>
+
+namespace sopralis {
+
+// The paragraph stays on the page of the one after it (a heading and the
+// picture, table or lines it introduces). RTF: \keepn.
+inline constexpr int MantemComOSeguinte = QTextFormat::UserProperty + 1;
+
+inline bool MantidoComOSeguinte(const QTextBlockFormat& formato) {
+  return formato.boolProperty(MantemComOSeguinte);
+}
+
+}  // namespace sopralis

@@ -1,0 +1,238 @@
+// The calculation memo from the main window: the "Dados do projeto" dialog
+// (created when opened, OK stores, Cancelar does not), the identification
+// through "Gravar Arquivo" and "Ler Arquivo" and in the batch tool's JSON,
+// the results table of page 11 against the engine's numbers, its copy to the
+// clipboard, and the report with the identification and the table. Layer:
+// main window with the real engine, report window and project file,
+// offscreen.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextTable>
+#include <QtTest>
+
+#include "carga_apoio.h"
+#include "engine/cpi_caso.h"
+#include "engine/formata_fixo.h"
+#include "engine/unidades.h"
+#include "report/rtf/rtf_escrita.h"
+#include "report/rtf/rtf_leitura.h"
+#include "ui/dados_projeto.h"
+
+using namespace sopralis;
+using namespace sopralis::teste;
+
+namespace {
+
+const char* const kCampos[] = {"obra", "cliente", "local", "responsavel", "registro",
+                               "art",  "data",    "revisao"};
+
+TDadosProjeto* DialogoAberto(JanelaCarga& j) { return j.janela().findChild<TDadosProjeto*>(); }
+
+double Numero(const QString& texto) { return texto.toDouble(); }
+
+QList<QTextTable*> Tabelas(const QTextDocument& documento) {
+  QList<QTextTable*> tabelas;
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+    QTextTable* t = QTextCursor(b).currentTable();
+    if (t != nullptr && !tabelas.contains(t)) tabelas << t;
+  }
+  return tabelas;
+}
+
+QString Celula(QTextTable* t, int linha, int coluna) {
+  QTextCursor c = t->cellAt(linha, coluna).firstCursorPosition();
+  c.setPosition(t->cellAt(linha, coluna).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return c.selectedText();
+}
+
+QTextBlock Bloco(const QTextDocument& documento, const QString& texto) {
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+    if (b.text() == texto) return b;
+  return {};
+}
+
+bool Negrito(const QTextBlock& bloco) {
+  for (auto it = bloco.begin(); !it.atEnd(); ++it)
+    if (it.fragment().charFormat().fontWeight() < QFont::Bold) return false;
+  return bloco.begin() != bloco.end();
+}
+
+}  // namespace
+
+class MemoriaDeCalculo : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
+
+  void dialogoCriadoQuandoAbertoOkGuardaCancelarNao() {
+    JanelaCarga j;
+    QVERIFY(DialogoAberto(j) == nullptr);  // not one of the windows created at start
+    QVERIFY(j.clica("DadosProjeto"));
+    TDadosProjeto* d = DialogoAberto(j);
+    QVERIFY(d != nullptr);
+    QCOMPARE(j.dialogos.modais.size(), 1);
+    QCOMPARE(j.dialogos.modais.first(), d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Dados do projeto"));
+    for (const char* campo : kCampos) QVERIFY2(d->findChild<QLineEdit*>(campo) != nullptr, campo);
+    d->findChild<QLineEdit*>("obra")->setText(QStringLiteral("Galpão Norte"));
+    QTest::keyClicks(d->findChild<QLineEdit*>("art"), QStringLiteral("ART-77"));
+    d->findChild<QPlainTextEdit*>("observacoes")->setPlainText(QStringLiteral("linha 1\nlinha 2"));
+    QTest::mouseClick(d->findChild<QAbstractButton*>("OK"), Qt::LeftButton);
+    QCOMPARE(j.projeto().identificacao.obra, std::string("Galpão Norte"));
+    QCOMPARE(j.projeto().identificacao.art, std::string("ART-77"));
+    QCOMPARE(j.projeto().identificacao.observacoes, std::string("linha 1\nlinha 2"));
+    QTRY_VERIFY(DialogoAberto(j) == nullptr);  // gone once closed
+
+    // Opened again, from page 11 this time, it shows what was stored;
+    // Cancelar leaves the project as it was.
+    QVERIFY(AvancaExemploAte(j, 11));
+    QVERIFY(j.clica("DadosProjetoResultados"));
+    d = DialogoAberto(j);
+    QVERIFY(d != nullptr);
+    QCOMPARE(d->findChild<QLineEdit*>("obra")->text(), QStringLiteral("Galpão Norte"));
+    d->findChild<QLineEdit*>("obra")->setText(QStringLiteral("outra"));
+    QTest::mouseClick(d->findChild<QAbstractButton*>("Cancelar"), Qt::LeftButton);
+    QCOMPARE(j.projeto().identificacao.obra, std::string("Galpão Norte"));
+  }
+
+  void identificacaoVaiEVoltaPeloArquivo() {
+    QTemporaryDir pasta;
+    const QString gravado = pasta.filePath(QStringLiteral("gravado.sld"));
+    {
+      JanelaCarga j;
+      j.carrega(Dados("identificado.sld"));
+      QCOMPARE(j.projeto().identificacao.obra, std::string("Galpão de estocagem — Bloco C"));
+      QCOMPARE(j.projeto().identificacao.responsavel, std::string("Eng.ª Conceição Araújo"));
+      QCOMPARE(j.projeto().identificacao.observacoes,
+               std::string("Telhas e terças conforme planta 2.\nPórticos a cada 5 m."));
+      // The report was composed with the loaded identification.
+      QVERIFY(j.reporte.RichEdit1()->document()->toPlainText().contains(
+          QStringLiteral("Responsável técnico: Eng.ª Conceição Araújo")));
+      j.grava(gravado);
+    }
+    // Written back byte for byte: the numbered lines, then the keys.
+    QCOMPARE(Conteudo(gravado), Conteudo(Dados("identificado.sld")));
+
+    // A file without identification leaves none of the previous project's.
+    JanelaCarga j;
+    j.carrega(Dados("identificado.sld"));
+    j.carrega(Dados("exemplo.sld"));
+    QVERIFY(j.projeto().identificacao.Vazia());
+  }
+
+  void jsonDaFerramentaTemAIdentificacao() {
+    QProcess p;
+    p.start(QStringLiteral(SOPRALIS_CALC), {QStringLiteral("--json"), Dados("identificado.sld")});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonArray lista = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    QCOMPARE(lista.size(), 1);
+    const QJsonObject id = lista.at(0).toObject().value(QStringLiteral("Identificacao")).toObject();
+    QCOMPARE(id.value(QStringLiteral("obra")).toString(), QStringLiteral("Galpão de estocagem — Bloco C"));
+    QCOMPARE(id.value(QStringLiteral("cliente")).toString(), QStringLiteral("Cooperativa Agrícola São José"));
+    QCOMPARE(id.value(QStringLiteral("art")).toString(), QStringLiteral("RS20260012345"));
+    QCOMPARE(id.value(QStringLiteral("observacoes")).toString(),
+             QStringLiteral("Telhas e terças conforme planta 2.\nPórticos a cada 5 m."));
+    QCOMPARE(id.keys().size(), 9);
+  }
+
+  void tabelaDaPaginaIgualAoMotor() {
+    JanelaCarga j;
+    QVERIFY(AvancaExemploAte(j, 11));
+    const Projeto& p = j.projeto();
+    auto* cargas = j.controle<QTableWidget>("TabelaCargas");
+    QCOMPARE(cargas->rowCount(), NumCasos * NumElementos);
+    QCOMPARE(cargas->columnCount(), 6);
+    const char* const membros[] = {"q1", "q2", "q3", "q4"};
+    for (int caso = 0; caso < NumCasos; ++caso) {
+      for (int membro = 0; membro < NumElementos; ++membro) {
+        const int l = caso * NumElementos + membro;
+        const auto texto = [&](int c) { return cargas->item(l, c)->text(); };
+        const double carga = p.EsforcoPortico[caso][membro];
+        QVERIFY(texto(0).startsWith(caso < 2 ? QStringLiteral("Vento 0°") : QStringLiteral("Vento 90°")));
+        QVERIFY(texto(2).startsWith(QLatin1String(membros[membro])));
+        QCOMPARE(Numero(texto(1)), CpiDoCaso(p, static_cast<Caso>(caso)));
+        QVERIFY(qAbs(Numero(texto(3)) - p.CoefComb[caso][membro]) <= 0.005 + 1e-12);
+        QVERIFY(qAbs(Numero(texto(4)) - carga) <= 0.0005 + 1e-12);
+        QVERIFY(qAbs(Numero(texto(5)) - carga * 1000 / 9.80665) <= 0.005 + 1e-9);
+      }
+    }
+    auto* fatores = j.controle<QTableWidget>("TabelaFatores");
+    QCOMPARE(fatores->item(1, 0)->text(), QStringLiteral("S2"));
+    QCOMPARE(Numero(fatores->item(1, 1)->text()), 0.89);
+    QCOMPARE(fatores->item(4, 2)->text(), QStringLiteral("kN/m²"));
+    QVERIFY(qAbs(Numero(fatores->item(4, 1)->text()) - p.q) <= 0.0005);
+    QCOMPARE(fatores->item(5, 2)->text(), QStringLiteral("kgf/m²"));
+    QVERIFY(qAbs(Numero(fatores->item(5, 1)->text()) - KNParaKgf(p.q)) <= 0.005);
+  }
+
+  void copiarTabelaPoeTextoComTabulacoesEHtml() {
+    JanelaCarga j;
+    QVERIFY(AvancaExemploAte(j, 11));
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    QVERIFY(j.clica("CopiarTabela"));
+    const QMimeData* dados = QApplication::clipboard()->mimeData();
+    const QStringList linhas = dados->text().split(QLatin1Char('\n'));
+    QStringList cargas;
+    for (const QString& l : linhas)
+      if (l.startsWith(QLatin1String("Vento"))) cargas << l;
+    QCOMPARE(cargas.size(), 16);
+    for (const QString& l : cargas) QCOMPARE(l.split(QLatin1Char('\t')).size(), 6);
+    QVERIFY(linhas.contains(QStringLiteral("Caso\tCpi\tElemento\tCpe − Cpi\tCarga (kN/m)\tCarga (kgf/m)")));
+    QCOMPARE(dados->html().count(QStringLiteral("<table")), 2);
+    QVERIFY(dados->html().contains(QStringLiteral("<td>q4 parede direita</td>")));
+  }
+
+  void relatorioTemIdentificacaoTitulosETabela() {
+    JanelaCarga j;
+    j.carrega(Dados("identificado.sld"));
+    const QTextDocument& documento = *j.reporte.RichEdit1()->document();
+    // Right after the five header lines, a blank line and the identification.
+    QCOMPARE(documento.findBlockByNumber(4).text(), QStringLiteral("Distribuído livremente, sem garantia de qualquer tipo"));
+    QCOMPARE(documento.findBlockByNumber(5).text(), QString());
+    QCOMPARE(documento.findBlockByNumber(6).text(), QStringLiteral("Obra: Galpão de estocagem — Bloco C"));
+    QCOMPARE(documento.findBlockByNumber(14).text(),
+             QStringLiteral("Observações: Telhas e terças conforme planta 2.") + QChar(QChar::LineSeparator) +
+                 QStringLiteral("Pórticos a cada 5 m."));
+    QCOMPARE(documento.findBlockByNumber(15).text(), QString());
+    QCOMPARE(documento.findBlockByNumber(16).text(), QStringLiteral("Dados Geométricos"));
+
+    // The tables in the editor, and the same after our RTF writer and reader.
+    QTextDocument relido;
+    LeRtf(EscreveRtf(documento), relido);
+    for (const QTextDocument* d : {&documento, static_cast<const QTextDocument*>(&relido)}) {
+      const QList<QTextTable*> tabelas = Tabelas(*d);
+      QCOMPARE(tabelas.size(), 2);
+      QCOMPARE(tabelas[1]->rows(), 17);
+      QCOMPARE(tabelas[1]->columns(), 6);
+      QCOMPARE(Celula(tabelas[1], 0, 4), QStringLiteral("Carga (kN/m)"));
+      QCOMPARE(Celula(tabelas[1], 16, 2), QStringLiteral("q4 parede direita"));
+      QVERIFY(qAbs(Numero(Celula(tabelas[1], 16, 4)) - j.projeto().EsforcoPortico[Vento90Cpi2][ParedeDireita]) <=
+              0.0005);
+      QCOMPARE(Celula(tabelas[0], 6, 2), QStringLiteral("kgf/m²"));
+      QVERIFY(tabelas[1]->format().border() > 0);
+      for (const char* titulo : {"Dados Geométricos", "Fator de Rugosidade (S2)", "Esforços Resultantes",
+                                 "Tabela de resultados"}) {
+        const QTextBlock b = Bloco(*d, QString::fromUtf8(titulo));
+        QVERIFY2(b.isValid() && Negrito(b), titulo);
+      }
+      QVERIFY(!Negrito(Bloco(*d, QStringLiteral("Paredes"))));
+    }
+  }
+};
+
+QTEST_MAIN(MemoriaDeCalculo)
+#include "memoria_test.moc"
