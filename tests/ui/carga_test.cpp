@@ -396,7 +396,11 @@ void CargaProjeto::opcaoAusenteOuForaDaFaixa() {
   const ResultadoCarga carga = LeProjetoDeArquivo(j.janela(), arquivo);
   QVERIFY(!carga.concluida);
   QCOMPARE(carga.causa, causa);
-  QCOMPARE(j.dialogos.mensagens, QStringList{ErroLeitura(arquivo)});
+  // The reason follows the file's name on a second line, as a sentence.
+  QString motivo = causa;
+  motivo[0] = motivo[0].toUpper();
+  QCOMPARE(j.dialogos.mensagens,
+           QStringList{ErroLeitura(arquivo) + QLatin1Char('\r') + motivo + QLatin1Char('.')});
   QCOMPARE(j.janela().relatorios, 1);
 }
 
