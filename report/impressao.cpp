@@ -33,35 +33,46 @@ void CopiaImagens(const QTextDocument& origem, QTextDocument& destino) {
   }
 }
 
+// The layouts of the copies refer to it for the whole run.
+QImage& Referencia96Dpi() {
+  static QImage referencia = [] {
+    QImage r(1, 1, QImage::Format_RGB32);
+    r.setDotsPerMeterX(qRound(DpiDocumento / 0.0254));
+    r.setDotsPerMeterY(qRound(DpiDocumento / 0.0254));
+    return r;
+  }();
+  return referencia;
+}
+
 }  // namespace
 
-bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo) {
-  QPainter pintor;
-  if (!pintor.begin(&dispositivo)) return false;
-
-  // Lay the copy out at a fixed 96 dpi, whatever the screen, and scale the
-  // painter to the device: the printed page then matches the editor.
-  QImage referencia(1, 1, QImage::Format_RGB32);
-  referencia.setDotsPerMeterX(qRound(DpiDocumento / 0.0254));
-  referencia.setDotsPerMeterY(qRound(DpiDocumento / 0.0254));
-
+std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento, const QSizeF& pagina) {
+  // Lay the copy out at a fixed 96 dpi, whatever the screen: the printed
+  // page then matches the editor.
   std::unique_ptr<QTextDocument> copia(documento.clone());
   CopiaImagens(documento, *copia);
-  copia->documentLayout()->setPaintDevice(&referencia);
+  copia->documentLayout()->setPaintDevice(&Referencia96Dpi());
   copia->setDocumentMargin(0);
   QTextFrameFormat raiz = copia->rootFrame()->frameFormat();
   raiz.setMargin(0);
   raiz.setPadding(0);
   raiz.setBorder(0);
   copia->rootFrame()->setFrameFormat(raiz);
+  copia->setPageSize(pagina);
+  MantemTitulosComOSeguinte(*copia, pagina.height());
+  return copia;
+}
+
+bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo) {
+  QPainter pintor;
+  if (!pintor.begin(&dispositivo)) return false;
 
   const double escalaX = dispositivo.logicalDpiX() / DpiDocumento;
   const double escalaY = dispositivo.logicalDpiY() / DpiDocumento;
   const QSizeF area(dispositivo.width() / escalaX, dispositivo.height() / escalaY);
   // The header and the footer take their bands off the printable area.
   const QSizeF pagina(area.width(), std::max(area.height() - FaixaCabecalho - FaixaRodape, 1.0));
-  copia->setPageSize(pagina);
-  MantemTitulosComOSeguinte(*copia, pagina.height());
+  const std::unique_ptr<QTextDocument> copia = CopiaParaImpressao(documento, pagina);
   const Paginacao paginacao = PaginacaoDe(documento);
 
   const int paginas = copia->pageCount();

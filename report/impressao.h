@@ -4,6 +4,8 @@
 // drawing of a document over the printable area of each page.
 
 #include <QMarginsF>
+#include <QSizeF>
+#include <memory>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -21,6 +23,11 @@ inline constexpr const char* TituloTrabalhoImpressao = "Relatório-SOPRALIS";
 // de M"), moves headings that would end a page to the next one, and paints
 // it page after page. The document itself is not changed. Returns false when the device cannot be painted on (no
 // printer, no output file).
+// The copy that printing paints: laid out at 96 dpi in pages of `pagina`
+// (pixels of the layout), with its pictures, no margins of its own, and the
+// headings moved to the page of what they introduce.
+std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento, const QSizeF& pagina);
+
 bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo);
 
 }  // namespace sopralis

@@ -26,6 +26,15 @@ double FimDaPrimeiraLinha(const QAbstractTextDocumentLayout& layout, const QText
   return caixa.bottom();
 }
 
+// Top of a paragraph's first line: a line that did not fit at a page's foot
+// starts the next page, while its paragraph's box still starts above.
+double InicioDaPrimeiraLinha(const QAbstractTextDocumentLayout& layout, const QTextBlock& bloco) {
+  const QRectF caixa = layout.blockBoundingRect(bloco);
+  const QTextLayout* linhas = bloco.layout();
+  if (linhas != nullptr && linhas->lineCount() > 0) return caixa.top() + linhas->lineAt(0).rect().top();
+  return caixa.top();
+}
+
 int PaginaDe(double y, double alturaPagina) { return static_cast<int>(std::floor(y / alturaPagina)); }
 
 // One pass: the first heading separated from what it introduces gets its
@@ -36,7 +45,9 @@ bool QuebraUmTitulo(QTextDocument& documento, double alturaPagina) {
     if (!MantidoComOSeguinte(bloco.blockFormat())) continue;
     const QTextBlock seguinte = bloco.next();
     if (!seguinte.isValid()) continue;
-    const double topo = layout.blockBoundingRect(bloco).top();
+    // Half a pixel either way: a page break puts a line a hair above the
+    // page's top.
+    const double topo = InicioDaPrimeiraLinha(layout, bloco) + 0.5;
     const double fimSeguinte = FimDaPrimeiraLinha(layout, seguinte) - 0.5;
     if (PaginaDe(fimSeguinte, alturaPagina) <= PaginaDe(topo, alturaPagina)) continue;
 
@@ -44,9 +55,9 @@ bool QuebraUmTitulo(QTextDocument& documento, double alturaPagina) {
     QTextBlock inicio = bloco;
     while (inicio.previous().isValid() && MantidoComOSeguinte(inicio.previous().blockFormat()))
       inicio = inicio.previous();
-    const double topoInicio = layout.blockBoundingRect(inicio).top();
+    const double topoInicio = InicioDaPrimeiraLinha(layout, inicio) + 0.5;
     const double altura = fimSeguinte - topoInicio;
-    const bool jaNoTopo = topoInicio - PaginaDe(topoInicio, alturaPagina) * alturaPagina < 1.0;
+    const bool jaNoTopo = topoInicio - PaginaDe(topoInicio, alturaPagina) * alturaPagina < 1.5;
     if (altura >= alturaPagina || jaNoTopo ||
         inicio.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
       continue;

@@ -4,6 +4,7 @@ add_executable(relatorios_tests
   apoio_relatorios.h
   arquivos_test.cpp
   composicao_test.cpp
+  impressao_memoria_test.cpp
   janela_test.cpp
   main_relatorios.cpp
   regua_test.cpp

@@ -20,12 +20,18 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QAbstractTextDocumentLayout>
+#include <QPageLayout>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "carga_apoio.h"
 #include "engine/cpi_caso.h"
 #include "engine/formata_fixo.h"
 #include "engine/unidades.h"
+#include "report/impressao.h"
+#include "report/paginacao.h"
+#include "report/rtf/formato_bloco.h"
 #include "report/rtf/rtf_escrita.h"
 #include "report/rtf/rtf_leitura.h"
 #include "ui/dados_projeto.h"
@@ -231,6 +237,36 @@ class MemoriaDeCalculo : public QObject {
       }
       QVERIFY(!Negrito(Bloco(*d, QStringLiteral("Paredes"))));
     }
+  }
+
+  void nenhumTituloSozinhoNoPeDaPagina() {
+    JanelaCarga j;
+    j.carrega(Dados("identificado.sld"));
+    // The pages as printing lays them out: the printer's paint area at
+    // 96 dpi, less the header and footer bands.
+    const QRectF area = j.reporte.Impressora().pageLayout().paintRect(QPageLayout::Point);
+    const QSizeF pagina(area.width() * 96 / 72, area.height() * 96 / 72 - FaixaCabecalho - FaixaRodape);
+    const auto copia = CopiaParaImpressao(*j.reporte.RichEdit1()->document(), pagina);
+    QVERIFY(copia->pageCount() >= 4);
+    const auto linha = [&](const QTextBlock& b, bool fim) {
+      const QTextLine l = b.layout()->lineAt(0);
+      return copia->documentLayout()->blockBoundingRect(b).top() + (fim ? l.rect().bottom() - 0.5 : l.rect().top() + 0.5);
+    };
+    int mantidos = 0;
+    for (QTextBlock b = copia->begin(); b.isValid(); b = b.next()) {
+      if (!MantidoComOSeguinte(b.blockFormat())) continue;
+      ++mantidos;
+      const int pagina1 = static_cast<int>(linha(b, false) / pagina.height());
+      const int pagina2 = static_cast<int>(linha(b.next(), true) / pagina.height());
+      QVERIFY2(pagina1 == pagina2, qPrintable(QStringLiteral("%1: %2 %3 (%4, %5; página %6)")
+                                                  .arg(b.text())
+                                                  .arg(linha(b, false))
+                                                  .arg(linha(b.next(), true))
+                                                  .arg(b.next().text())
+                                                  .arg(b.blockFormat().pageBreakPolicy())
+                                                  .arg(pagina.height())));
+    }
+    QVERIFY(mantidos >= 20);
   }
 };
 
