@@ -44,20 +44,18 @@ QString DataDoRodape(const QString& data, const QDate& hoje) {
 #include <QTextDocument>
 #include <QVariant>
 
-namespace sopralis {
+#include "report/rtf/formato_bloco.h"
 
-namespace {
-constexpr const char* kDataDaPaginacao = "sopralisDataRodape";
-}
+namespace sopralis {
 
 void DefinePaginacao(QTextDocument& documento, const Paginacao& paginacao) {
   documento.setMetaInformation(QTextDocument::DocumentTitle, paginacao.obra);
-  documento.setProperty(kDataDaPaginacao, paginacao.data);
+  documento.setProperty(PropriedadeDataRodape, paginacao.data);
 }
 
 Paginacao PaginacaoDe(const QTextDocument& documento) {
   return {documento.metaInformation(QTextDocument::DocumentTitle),
-          documento.property(kDataDaPaginacao).toString()};
+          documento.property(PropriedadeDataRodape).toString()};
 }
 
 }  // namespace sopralis

@@ -12,6 +12,7 @@
 #include "engine/projeto.h"
 #include "engine/unidades.h"
 #include "report/formato_relatorio.h"
+#include "report/rtf/formato_bloco.h"
 
 namespace sopralis {
 
@@ -67,6 +68,13 @@ void InsereTabela(QTextCursor& cursor, const QStringList& cabecalho, const QList
       QTextCursor celula = tabela->cellAt(l, c).firstCursorPosition();
       const QString texto = l == 0 ? cabecalho.value(c) : linhas[l - 1].value(c);
       celula.insertText(texto, l == 0 ? negrito : QTextCharFormat());
+      // Every row but the last stays with the next one: the table is not
+      // split from its caption nor, when it fits, across two pages.
+      if (l + 1 < numLinhas) {
+        QTextBlockFormat manter = celula.blockFormat();
+        manter.setProperty(MantemComOSeguinte, true);
+        celula.setBlockFormat(manter);
+      }
     }
   }
   cursor = tabela->lastCursorPosition();

@@ -16,3 +16,12 @@ inline bool MantidoComOSeguinte(const QTextBlockFormat& formato) {
 }
 
 }  // namespace sopralis
+
+namespace sopralis {
+
+// The date of the printed pages' footer, kept as a property of the composed
+// report's QTextDocument (its Obra is the document's title). A document
+// without the property has no page header or footer of its own.
+inline constexpr const char* PropriedadeDataRodape = "sopralisDataRodape";
+
+}  // namespace sopralis

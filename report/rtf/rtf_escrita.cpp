@@ -18,6 +18,7 @@
 
 #include "report/rtf/rtf_codigo_pagina.h"
 #include "report/rtf/rtf_imagem.h"
+#include "report/rtf/rtf_pagina.h"
 #include "report/rtf/rtf_tabelas.h"
 #include "report/rtf/formato_bloco.h"
 #include "report/rtf/rtf_unidades.h"
@@ -89,6 +90,7 @@ class EscritorRtf {
     saida_ += "{\\*\\generator Sopralis;}";
     saida_ += kPagina;
     saida_ += "\n";
+    saida_ += rtf::CabecalhoERodape(documento_);
     Quadro(*documento_.rootFrame());
     saida_ += "}\n";
     return saida_;

@@ -182,3 +182,39 @@ TEST(TabelasRtf, ColunasDemaisSaoLimitadas) {
 
 }  // namespace
 }  // namespace sopralis::teste
+
+namespace sopralis::teste {
+namespace {
+
+// O relatório composto leva cabeçalho e rodapé de página para quem abre o
+// RTF (a Obra, a Data ou o dia da impressão, "Página N de M" em campos);
+// nosso leitor não os traz para o texto.
+TEST(PaginaRtf, CabecalhoERodapeDoRelatorioComposto) {
+  const struct {
+    const char* nome;
+    bool composto;
+    QString data;
+    std::vector<QByteArray> contem, naoContem;
+  } casos[] = {
+      {"com a Data", true, QStringLiteral("01/02/2027"),
+       {"{\\header", "Galp\\u227?o Norte", "{\\footer", "01/02/2027", "\\fldinst PAGE}", "\\fldinst NUMPAGES}",
+        "P\\u225?gina "},
+       {"DATE"}},
+      {"sem Data: o dia da impressão", true, QString(), {"{\\footer", "\\fldinst DATE \\\\@ \"dd/MM/yyyy\""}, {}},
+      {"documento qualquer", false, QString(), {}, {"{\\header", "{\\footer"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto d = NovoDocumento();
+    QTextCursor(d.get()).insertText(QStringLiteral("corpo"));
+    d->setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Galpão Norte"));
+    if (c.composto) d->setProperty(PropriedadeDataRodape, c.data);
+    const QByteArray rtf = EscreveRtf(*d);
+    for (const QByteArray& t : c.contem) EXPECT_TRUE(rtf.contains(t)) << t.constData();
+    for (const QByteArray& t : c.naoContem) EXPECT_FALSE(rtf.contains(t)) << t.constData();
+    EXPECT_EQ(TextosDosParagrafos(*LeDocumento(rtf)), std::vector<QString>{QStringLiteral("corpo")});
+  }
+}
+
+}  // namespace
+}  // namespace sopralis::teste
