@@ -361,10 +361,8 @@ void SopralisMain::GravaProjeto() { sopralis::GravaProjeto(*this); }
 // report takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
   if (reporte_ == nullptr) return;
-  const FigurasRelatorio figuras{arte_.galpao[0],   figuras_.Cpe_P_0,  figuras_.Cpe_P_90,
-                                 figuras_.Cpe_T_0,  figuras_.Cpe_T_90, figuras_.Resulta1,
-                                 figuras_.Resulta2, figuras_.Resulta3, figuras_.Resulta4};
-  sopralis::GeraRelatorio(projeto_, figuras, *reporte_, dialogos_, SeparadorDecimal());
+  sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao[0], figuras_), *reporte_, dialogos_,
+                          SeparadorDecimal());
 }
 
 }  // namespace sopralis
