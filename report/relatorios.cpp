@@ -114,8 +114,7 @@ TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
 
-  impressora_.setPageMargins(MargensIniciaisMm, QPageLayout::Millimeter);
-  impressora_.setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+  PreparaImpressora(impressora_);
 
   FormCreate();
 }
