@@ -5,6 +5,7 @@
 
 #include "engine/cpe_paredes.h"
 #include "engine/cpe_telhado.h"
+#include "engine/entradas.h"
 #include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "engine/fator_s1.h"
@@ -184,12 +185,14 @@ void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
   p.a = std::fabs(a);
   p.h = std::fabs(h);
   p.p = std::fabs(portico);
+  VerificaDimensoes(p, separador);
   if (EtapaDimensoes(p, acompanhamento) == ResultadoDimensoes::Rejeitada) throw ErroGeometriaRejeitada();
   if (p.ModoEntradaTelhado == ModoTelhado::PorAltura)
     p.h1 = std::fabs(entradas.AlturaTelhado());
   else
     p.beta = std::fabs(beta);
   EtapaTelhado(p);
+  VerificaGeometriaNasTabelas(p, separador);
 
   // The openings, then page 1's "Continuar".
   std::array<double, NumZonasAbertura> fixa{}, movel{};
@@ -201,7 +204,9 @@ void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
   for (int zona = 0; zona < NumZonasAbertura; ++zona) p.*ZonasAbertura[zona].movel = std::fabs(movel[zona]);
 
   // Page 2: V0.
-  p.V0 = std::fabs(ComoNaCaixa(entradas.Decimal()));
+  const double V0 = std::fabs(ComoNaCaixa(entradas.Decimal()));
+  VerificaVelocidadeBasica(V0, separador);
+  p.V0 = V0;
 
   // Page 3: the terrain option; lines 18 to 20 are read whatever it is.
   const int opcaoS1 = entradas.Opcao(1, 3);
@@ -213,6 +218,7 @@ void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
     p.theta = theta;
     p.z = z;
     p.d = d;
+    VerificaTalude(p.theta, p.z, p.d, separador);
     CalculaS1(p);
   } else {
     for (int linha = 0; linha < 3; ++linha) entradas.Decimal();

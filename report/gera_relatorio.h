@@ -8,13 +8,9 @@
 #include <QString>
 
 class QTextDocument;
-#include <QString>
-
-class QTextDocument;
 
 namespace sopralis {
 
-struct Figuras;
 struct Figuras;
 struct Projeto;
 class Dialogos;
@@ -26,30 +22,6 @@ struct FigurasRelatorio {
   QImage Cpe_P_0, Cpe_P_90, Cpe_T_0, Cpe_T_90;
   QImage Resulta1, Resulta2, Resulta3, Resulta4;
 };
-
-// Where the composition writes: the report window's editor, or a document
-// of a batch run. A line is a paragraph of its own (an empty one a blank
-// line), a picture a paragraph holding it.
-class DestinoRelatorio {
- public:
-  virtual ~DestinoRelatorio() = default;
-  virtual void Limpa() = 0;
-  virtual void Linha(const QString& texto) = 0;
-  virtual void Figura(const QImage& figura) = 0;
-};
-
-// The report's text and pictures, in order, every number with
-// FormataFixo(v, 6, 2, separador).
-void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
-                     char separador);
-
-// The nine pictures out of the diagrams and the building view on show.
-FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras);
-
-// The report of a computed project without any window: the pictures drawn
-// from Projeto (the first building view), the text and pictures composed
-// into `documento`, which is emptied first. Needs a QGuiApplication.
-void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador);
 
 // Where the composition writes: the report window's editor, or a document
 // of a batch run. A line is a paragraph of its own (an empty one a blank

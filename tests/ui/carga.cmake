@@ -17,7 +17,7 @@ if(TARGET sopralis_ui)
 endif()
 if(TARGET sopralis-calc)
   add_executable(calc_test ${CMAKE_CURRENT_LIST_DIR}/calc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
-  target_link_libraries(calc_test PRIVATE sopralis_lote sopralis_test_support Qt6::Test)
+  target_link_libraries(calc_test PRIVATE sopralis_lote sopralis_ui sopralis_test_support Qt6::Test)
   target_compile_definitions(calc_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data"
                                                SOPRALIS_CALC="$<TARGET_FILE:sopralis-calc>")
   add_dependencies(calc_test sopralis-calc)
