@@ -1,11 +1,10 @@
 #include "app/calc_relatorio.h"
 
 #include <QFileInfo>
-#include <QTextEdit>
+#include <QTextDocument>
 #include <stdexcept>
 
 #include "report/conversores.h"
-#include "report/relatorios.h"
 
 namespace sopralis {
 
@@ -46,12 +45,10 @@ QString NomeRelatorio(const QString& saida, const QString& arquivoSld, bool vari
   return nome;
 }
 
-void GravaRelatorio(TReporte& reporte, const QString& saida) {
+void GravaRelatorio(const QTextDocument& documento, const QPageLayout& pagina, const QString& saida) {
   const Conversor* conversor = ConversorDe(saida);
   if (conversor == nullptr)
     throw std::runtime_error("formato de relatório desconhecido: " + saida.toStdString());
-  const QTextDocument& documento = *reporte.RichEdit1()->document();
-  const QPageLayout pagina = reporte.Impressora().pageLayout();
   GravaArquivo(saida, [&](QIODevice& destino) { conversor->exporta(documento, pagina, destino); });
 }
 

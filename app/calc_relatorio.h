@@ -3,12 +3,14 @@
 // Writing the composed report of a batch run to a file, in the format that
 // the file's extension names.
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+class QTextDocument;
+
 namespace sopralis {
 
-class TReporte;
 
 // Whether some export format of the report window writes this extension.
 bool ExtensaoDeRelatorio(const QString& saida);
@@ -23,8 +25,8 @@ QStringList ExtensoesDeRelatorio();
 // ("rel-a-2.pdf").
 QString NomeRelatorio(const QString& saida, const QString& arquivoSld, bool varios, QStringList& usados);
 
-// Writes the window's document; the file is replaced only once it is
-// complete. Throws std::exception with the reason.
-void GravaRelatorio(TReporte& reporte, const QString& saida);
+// Writes the document with the page settings given; the file is replaced
+// only once it is complete. Throws std::exception with the reason.
+void GravaRelatorio(const QTextDocument& documento, const QPageLayout& pagina, const QString& saida);
 
 }  // namespace sopralis

@@ -1,10 +1,14 @@
-// sopralis-calc: computes .sld projects without a screen, each exactly as
-// "Ler Arquivo" does in a freshly started program, through the same window
-// and the same operations, and prints the results (or their JSON) and,
-// if asked, writes the composed report.
+// sopralis-calc: computes .sld projects with no window at all, each exactly
+// as "Ler Arquivo" does in a freshly started program (the engine's
+// procedure on the file's records), and prints the results (or their JSON)
+// and, if asked, writes the report, its pictures drawn from the project.
 
-#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPrinter>
+#include <QTextDocument>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,13 +16,13 @@
 #include <vector>
 
 #include "app/calc_argumentos.h"
-#include "app/calc_dialogos.h"
 #include "app/calc_relatorio.h"
 #include "app/calc_resumo.h"
+#include "diagrams/separador_decimal.h"
+#include "projectfile/calcula_sld.h"
 #include "projectfile/json_projeto.h"
-#include "report/relatorios.h"
-#include "ui/le_projeto.h"
-#include "ui/sopralis_main.h"
+#include "report/gera_relatorio.h"
+#include "report/impressao.h"
 
 using namespace sopralis;
 
@@ -32,15 +36,16 @@ void Escreve(std::FILE* saida, const QString& texto) {
 // A message box's text on one or more lines of a terminal.
 QString Linhas(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
-std::vector<std::string> ParaUtf8(const QStringList& textos) {
-  std::vector<std::string> v;
-  for (const QString& t : textos) v.push_back(t.toStdString());
-  return v;
+QStringList DeUtf8(const std::vector<std::string>& textos) {
+  QStringList lista;
+  for (const std::string& t : textos) lista << QString::fromStdString(t);
+  return lista;
 }
 
 class Lote {
  public:
-  explicit Lote(const ArgumentosCalc& args) : args_(args) {}
+  // `impressora`: the page settings of the reports, when they are written.
+  Lote(const ArgumentosCalc& args, const QPrinter* impressora) : args_(args), impressora_(impressora) {}
 
   // Returns the exit status: 0 when every file was computed, 1 otherwise.
   int Executa() {
@@ -54,32 +59,29 @@ class Lote {
  private:
   bool Calcula(const QString& arquivo) {
     const QString nome = QFileInfo(arquivo).absoluteFilePath();
-    // A fresh program for every project: the window, its report window and
-    // the options they start with.
-    DialogosLote dialogos;
-    TReporte reporte(dialogos);
-    SopralisMain janela(dialogos);
-    janela.DefineJanelas(nullptr, nullptr, nullptr, &reporte);
-    const ResultadoCarga carga = LeProjetoDeArquivo(janela, nome);
-    if (!carga.concluida) {
+    // A fresh project for every file, as a freshly started program holds it.
+    const CalculoSld calculo = CalculaArquivoSld(QFile::encodeName(nome).toStdString(), separador_);
+    if (!calculo.concluido) {
       Escreve(stderr, QStringLiteral("sopralis-calc: %1:\n").arg(arquivo));
-      for (const QString& m : dialogos.mensagens) Escreve(stderr, Linhas(m) + QLatin1Char('\n'));
-      Escreve(stderr, QStringLiteral("  (causa: %1)\n").arg(carga.causa));
+      for (const std::string& m : calculo.mensagens)
+        Escreve(stderr, Linhas(QString::fromStdString(m)) + QLatin1Char('\n'));
+      Escreve(stderr, QStringLiteral("  (causa: %1)\n").arg(QString::fromStdString(calculo.causa)));
       return false;
     }
     // Every message of a completed loading was shown without stopping it.
     if (args_.json) {
       Escreve(stdout, QString::fromLatin1(jsonEscritos_ ? ",\n" : "\n"));
-      Escreve(stdout, QString::fromStdString(ProjetoParaJson(janela.projeto(), nome.toStdString(),
-                                                             ParaUtf8(dialogos.mensagens))));
+      Escreve(stdout, QString::fromStdString(ProjetoParaJson(calculo.projeto, nome.toStdString(), calculo.mensagens)));
       ++jsonEscritos_;
     } else {
-      Escreve(stdout, ResumoProjeto(janela.projeto(), arquivo, dialogos.mensagens) + QLatin1Char('\n'));
+      Escreve(stdout, ResumoProjeto(calculo.projeto, arquivo, DeUtf8(calculo.mensagens)) + QLatin1Char('\n'));
     }
     if (!args_.relatorio.isEmpty()) {
       const QString saida = NomeRelatorio(args_.relatorio, arquivo, args_.arquivos.size() > 1, relatorios_);
       try {
-        GravaRelatorio(reporte, saida);
+        QTextDocument documento;
+        ComporRelatorio(calculo.projeto, documento, separador_);
+        GravaRelatorio(documento, impressora_->pageLayout(), saida);
       } catch (const std::exception& erro) {
         Escreve(stderr, QStringLiteral("sopralis-calc: %1: relatório não gravado em %2: %3\n")
                             .arg(arquivo, saida, Linhas(QString::fromUtf8(erro.what()))));
@@ -90,6 +92,8 @@ class Lote {
   }
 
   const ArgumentosCalc& args_;
+  const QPrinter* impressora_;
+  const char separador_ = SeparadorDecimal();
   int jsonEscritos_ = 0;
   QStringList relatorios_;
 };
@@ -120,17 +124,22 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // No display is needed: the windows are built and drawn off screen. Qt
-  // gets no argument of ours, so that no file name is taken for its own.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(FiltraAvisosQt);
-  int argcQt = 1;
-  char* argvQt[] = {argv[0], nullptr};
-  QApplication aplicacao(argcQt, argvQt);
-  QApplication::setApplicationName(QStringLiteral("Sopralis"));
-
   if (!args.relatorio.isEmpty() && !ExtensaoDeRelatorio(args.relatorio))
     return Uso(QStringLiteral("--relatorio: extensão desconhecida em %1 (use %2)")
                    .arg(args.relatorio, ExtensoesDeRelatorio().join(QStringLiteral(", "))));
-  return Lote(args).Executa();
+  qInstallMessageHandler(FiltraAvisosQt);
+  if (args.relatorio.isEmpty()) return Lote(args, nullptr).Executa();
+
+  // The report's pictures and text need fonts, which need a GUI
+  // application; no display is needed: it is drawn off screen. Qt gets no
+  // argument of ours, so that no file name is taken for its own.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argcQt = 1;
+  char* argvQt[] = {argv[0], nullptr};
+  QGuiApplication aplicacao(argcQt, argvQt);
+  QGuiApplication::setApplicationName(QStringLiteral("Sopralis"));
+  // The page settings the report window starts a run with.
+  QPrinter impressora;
+  PreparaImpressora(impressora);
+  return Lote(args, &impressora).Executa();
 }

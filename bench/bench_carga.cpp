@@ -1,6 +1,7 @@
-// One "Ler Arquivo" of the example project up to the composed report, as the
-// batch tool runs it: the project file read, every page replayed, every
-// picture drawn and the report written into an unseen report window.
+// One "Ler Arquivo" of the example project up to the composed report: the
+// project file read, every page replayed, every picture drawn and the
+// report written into an unseen report window; beside it, the engine's
+// procedure on the same file with no window.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,8 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "app/calc_dialogos.h"
+#include "projectfile/calcula_sld.h"
+#include "report/dialogos.h"
 #include "report/relatorios.h"
 #include "ui/le_projeto.h"
 #include "ui/sopralis_main.h"
@@ -17,13 +19,36 @@ namespace {
 
 using namespace sopralis;
 
+// Nobody is at the screen: messages are dropped, modal windows neither
+// shown nor waited for, file dialogs cancelled.
+class DialogosLote final : public Dialogos {
+ public:
+  void Mensagem(const QString&) override {}
+  EscolhaArquivo Abrir(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
+  EscolhaArquivo Salvar(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
+  void MostraModal(QWidget*) override {}
+};
+
 const QString& Exemplo() {
   static const QString arquivo =
       QDir(QStringLiteral(SOPRALIS_DADOS_TESTE)).absoluteFilePath(QStringLiteral("exemplo.sld"));
   return arquivo;
 }
 
-// A freshly started program for every loading, as sopralis-calc does.
+// The engine's procedure alone on the same file, as sopralis-calc --json
+// computes it: no window, no picture, no report.
+void BM_ProcedimentoSemJanela(benchmark::State& estado) {
+  const std::string arquivo = Exemplo().toStdString();
+  for (auto _ : estado) {
+    const CalculoSld c = CalculaArquivoSld(arquivo, '.');
+    if (!c.concluido) estado.SkipWithError(c.causa.c_str());
+    benchmark::DoNotOptimize(c.projeto.EsforcoPortico);
+  }
+}
+BENCHMARK(BM_ProcedimentoSemJanela)->Unit(benchmark::kMicrosecond);
+
+// A freshly started program for every loading, as sopralis-calc did before
+// it computed without a window.
 void BM_CargaJanelaNova(benchmark::State& estado) {
   for (auto _ : estado) {
     DialogosLote dialogos;

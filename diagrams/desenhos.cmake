@@ -7,6 +7,7 @@ add_library(sopralis_diagrams STATIC
   fonte_comic.cpp
   figuras.cpp
   prancheta.cpp
+  separador_decimal.cpp
   templates_combinacoes.cpp
   templates_cpe_paredes.cpp
   templates_cpe_telhado.cpp

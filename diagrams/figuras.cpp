@@ -1,5 +1,8 @@
 #include "diagrams/figuras.h"
 
+#include "diagrams/desenha_combinacoes.h"
+#include "diagrams/desenha_cpe.h"
+#include "diagrams/desenha_esforcos.h"
 #include "diagrams/templates_combinacoes.h"
 #include "diagrams/templates_cpe.h"
 #include "diagrams/templates_esforcos.h"
@@ -20,6 +23,15 @@ Figuras CriaFiguras() {
   f.Comb_90_1 = f.Comb_90_2 = f.Image_Aux90;
   f.Aux_Rea = ModeloEsforcos();
   f.Resulta1 = f.Resulta2 = f.Resulta3 = f.Resulta4 = f.Aux_Rea;
+  return f;
+}
+
+Figuras DesenhaFigurasDoProjeto(const Projeto& projeto, char separador) {
+  Figuras f = CriaFiguras();
+  DesenhaCpeParedes(f, projeto, separador);
+  DesenhaCpeTelhado(f, projeto, separador);
+  DesenhaCombinacoes(f, projeto, separador);
+  DesenhaEsforcos(f, projeto, separador);
   return f;
 }
 

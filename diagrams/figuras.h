@@ -16,4 +16,10 @@ struct Figuras {
 // Every picture holding its template. Needs a QGuiApplication (fonts).
 Figuras CriaFiguras();
 
+struct Projeto;
+
+// Every picture drawn from a computed project, as the pages draw them on
+// their way: the external coefficients, the combinations and the loads.
+Figuras DesenhaFigurasDoProjeto(const Projeto& projeto, char separador);
+
 }  // namespace sopralis

@@ -9,8 +9,8 @@ void CalculaEsforcos(Projeto& p) {
   // Everything is formed and checked first and stored together, so an
   // overflow leaves the results of the previous run whole.
   const double Vk = verificacao::Finito(p.V0 * p.S1 * p.S2 * p.S3);
-  // NBR 6123, 4.2 c: q = 0.613 Vk² (N/m²), here in kN/m².
-  const double q = verificacao::Finito(Vk * Vk * 0.613 * 0.001);
+  // In kN/m².
+  const double q = verificacao::Finito(Vk * Vk * CoeficientePressaoDinamica * 0.001);
   const TabelaPortico coef = CoeficientesCombinados(p);
   TabelaPortico esforco{};
   for (int c = 0; c < NumCasos; ++c) {

@@ -36,29 +36,31 @@ void EscolheOpcaoS1(Projeto& p, int opcao) {
 
 void CalculaS1(Projeto& p) {
   const double theta = p.theta;
-  if (theta <= 3) {
+  if (theta <= TaludeSemEfeito) {
     p.S1 = 1.0;
     return;
   }
   const double r = verificacao::Divide(p.z, p.d);
   const double folga = 2.5 - r;
 
-  if (theta < 6) {
-    const double s1em6 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(3)));
-    const double s1 = verificacao::Finito(((theta - 3) * s1em6 - (theta - 6) * 1) / 3);
+  if (theta < TaludeInicioTangente) {
+    const double s1em6 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(TaludeInicioTangente - TaludeSemEfeito)));
+    const double s1 = verificacao::Finito(((theta - TaludeSemEfeito) * s1em6 - (theta - TaludeInicioTangente) * 1) /
+                                          (TaludeInicioTangente - TaludeSemEfeito));
     p.S1em6 = s1em6;
     p.S1 = s1;
-  } else if (theta <= 17) {
-    p.S1 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(theta - 3)));
-  } else if (theta < 45) {
-    const double s1em17 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(14)));
-    const double s1em45 = verificacao::Finito(NoMinimoUm(1 + folga * 0.31));
-    const double s1 = verificacao::Finito(((theta - 17) * s1em45 - (theta - 45) * s1em17) / 28);
+  } else if (theta <= TaludeFimTangente) {
+    p.S1 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(theta - TaludeSemEfeito)));
+  } else if (theta < TaludeTangenteFixa) {
+    const double s1em17 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(TaludeFimTangente - TaludeSemEfeito)));
+    const double s1em45 = verificacao::Finito(NoMinimoUm(1 + folga * TangenteFixaS1));
+    const double s1 = verificacao::Finito(((theta - TaludeFimTangente) * s1em45 - (theta - TaludeTangenteFixa) * s1em17) /
+                                          (TaludeTangenteFixa - TaludeFimTangente));
     p.S1em17 = s1em17;
     p.S1em45 = s1em45;
     p.S1 = s1;
   } else {
-    p.S1 = verificacao::Finito(NoMinimoUm(1 + folga * 0.31));
+    p.S1 = verificacao::Finito(NoMinimoUm(1 + folga * TangenteFixaS1));
   }
 }
 

@@ -6,18 +6,17 @@
 #include <array>
 #include <string>
 
-namespace sopralis {
+#include "engine/zonas_abertura.h"
 
-// The zones of the opening boxes, in the order of lines 6 to 15.
-inline constexpr int NumZonasAbertura = 10;  // A1, A2, A3, B1, B2, B3, C1, C2, D1, D2
+namespace sopralis {
 
 // What the file holds, as the window finds it at the time of saving: the
 // texts of the boxes (read here with the user's decimal separator) and the
 // numbers of the selected option buttons (0 when none of a group is selected).
 struct EntradasSld {
   std::string largura, compri, altura, angulo, d_portico;
-  std::array<std::string, NumZonasAbertura> abertF;  // fixed areas, zone order above
-  std::array<std::string, NumZonasAbertura> abertM;  // movable areas, zone order above
+  std::array<std::string, NumZonasAbertura> abertF;  // fixed areas, in the order of ZonasAbertura
+  std::array<std::string, NumZonasAbertura> abertM;  // movable areas, in the same order
   std::string Vbasica;
   int opcaoS1 = 1;                            // 1 flat terrain, 2 embankments and hills, 3 deep valleys
   std::string anguloTM, alturaVTM, compriTM;  // written only with opcaoS1 == 2

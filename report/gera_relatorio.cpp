@@ -7,10 +7,16 @@
 #include <functional>
 #include <string>
 
+#include "diagrams/artwork/artwork.h"
 #include "diagrams/copia_figura.h"
+#include "diagrams/figuras.h"
+#include "engine/esforcos.h"
+#include "engine/fator_s1.h"
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
+#include "engine/zonas_abertura.h"
 #include "report/dialogos.h"
+#include "report/documento_relatorio.h"
 #include "report/formato_relatorio.h"
 #include "report/relatorios.h"
 #include "report/identificacao_relatorio.h"
@@ -22,28 +28,64 @@ namespace {
 
 class Composicao {
  public:
-  Composicao(TReporte& reporte, char separador) : reporte_(reporte), separador_(separador) {}
+  Composicao(DestinoRelatorio& destino, char separador) : destino_(destino), separador_(separador) {}
 
   // A number as the report writes it: six significant digits, two decimals.
   QString N(double valor) const { return QString::fromStdString(FormataFixo(valor, 6, 2, separador_)); }
   static QString T(const std::string& texto) { return QString::fromStdString(texto); }
+  // One of the engine's constants, written as the formulas of the report
+  // always show it, with the separator given.
+  static QString K(double valor, int decimais, char separador) {
+    return QString::fromStdString(FormataFixo(valor, 18, decimais, separador));
+  }
 
-  void Linha(const QString& texto) { reporte_.AdicionaLinha(texto); }
+  void Linha(const QString& texto) { destino_.Linha(texto); }
   // A line that opens a section, or one that introduces a picture or lines:
   // kept on the page of what follows it.
   void Linha(const QString& texto, Destaque destaque) {
-    reporte_.AdicionaLinha(texto);
-    DestacaUltimo(*reporte_.RichEdit1()->document(), destaque);
+    destino_.Linha(texto);
+    DestacaUltimo(destino_.Documento(), destaque);
   }
-  void Branco() { reporte_.AdicionaLinha(QString()); }
-  void Figura(const QImage& figura) {
+  void Branco() { destino_.Linha(QString()); }
+  void Figura(const QImage& figura) { destino_.Figura(figura); }
+
+ private:
+  DestinoRelatorio& destino_;
+  char separador_;
+};
+
+// The report window: each picture goes through the clipboard, as the user
+// would paste it, and the clipboard keeps the last one.
+class DestinoJanela final : public DestinoRelatorio {
+ public:
+  explicit DestinoJanela(TReporte& reporte) : reporte_(reporte) {}
+  void Limpa() override { reporte_.LimpaDocumento(); }
+  void Linha(const QString& texto) override { reporte_.AdicionaLinha(texto); }
+  void Figura(const QImage& figura) override {
     CopiaFigura(figura);
     reporte_.ColaFigura();
   }
+  QTextDocument& Documento() override { return *reporte_.RichEdit1()->document(); }
 
  private:
   TReporte& reporte_;
-  char separador_;
+};
+
+// A document of its own, with no window and no clipboard.
+class DestinoDocumento final : public DestinoRelatorio {
+ public:
+  explicit DestinoDocumento(QTextDocument& documento) : documento_(documento) {}
+  void Limpa() override { paragrafos_.Inicia(documento_); }
+  void Linha(const QString& texto) override { paragrafos_.Linha(documento_, texto); }
+  void Figura(const QImage& figura) override {
+    QTextCursor cursor = paragrafos_.LugarDaFigura(documento_);
+    InsereImagem(cursor, figura);
+  }
+  QTextDocument& Documento() override { return documento_; }
+
+ private:
+  QTextDocument& documento_;
+  ParagrafosRelatorio paragrafos_;
 };
 
 void Cabecalho(Composicao& c, const Projeto& p) {
@@ -96,22 +138,14 @@ void Geometria(Composicao& c, const Projeto& p) {
 }
 
 void Aberturas(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
-  struct Zona {
-    const char* nome;
-    double fixa, movel;
-  };
-  const Zona zonas[] = {
-      {"A1", p.abertA1_F, p.abertA1_M}, {"A2", p.abertA2_F, p.abertA2_M}, {"A3", p.abertA3_F, p.abertA3_M},
-      {"B1", p.abertB1_F, p.abertB1_M}, {"B2", p.abertB2_F, p.abertB2_M}, {"B3", p.abertB3_F, p.abertB3_M},
-      {"C1", p.abertC1_F, p.abertC1_M}, {"C2", p.abertC2_F, p.abertC2_M}, {"D1", p.abertD1_F, p.abertD1_M},
-      {"D2", p.abertD2_F, p.abertD2_M},
-  };
   c.Linha(QStringLiteral("Área das aberturas"), Destaque::Secao);
   c.Linha(QStringLiteral("Fixas"), Destaque::Legenda);
-  for (const Zona& z : zonas) c.Linha("Face " + QString::fromLatin1(z.nome) + " = " + c.N(z.fixa) + " m² ");
+  for (const ZonaAbertura& z : ZonasAbertura)
+    c.Linha(QString::fromLatin1(z.rotulo) + " = " + c.N(p.*z.fixa) + " m² ");
   c.Branco();
   c.Linha(QStringLiteral("Movéis"), Destaque::Legenda);
-  for (const Zona& z : zonas) c.Linha("Face " + QString::fromLatin1(z.nome) + " = " + c.N(z.movel) + " m² ");
+  for (const ZonaAbertura& z : ZonasAbertura)
+    c.Linha(QString::fromLatin1(z.rotulo) + " = " + c.N(p.*z.movel) + " m² ");
   c.Branco();
   c.Figura(f.Im_Galpao01);
 }
@@ -123,30 +157,38 @@ void TaludesEMorros(Composicao& c, const Projeto& p) {
   c.Linha("z = " + c.N(p.z) + " m");
   c.Linha("d = " + c.N(p.d) + " m");
   c.Branco();
-  const QString formula6a17 = QStringLiteral("S1 =1+((2.5-(z/d))*tan(Ø-3))");
-  const QString formula45 = QStringLiteral("S1 =1+((2.5-(z/d))*0.31)");
-  if (p.theta <= 3) {
-    c.Linha(QStringLiteral("Ø<=3°"));
-  } else if (p.theta < 6) {
-    c.Linha(QStringLiteral("3°< Ø < 6°"));
+  // The slope limits and the fixed tangent are the engine's own.
+  const QString semEfeito = QString::number(TaludeSemEfeito);
+  const QString inicio = QString::number(TaludeInicioTangente);
+  const QString fim = QString::number(TaludeFimTangente);
+  const QString fixa = QString::number(TaludeTangenteFixa);
+  const QString tangente = Composicao::K(TangenteFixaS1, 2, '.');
+  const QString formula6a17 = "S1 =1+((2.5-(z/d))*tan(Ø-" + semEfeito + "))";
+  const QString formula45 = "S1 =1+((2.5-(z/d))*" + tangente + ")";
+  const QString faixa6a17 = inicio + "°<=Ø<=" + fim + "°";
+  const QString desde45 = "Ø>=" + fixa + "°";
+  if (p.theta <= TaludeSemEfeito) {
+    c.Linha("Ø<=" + semEfeito + "°");
+  } else if (p.theta < TaludeInicioTangente) {
+    c.Linha(semEfeito + "°< Ø < " + inicio + "°");
     c.Linha(QStringLiteral("Interpolar linearmente entre:"));
-    c.Linha(QStringLiteral("Ø<=3° --> S1 = 1.00"));
-    c.Linha("6°<=Ø<=17° --> " + formula6a17);
-  } else if (p.theta <= 17) {
-    c.Linha(QStringLiteral("6°<=Ø<=17°"));
+    c.Linha("Ø<=" + semEfeito + "° --> S1 = 1.00");
+    c.Linha(faixa6a17 + " --> " + formula6a17);
+  } else if (p.theta <= TaludeFimTangente) {
+    c.Linha(faixa6a17);
     c.Linha(formula6a17);
-    c.Linha("S1 =1+((2.5-(" + c.N(p.z) + "/" + c.N(p.d) + "))*tan(" + c.N(p.theta) + "-3))");
-  } else if (p.theta < 45) {
-    c.Linha(QStringLiteral("17°< Ø < 45°"));
+    c.Linha("S1 =1+((2.5-(" + c.N(p.z) + "/" + c.N(p.d) + "))*tan(" + c.N(p.theta) + "-" + semEfeito + "))");
+  } else if (p.theta < TaludeTangenteFixa) {
+    c.Linha(fim + "°< Ø < " + fixa + "°");
     c.Linha(QStringLiteral("Interpolar linearmente entre:"));
-    c.Linha(QStringLiteral("6°<=Ø<=17°"));
+    c.Linha(faixa6a17);
     c.Linha(formula6a17);
-    c.Linha(QStringLiteral("Ø>=45°"));
+    c.Linha(desde45);
     c.Linha(formula45);
   } else {
-    c.Linha(QStringLiteral("Ø>=45°"));
+    c.Linha(desde45);
     c.Linha(formula45);
-    c.Linha("S1 =1+((2.5-(" + c.N(p.z) + "/" + c.N(p.d) + "))*0.31)");
+    c.Linha("S1 =1+((2.5-(" + c.N(p.z) + "/" + c.N(p.d) + "))*" + tangente + ")");
   }
 }
 
@@ -217,8 +259,10 @@ void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha("Vk = " + c.N(p.Vk) + " m/s");
   c.Branco();
   c.Linha(QStringLiteral("Pressão Dinâmica"), Destaque::Secao);
-  c.Linha(QStringLiteral("q = 0,613 * Vk²"));
-  c.Linha("q = 0,613 * " + c.N(p.Vk) + "²");
+  // The report writes the coefficient with a comma, whatever the locale.
+  const QString coeficiente = Composicao::K(CoeficientePressaoDinamica, 3, ',');
+  c.Linha("q = " + coeficiente + " * Vk²");
+  c.Linha("q = " + coeficiente + " * " + c.N(p.Vk) + "²");
   c.Linha("q = " + c.N(p.q) + " kN/m²");
   c.Branco();
   c.Linha(QStringLiteral("Esforços Resultantes"), Destaque::Secao);
@@ -253,13 +297,12 @@ void AnexaTabelaResultados(QTextDocument& documento, const Projeto& p, char sepa
 
 }  // namespace
 
-void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
-                   Dialogos& dialogos, char separador) {
-  Composicao c(reporte, separador);
-  reporte.LimpaDocumento();
-  DefinePaginacao(*reporte.RichEdit1()->document(),
-                  {QString::fromStdString(projeto.identificacao.obra),
-                   QString::fromStdString(projeto.identificacao.data)});
+void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
+                     char separador) {
+  Composicao c(destino, separador);
+  destino.Limpa();
+  DefinePaginacao(destino.Documento(), {QString::fromStdString(projeto.identificacao.obra),
+                                        QString::fromStdString(projeto.identificacao.data)});
   Cabecalho(c, projeto);
   Geometria(c, projeto);
   Aberturas(c, projeto, figuras);
@@ -267,7 +310,23 @@ void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TRep
   S2ES3(c, projeto);
   Coeficientes(c, projeto, figuras);
   Esforcos(c, projeto, figuras);
-  AnexaTabelaResultados(*reporte.RichEdit1()->document(), projeto, separador);
+  AnexaTabelaResultados(destino.Documento(), projeto, separador);
+}
+
+FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
+  return {galpao, f.Cpe_P_0, f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90, f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
+}
+
+void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador) {
+  const FigurasRelatorio figuras = FigurasDoRelatorio(DesenhaGalpao(1), DesenhaFigurasDoProjeto(projeto, separador));
+  DestinoDocumento destino(documento);
+  ComporRelatorio(projeto, figuras, destino, separador);
+}
+
+void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
+                   Dialogos& dialogos, char separador) {
+  DestinoJanela destino(reporte);
+  ComporRelatorio(projeto, figuras, destino, separador);
   reporte.Repinta();
   dialogos.MostraModal(&reporte);
 }

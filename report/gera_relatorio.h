@@ -5,9 +5,13 @@
 // the wizard.
 
 #include <QImage>
+#include <QString>
+
+class QTextDocument;
 
 namespace sopralis {
 
+struct Figuras;
 struct Projeto;
 class Dialogos;
 class TReporte;
@@ -18,6 +22,32 @@ struct FigurasRelatorio {
   QImage Cpe_P_0, Cpe_P_90, Cpe_T_0, Cpe_T_90;
   QImage Resulta1, Resulta2, Resulta3, Resulta4;
 };
+
+// Where the composition writes: the report window's editor, or a document
+// of a batch run. A line is a paragraph of its own (an empty one a blank
+// line), a picture a paragraph holding it.
+class DestinoRelatorio {
+ public:
+  virtual ~DestinoRelatorio() = default;
+  virtual void Limpa() = 0;
+  virtual void Linha(const QString& texto) = 0;
+  virtual void Figura(const QImage& figura) = 0;
+  // The document written to, for its pagination, headings and tables.
+  virtual QTextDocument& Documento() = 0;
+};
+
+// The report's text, pictures and results table, in order, every number
+// with FormataFixo(v, 6, 2, separador).
+void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
+                     char separador);
+
+// The nine pictures out of the diagrams and the building view on show.
+FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras);
+
+// The report of a computed project without any window: the pictures drawn
+// from Projeto (the first building view), the report composed into
+// `documento`, which is emptied first. Needs a QGuiApplication.
+void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador);
 
 // Clears the window's editor, writes the report (every number with
 // FormataFixo(v, 6, 2, separador)), pastes the pictures through the

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -14,6 +15,11 @@
 #include "report/paginacao.h"
 
 namespace sopralis {
+
+void PreparaImpressora(QPrinter& impressora) {
+  impressora.setPageMargins(MargensIniciaisMm, QPageLayout::Millimeter);
+  impressora.setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QTextDocument;
 
 namespace sopralis {
@@ -17,6 +18,9 @@ namespace sopralis {
 inline const QMarginsF MargensIniciaisMm{25, 30, 15, 25};
 
 inline constexpr const char* TituloTrabalhoImpressao = "Relatório-SOPRALIS";
+
+// The page margins and the job title a run starts with.
+void PreparaImpressora(QPrinter& impressora);
 
 // Lays the document out over the area inside the device's page margins,
 // less a header band (the Obra) and a footer band (the Data and "Página N

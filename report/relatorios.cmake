@@ -2,6 +2,7 @@
 # the composition of the calculation report.
 add_library(sopralis_report STATIC
   conversores.cpp
+  documento_relatorio.cpp
   editor_relatorio.cpp
   formato_relatorio.cpp
   gera_relatorio.cpp
@@ -15,4 +16,5 @@ add_library(sopralis_report STATIC
 )
 target_include_directories(sopralis_report PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_report PUBLIC
-  Qt6::Widgets Qt6::PrintSupport sopralis_arquivos sopralis_rtf sopralis_dialogos sopralis_diagrams sopralis_engine)
+  Qt6::Widgets Qt6::PrintSupport sopralis_arquivos sopralis_rtf sopralis_dialogos sopralis_diagrams
+  sopralis_artwork sopralis_engine)

@@ -25,6 +25,7 @@
 
 #include "report/conversores.h"
 #include "report/dialogos.h"
+#include "report/documento_relatorio.h"
 #include "report/editor_relatorio.h"
 #include "report/glifos_barra.h"
 #include "report/impressao.h"
@@ -54,11 +55,7 @@ class Marca {
   bool& flag_;
 };
 
-QFont FonteInicial() {
-  QFont fonte(QStringLiteral("Arial"));
-  fonte.setPixelSize(13);
-  return fonte;
-}
+QFont FonteInicial() { return FonteInicialRelatorio(); }
 
 // Size in whole points of a character format, the document's default font
 // filling in what the format leaves unset (13 px at 96 dpi read as 10 pt).
@@ -117,8 +114,7 @@ TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
 
-  impressora_.setPageMargins(MargensIniciaisMm, QPageLayout::Millimeter);
-  impressora_.setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+  PreparaImpressora(impressora_);
 
   FormCreate();
 }
@@ -234,11 +230,7 @@ void TReporte::CriaRegua() {
   connect(regua_->RightInd(), &MarcadorRegua::Solto, this, &TReporte::RightIndMouseUp);
 }
 
-void TReporte::ConfiguraDocumento(QTextDocument& documento) const {
-  documento.setDefaultFont(FonteInicial());
-  // The editor's gutter is the only margin of the text on screen.
-  documento.setDocumentMargin(0);
-}
+void TReporte::ConfiguraDocumento(QTextDocument& documento) const { ConfiguraDocumentoRelatorio(documento); }
 
 void TReporte::FormCreate() {
   ListaFontes();
@@ -263,38 +255,15 @@ void TReporte::ListaFontes() {
 // ---- composition --------------------------------------------------------
 
 void TReporte::LimpaDocumento() {
-  QTextDocument* documento = editor_->document();
-  // The composed report is where undo starts: undo never takes it apart.
-  documento->setUndoRedoEnabled(false);
-  documento->clear();
-  ConfiguraDocumento(*documento);
+  paragrafos_.Inicia(*editor_->document());
   editor_->setCurrentCharFormat(QTextCharFormat());
-  documentoNovo_ = true;
-  aposFigura_ = false;
 }
 
-void TReporte::AdicionaLinha(const QString& texto) {
-  QTextCursor cursor(editor_->document());
-  cursor.movePosition(QTextCursor::End);
-  if (documentoNovo_) {
-    cursor.insertText(texto, QTextCharFormat());
-  } else if (!(aposFigura_ && texto.isEmpty())) {
-    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    cursor.insertText(texto, QTextCharFormat());
-  }
-  documentoNovo_ = false;
-  aposFigura_ = false;
-  editor_->setTextCursor(cursor);
-}
+void TReporte::AdicionaLinha(const QString& texto) { editor_->setTextCursor(paragrafos_.Linha(*editor_->document(), texto)); }
 
 void TReporte::ColaFigura() {
-  QTextCursor cursor(editor_->document());
-  cursor.movePosition(QTextCursor::End);
-  if (!documentoNovo_) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-  documentoNovo_ = false;
-  editor_->setTextCursor(cursor);
+  editor_->setTextCursor(paragrafos_.LugarDaFigura(*editor_->document()));
   editor_->paste();
-  aposFigura_ = true;
 }
 
 void TReporte::Repinta() {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 
+#include "report/documento_relatorio.h"
 #include "report/regua.h"
 
 class QComboBox;
@@ -115,10 +116,8 @@ class TReporte : public QMainWindow {
   bool atualizando_ = false;
   bool arrastando_ = false;
   int deslocArrasto_ = 0;
-  // The previous entry of the composition was a picture: a blank line that
-  // follows only closes the picture's paragraph.
-  bool aposFigura_ = false;
-  bool documentoNovo_ = true;
+  // The paragraphs of the report being composed.
+  ParagrafosRelatorio paragrafos_;
 };
 
 }  // namespace sopralis

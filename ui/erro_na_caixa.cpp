@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QLineEdit>
 
+#include "engine/zonas_abertura.h"
+
 namespace sopralis {
 
 namespace {
@@ -20,10 +22,10 @@ QHash<QString, QString> NomesDasCaixas() {
       {QStringLiteral("alturaVTM"), QStringLiteral("z (Fator S1)")},
       {QStringLiteral("compriTM"), QStringLiteral("d (Fator S1)")},
   };
-  for (const char* zona : {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"}) {
-    const QString z = QLatin1String(zona);
-    nomes.insert(QStringLiteral("abert") + z + QStringLiteral("_F"), z + QStringLiteral(" Fixa (Geometria)"));
-    nomes.insert(QStringLiteral("abert") + z + QStringLiteral("_M"), z + QStringLiteral(" Móvel (Geometria)"));
+  for (const ZonaAbertura& zona : ZonasAbertura) {
+    const QString z = QLatin1String(zona.zona);
+    nomes.insert(QLatin1String(zona.caixaFixa), z + QStringLiteral(" Fixa (Geometria)"));
+    nomes.insert(QLatin1String(zona.caixaMovel), z + QStringLiteral(" Móvel (Geometria)"));
   }
   return nomes;
 }

@@ -5,11 +5,9 @@
 
 #include <QString>
 
-namespace sopralis {
+#include "diagrams/separador_decimal.h"
 
-// The decimal separator of the current locale (QLocale's default), as the
-// single character the engine's reader and formatter take.
-char SeparadorDecimal();
+namespace sopralis {
 
 // FormataFixo (x, P, D) with the locale's separator. A value that is not
 // finite is never shown: it raises the floating-point error instead.

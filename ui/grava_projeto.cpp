@@ -10,6 +10,7 @@
 #include "arquivos/erro_arquivo.h"
 #include "arquivos/gravacao_atomica.h"
 #include "engine/erros.h"
+#include "engine/zonas_abertura.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
 #include "projectfile/identificacao_sld.h"
@@ -20,8 +21,6 @@
 namespace sopralis {
 
 namespace {
-
-constexpr const char* kZonas[NumZonasAbertura] = {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"};
 
 std::string TextoDaCaixa(const SopralisMain& janela, const QString& nome) {
   const auto* caixa = janela.findChild<QLineEdit*>(nome);
@@ -41,9 +40,8 @@ EntradasSld EntradasDaJanela(const SopralisMain& janela) {
   e.angulo = TextoDaCaixa(janela, "angulo");
   e.d_portico = TextoDaCaixa(janela, "d_portico");
   for (int zona = 0; zona < NumZonasAbertura; ++zona) {
-    const QString prefixo = QStringLiteral("abert") + QString::fromLatin1(kZonas[zona]);
-    e.abertF[zona] = TextoDaCaixa(janela, prefixo + QStringLiteral("_F"));
-    e.abertM[zona] = TextoDaCaixa(janela, prefixo + QStringLiteral("_M"));
+    e.abertF[zona] = TextoDaCaixa(janela, ZonasAbertura[zona].caixaFixa);
+    e.abertM[zona] = TextoDaCaixa(janela, ZonasAbertura[zona].caixaMovel);
   }
   e.Vbasica = TextoDaCaixa(janela, "Vbasica");
   e.opcaoS1 = janela.OpcaoS1Selecionada();

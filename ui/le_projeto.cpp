@@ -9,7 +9,9 @@
 
 #include "engine/cpi.h"
 #include "engine/erros.h"
+#include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "engine/zonas_abertura.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
 #include "projectfile/identificacao_sld.h"
@@ -21,20 +23,6 @@
 namespace sopralis {
 
 namespace {
-
-constexpr const char* kCaixaFixa[NumZonasAbertura] = {"abertA1_F", "abertA2_F", "abertA3_F", "abertB1_F",
-                                                      "abertB2_F", "abertB3_F", "abertC1_F", "abertC2_F",
-                                                      "abertD1_F", "abertD2_F"};
-constexpr const char* kCaixaMovel[NumZonasAbertura] = {"abertA1_M", "abertA2_M", "abertA3_M", "abertB1_M",
-                                                       "abertB2_M", "abertB3_M", "abertC1_M", "abertC2_M",
-                                                       "abertD1_M", "abertD2_M"};
-
-// The loading stops where the replayed "Confirmar" refused the geometry; the
-// page has already shown its own message.
-class GeometriaRejeitada : public std::runtime_error {
- public:
-  GeometriaRejeitada() : std::runtime_error("a < b: geometria rejeitada") {}
-};
 
 class Carga {
  public:
@@ -51,10 +39,10 @@ class Carga {
     p.h = LeNaCaixa("altura");
     LeNaCaixa("angulo");
     LeNaCaixa("d_portico");
-    if (janela_.ConfirmaGeometria() == ResultadoDimensoes::Rejeitada) throw GeometriaRejeitada();
-    for (int zona = 0; zona < NumZonasAbertura; ++zona) {
-      LeNaCaixa(kCaixaFixa[zona], FimDoRegistro::Nao);
-      LeNaCaixa(kCaixaMovel[zona]);
+    if (janela_.ConfirmaGeometria() == ResultadoDimensoes::Rejeitada) throw ErroGeometriaRejeitada();
+    for (const ZonaAbertura& zona : ZonasAbertura) {
+      LeNaCaixa(zona.caixaFixa, FimDoRegistro::Nao);
+      LeNaCaixa(zona.caixaMovel);
     }
     janela_.SpeedButton1Click();
 

@@ -9,6 +9,7 @@
 
 #include "engine/cpi.h"
 #include "engine/erros.h"
+#include "engine/procedimento.h"
 #include "engine/projeto.h"
 #include "report/dialogos.h"
 #include "ui/botao_opcao.h"
@@ -48,6 +49,34 @@ QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, 
 }
 
 }  // namespace
+
+// The boxes of rules 3 to 6 and 8, written as the engine forms each value;
+// a rule that cannot be formed shows no number (not one of an earlier
+// project), only the text its boxes start with.
+class PaginaCpi::Valores final : public Acompanhamento {
+ public:
+  explicit Valores(PaginaCpi& pagina) : pagina_(pagina) {}
+  void Mensagem(const std::string& texto) override {
+    pagina_.ctx_.dialogos.Mensagem(QString::fromStdString(texto));
+  }
+  void CpiDaRegra(int regra, const ParCpi& valores) override { pagina_.EscreveRegra(regra, valores); }
+  void CpiEquilibrio(Vento vento, double cpi) override {
+    (vento == Vento::Graus90 ? pagina_.valorCpi2_ : pagina_.valorCpi1_)->setText(Formata(cpi, 4, 2));
+  }
+  void CpiIndisponivel(int regra) override {
+    if (regra == 8) {
+      pagina_.valorCpi1_->setText(QStringLiteral("à calcular"));
+      pagina_.valorCpi2_->setText(QStringLiteral("à calcular"));
+      return;
+    }
+    for (auto& caixas : pagina_.valores_) {
+      for (QLineEdit* caixa : caixas) caixa->setText(QStringLiteral("calc"));
+    }
+  }
+
+ private:
+  PaginaCpi& pagina_;
+};
 
 PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
@@ -143,12 +172,12 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   int n = 0;
   for (QRadioButton* opcao : {cpi1, cpi2, cpi3, cpi4, cpi5, cpi6, cpi7}) {
     ++n;
-    regras_->Adiciona(opcao, [this, n] { ctx_.projeto.OpcaoCpi = n; });
+    regras_->Adiciona(opcao, [this, n] {
+      Valores valores(*this);
+      EscolheRegraCpi(ctx_.projeto, n, valores);
+    });
   }
-  regras_->Adiciona(cpi8, [this] {
-    ctx_.projeto.OpcaoCpi = 8;
-    Cpi_8BClick();
-  });
+  regras_->Adiciona(cpi8, [this] { Cpi_8BClick(); });
 }
 
 void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
@@ -156,73 +185,19 @@ void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
   valores_[regra - 3][1]->setText(Formata(valores.cpi2, 4, 2));
 }
 
-// Rule 8, the wind-90° value first. With defineCpi the values become Cpi2
-// and Cpi1 as each is shown. A rule that cannot be formed shows no number
-// (not one of an earlier project).
-void PaginaCpi::CalculaEquilibrio(bool defineCpi) {
-  Projeto& p = ctx_.projeto;
-  if (!PrecondicaoEquilibrio(p)) {
-    valorCpi1_->setText(QStringLiteral("à calcular"));
-    valorCpi2_->setText(QStringLiteral("à calcular"));
-    return;
-  }
-  const double cpi90 = CalculaCpiEquilibrio(p, Vento::Graus90);
-  valorCpi2_->setText(Formata(cpi90, 4, 2));
-  if (defineCpi) p.Cpi2 = cpi90;
-  const double cpi0 = CalculaCpiEquilibrio(p, Vento::Graus0);
-  valorCpi1_->setText(Formata(cpi0, 4, 2));
-  if (defineCpi) p.Cpi1 = cpi0;
-}
-
 void PaginaCpi::MostraCandidatos() {
-  const Projeto& p = ctx_.projeto;
-  // Without a fixed opening rules 3 to 6 have no value: their boxes go back
-  // to the text they start with.
-  if (MotivoCpiIndisponivel(p, 3).empty()) {
-    EscreveRegra(3, CpiRegraBarlavento(p));
-    EscreveRegra(4, CpiRegraSotavento(p));
-    EscreveRegra(5, CpiRegraSemSuccao(p));
-    EscreveRegra(6, CpiRegraSuccao(p));
-  } else {
-    for (auto& caixas : valores_) {
-      for (QLineEdit* caixa : caixas) caixa->setText(QStringLiteral("calc"));
-    }
-  }
-  CalculaEquilibrio(false);
+  Valores valores(*this);
+  EtapaCandidatosCpi(ctx_.projeto, valores);
 }
 
 void PaginaCpi::Cpi_8BClick() {
-  try {
-    CalculaEquilibrio(true);
-  } catch (const ErroSopralis&) {
-    // The balance has no solution with these openings: the rule's own
-    // message replaces the arithmetic error.
-    ctx_.dialogos.Mensagem(QStringLiteral("Verifique os dados das aberturas!"));
-  }
+  Valores valores(*this);
+  EscolheRegraCpi(ctx_.projeto, 8, valores);
 }
 
-std::string PaginaCpi::MotivoRegraIndisponivel() const {
-  const int regra = regras_->Selecionado();
-  if (regra < 1) return {};
-  return MotivoCpiIndisponivel(ctx_.projeto, regra);
-}
-
-void PaginaCpi::DefineCpi() {
-  Projeto& p = ctx_.projeto;
-  const int regra = regras_->Selecionado();
-  if (regra < 1) return;
-  if (regra == 8) {
-    // Refused like the others when it cannot be formed, never left at the
-    // previous values.
-    const std::string motivo = MotivoCpiIndisponivel(p, 8);
-    if (!motivo.empty()) throw ErroRegraCpi(motivo);
-    CalculaEquilibrio(true);
-    return;
-  }
-  const ParCpi valores = CalculaCpi(p, regra);
-  if (regra >= 3) EscreveRegra(regra, valores);
-  p.Cpi1 = valores.cpi1;
-  p.Cpi2 = valores.cpi2;
+void PaginaCpi::DefineCpi(Recusas& recusas) {
+  Valores valores(*this);
+  EtapaDefineCpi(ctx_.projeto, recusas, valores);
 }
 
 void PaginaCpi::SelecionaCpi(int regra) { regras_->Seleciona(regra); }

@@ -5,7 +5,6 @@
 // choice of Cpi1 and Cpi2.
 
 #include <QWidget>
-#include <string>
 
 #include "ui/pagina.h"
 
@@ -18,6 +17,7 @@ namespace sopralis {
 
 class GrupoOpcoes;
 struct ParCpi;
+struct Recusas;
 
 class PaginaCpi : public QWidget {
   Q_OBJECT
@@ -30,10 +30,8 @@ class PaginaCpi : public QWidget {
   void MostraCandidatos();
   // "Continuar": Cpi1 and Cpi2 from the selected rule, computed again.
   // Throws ErroRegraCpi, with nothing changed, when the rule cannot be
-  // formed for the openings entered.
-  void DefineCpi();
-  // Why the selected rule cannot be formed; empty when it can.
-  std::string MotivoRegraIndisponivel() const;
+  // formed for the openings entered; a failure is kept in `recusas`.
+  void DefineCpi(Recusas& recusas);
 
   // Rule 1..8 as a user's click would (rule 8 runs its computation only
   // when it was not selected); 0 when none is selected.
@@ -52,7 +50,8 @@ class PaginaCpi : public QWidget {
   void PoeCaixasNaLacuna(QGroupBox* grupo, QLabel* memo, const QString& linha, const char* primeira,
                          const char* segunda, QLineEdit** caixas);
   void EscreveRegra(int regra, const ParCpi& valores);
-  void CalculaEquilibrio(bool defineCpi);
+  // The engine's steps write their values and messages through this.
+  class Valores;
 
   ContextoPagina ctx_;
   GrupoOpcoes* regras_;

@@ -8,10 +8,13 @@
 #include <QToolButton>
 
 #include "engine/entradas.h"
+#include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "engine/zonas_abertura.h"
 #include "report/dialogos.h"
 #include "ui/botao_opcao.h"
 #include "ui/caixa_figura.h"
+#include "ui/avisos_janela.h"
 #include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
@@ -23,22 +26,9 @@ namespace sopralis {
 
 namespace {
 
-constexpr const char* kZonas[10] = {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"};
-
-// Fields of the opening areas, in the zone order of the page.
-constexpr double Projeto::*kAberturaFixa[10] = {
-    &Projeto::abertA1_F, &Projeto::abertA2_F, &Projeto::abertA3_F, &Projeto::abertB1_F, &Projeto::abertB2_F,
-    &Projeto::abertB3_F, &Projeto::abertC1_F, &Projeto::abertC2_F, &Projeto::abertD1_F, &Projeto::abertD2_F};
-constexpr double Projeto::*kAberturaMovel[10] = {
-    &Projeto::abertA1_M, &Projeto::abertA2_M, &Projeto::abertA3_M, &Projeto::abertB1_M, &Projeto::abertB2_M,
-    &Projeto::abertB3_M, &Projeto::abertC1_M, &Projeto::abertC2_M, &Projeto::abertD1_M, &Projeto::abertD2_M};
-
-const QString kMensagemAMenorQueB =
-    QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão");
 // The Cpi page repeats it beside its rules.
 const QString kNotaAberturasMoveis =
     QStringLiteral("As aberturas móveis (\"Móvel\") não entram em nenhuma das regras 1 a 8 do Cpi.");
-const QString kMensagemErroDimensional = QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!");
 
 }  // namespace
 
@@ -96,15 +86,12 @@ void PaginaGeometria::MontaAberturas(QWidget* quadro) {
   auto* grupo = Grupo(quadro, QStringLiteral("Área das abeturas"), 266, 20, 192, 300);
   Rotulo(grupo, QStringLiteral("Fixa"), 48, 18);
   Rotulo(grupo, QStringLiteral("Móvel"), 117, 18);
-  for (int zona = 0; zona < 10; ++zona) {
+  for (int zona = 0; zona < NumZonasAbertura; ++zona) {
     const int y = 38 + 25 * zona;
-    const QString nomeZona = QString::fromLatin1(kZonas[zona]);
-    Rotulo(grupo, nomeZona, 10, y + 2);
-    const QByteArray fixa = "abert" + QByteArray(kZonas[zona]) + "_F";
-    const QByteArray movel = "abert" + QByteArray(kZonas[zona]) + "_M";
-    abertura_[zona][0] = Caixa(grupo, fixa.constData(), 36, y, 50, QStringLiteral("0"));
+    Rotulo(grupo, QString::fromLatin1(ZonasAbertura[zona].zona), 10, y + 2);
+    abertura_[zona][0] = Caixa(grupo, ZonasAbertura[zona].caixaFixa, 36, y, 50, QStringLiteral("0"));
     Rotulo(grupo, QStringLiteral("m²"), 89, y + 2);
-    abertura_[zona][1] = Caixa(grupo, movel.constData(), 108, y, 50, QStringLiteral("0"));
+    abertura_[zona][1] = Caixa(grupo, ZonasAbertura[zona].caixaMovel, 108, y, 50, QStringLiteral("0"));
     Rotulo(grupo, QStringLiteral("m²"), 161, y + 2);
   }
   // Below the group: the movable areas go to the report only.
@@ -151,13 +138,12 @@ ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
   p.p = LeCaixaAbs(d_portico_);
   NaCaixaDaEntrada([&] { VerificaDimensoes(p, SeparadorDecimal()); });
 
-  const ResultadoDimensoes resultado = ConfirmaDimensoes(p);
+  AvisosJanela avisos(ctx_.dialogos);
+  const ResultadoDimensoes resultado = EtapaDimensoes(p, avisos);
   if (resultado == ResultadoDimensoes::Rejeitada) {
-    ctx_.dialogos.Mensagem(kMensagemAMenorQueB);
     EsvaziaCaixasGeometria();
     return resultado;
   }
-  if (resultado == ResultadoDimensoes::ErroDimensional) ctx_.dialogos.Mensagem(kMensagemErroDimensional);
 
   compri1_->setText(Formata(p.a1, 4, 2));
   compri2_->setText(Formata(p.a2, 4, 2));
@@ -166,12 +152,12 @@ ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
   QLineEdit* calculada = nullptr;
   if (checkH1_->isChecked()) {
     p.h1 = LeCaixaAbs(alturaT_);
-    CalculaTelhadoPorAltura(p);
+    EtapaTelhado(p);
     calculada = angulo_;
   }
   if (checkAng_->isChecked()) {
     p.beta = LeCaixaAbs(angulo_);
-    CalculaTelhadoPorAngulo(p);
+    EtapaTelhado(p);
     calculada = alturaT_;
   }
   NaCaixaDaEntrada([&] { VerificaGeometriaNasTabelas(p, SeparadorDecimal()); });
@@ -217,8 +203,10 @@ void PaginaGeometria::EsvaziaCaixasGeometria() {
 
 void PaginaGeometria::LeAberturas() {
   Projeto& p = ctx_.projeto;
-  for (int zona = 0; zona < 10; ++zona) p.*kAberturaFixa[zona] = LeCaixaAbs(abertura_[zona][0]);
-  for (int zona = 0; zona < 10; ++zona) p.*kAberturaMovel[zona] = LeCaixaAbs(abertura_[zona][1]);
+  for (int zona = 0; zona < NumZonasAbertura; ++zona)
+    p.*ZonasAbertura[zona].fixa = LeCaixaAbs(abertura_[zona][0]);
+  for (int zona = 0; zona < NumZonasAbertura; ++zona)
+    p.*ZonasAbertura[zona].movel = LeCaixaAbs(abertura_[zona][1]);
 }
 
 void PaginaGeometria::Button3Click() { ConfirmaGeometria(); }

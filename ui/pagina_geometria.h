@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/geometria.h"
+#include "engine/zonas_abertura.h"
 #include "ui/pagina.h"
 
 class QLineEdit;
@@ -60,7 +61,7 @@ class PaginaGeometria : public QWidget {
   ContextoPagina ctx_;
   QLineEdit *largura_, *compri_, *altura_, *alturaT_, *angulo_, *d_portico_;
   QLineEdit *largura1_, *compri1_, *compri2_;
-  QLineEdit* abertura_[10][2];  // zone A1..D2, fixed / movable
+  QLineEdit* abertura_[NumZonasAbertura][2];  // in the order of ZonasAbertura, fixed / movable
   QRadioButton *checkAng_, *checkH1_;
   GrupoOpcoes* modoTelhado_;
   CaixaFigura* galpao_[4];

@@ -2,6 +2,7 @@
 # their helpers; "Ler Arquivo" and "Gravar Arquivo" with the .sld loader
 # that replays the wizard.
 add_library(sopralis_ui STATIC
+  avisos_janela.h
   botao_opcao.cpp
   caixa_figura.cpp
   dados_projeto.cpp

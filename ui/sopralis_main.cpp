@@ -10,10 +10,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "engine/cpe_paredes.h"
-#include "engine/cpe_telhado.h"
 #include "engine/erros.h"
 #include "engine/esforcos.h"
+#include "engine/procedimento.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
 #include "ui/dados_projeto.h"
@@ -264,23 +263,10 @@ void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
 
 void SopralisMain::SpeedButton8Click() {
   MostraPagina(6);
-  try {
-    CalculaCpeParedes(projeto_, SeparadorDecimal());
-    cpeParedes_->DesenhaCpeParedes();
-    CalculaCpeTelhado(projeto_, SeparadorDecimal());
-    cpeTelhado_->DesenhaCpeTelhado();
-  } catch (const ErroForaDaTabela& recusa) {
-    recusaCoeficientes_ = recusa.what();
-    throw;
-  }
-  recusaCoeficientes_.clear();
-}
-
-// After a refusal the external coefficients still belong to an earlier
-// geometry: no internal coefficient, load or report is formed from them
-// until "Continuar" of page 5 runs again with a geometry inside the tables.
-void SopralisMain::VerificaCoeficientes() const {
-  if (!recusaCoeficientes_.empty()) throw ErroForaDaTabela(recusaCoeficientes_);
+  EtapaCpeParedes(projeto_, recusas_, SeparadorDecimal());
+  cpeParedes_->DesenhaCpeParedes();
+  EtapaCpeTelhado(projeto_, recusas_, SeparadorDecimal());
+  cpeTelhado_->DesenhaCpeTelhado();
 }
 
 void SopralisMain::SpeedButton11Click() { TornaCorrente(5); }
@@ -288,7 +274,7 @@ void SopralisMain::SpeedButton10Click() { MostraPagina(7); }
 void SopralisMain::SpeedButton12Click() { TornaCorrente(6); }
 
 void SopralisMain::SpeedButton13Click() {
-  VerificaCoeficientes();
+  VerificaCoeficientes(recusas_);
   MostraPagina(8);
   cpi_->MostraCandidatos();
 }
@@ -299,32 +285,18 @@ void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
 // reason; until this page's "Continuar" succeeds, the later pages refuse
 // with the same words, as after a refusal of the geometry.
 void SopralisMain::SpeedButton14Click() {
-  VerificaCoeficientes();
-  const std::string motivo = cpi_->MotivoRegraIndisponivel();
-  if (!motivo.empty()) {
-    recusaCpi_ = motivo;
-    throw ErroRegraCpi(motivo);
-  }
+  VerificaCoeficientes(recusas_);
+  VerificaRegraCpi(projeto_, recusas_);
   MostraPagina(9);
-  try {
-    cpi_->DefineCpi();
-  } catch (const std::exception& erro) {
-    recusaCpi_ = erro.what();
-    throw;
-  }
-  recusaCpi_.clear();
+  cpi_->DefineCpi(recusas_);
   combinacoes_->DesenhaCombinacoes();
-}
-
-void SopralisMain::VerificaCpi() const {
-  if (!recusaCpi_.empty()) throw ErroRegraCpi(recusaCpi_);
 }
 
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 
 void SopralisMain::SpeedButton26Click() {
-  VerificaCoeficientes();
-  VerificaCpi();
+  VerificaCoeficientes(recusas_);
+  VerificaCpi(recusas_);
   MostraPagina(10);
   salvaArquivo_->setEnabled(true);
   CalculaEsforcos(projeto_);
@@ -338,8 +310,8 @@ void SopralisMain::SpeedButton21Click() {
 }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
-  VerificaCoeficientes();
-  VerificaCpi();
+  VerificaCoeficientes(recusas_);
+  VerificaCpi(recusas_);
   GeraRelatorio();
 }
 
@@ -389,10 +361,8 @@ void SopralisMain::GravaProjeto() { sopralis::GravaProjeto(*this); }
 // report takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
   if (reporte_ == nullptr) return;
-  const FigurasRelatorio figuras{arte_.galpao[0],   figuras_.Cpe_P_0,  figuras_.Cpe_P_90,
-                                 figuras_.Cpe_T_0,  figuras_.Cpe_T_90, figuras_.Resulta1,
-                                 figuras_.Resulta2, figuras_.Resulta3, figuras_.Resulta4};
-  sopralis::GeraRelatorio(projeto_, figuras, *reporte_, dialogos_, SeparadorDecimal());
+  sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao[0], figuras_), *reporte_, dialogos_,
+                          SeparadorDecimal());
 }
 
 }  // namespace sopralis

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/geometria.h"
+#include "engine/procedimento.h"
 #include "engine/projeto.h"
 #include "ui/figuras_janela.h"
 
@@ -126,8 +127,6 @@ class SopralisMain : public QMainWindow {
   void MontaPaginas();
   void LigaNavegacao();
   void Centraliza();
-  void VerificaCoeficientes() const;
-  void VerificaCpi() const;
 
   Dialogos& dialogos_;
   Projeto projeto_;
@@ -152,12 +151,9 @@ class SopralisMain : public QMainWindow {
   QWidget* nota_ = nullptr;
   QWidget* ajuda_ = nullptr;
   TReporte* reporte_ = nullptr;
-  // The refusal of the last external-coefficient calculation, empty when
-  // the coefficients belong to the geometry they were computed for.
-  std::string recusaCoeficientes_;
-  // Why the last "Continuar" of the Cpi page formed no Cpi1 and Cpi2, empty
-  // when they belong to the rule and openings on record.
-  std::string recusaCpi_;
+  // What the engine's steps refuse on: stale external coefficients, a Cpi
+  // rule that could not be formed.
+  Recusas recusas_;
 };
 
 // The window's unit name.

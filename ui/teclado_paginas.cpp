@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/zonas_abertura.h"
 #include "ui/teclado.h"
 
 namespace sopralis {
@@ -28,9 +29,8 @@ struct TecladoPagina {
 // The opening boxes row by row, fixed then movable.
 QStringList Aberturas() {
   QStringList caixas;
-  for (const char* zona : {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"})
-    for (const char* tipo : {"_F", "_M"})
-      caixas << QStringLiteral("abert") + QLatin1String(zona) + QLatin1String(tipo);
+  for (const ZonaAbertura& zona : ZonasAbertura)
+    caixas << QLatin1String(zona.caixaFixa) << QLatin1String(zona.caixaMovel);
   return caixas;
 }
 
