@@ -11,6 +11,9 @@ class QWidget;
 
 namespace sopralis {
 
+// The answer to "save before leaving?".
+enum class RespostaSalvar { Salvar, Descartar, Cancelar };
+
 struct EscolhaArquivo {
   QString nome;    // full file name; empty when the user cancelled
   int filtro = 0;  // index of the chosen file type in the list given
@@ -34,6 +37,12 @@ class Dialogos {
 
   // Shows a window modally and returns when it is closed.
   virtual void MostraModal(QWidget* janela) = 0;
+
+  // Modal questions with the application title as caption: "Salvar",
+  // "Descartar" and "Cancelar"; and `confirmar` or "Cancelar" (true for
+  // the first). Where nobody can answer, the safe answer is to cancel.
+  virtual RespostaSalvar PerguntaSalvar(const QString& texto);
+  virtual bool Confirma(const QString& texto, const QString& confirmar);
 };
 
 class DialogosQt final : public Dialogos {
@@ -44,6 +53,8 @@ class DialogosQt final : public Dialogos {
   EscolhaArquivo Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
                         const QString& sufixoPadrao) override;
   void MostraModal(QWidget* janela) override;
+  RespostaSalvar PerguntaSalvar(const QString& texto) override;
+  bool Confirma(const QString& texto, const QString& confirmar) override;
 };
 
 }  // namespace sopralis

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -37,6 +38,44 @@ EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString
 }
 
 }  // namespace
+
+RespostaSalvar Dialogos::PerguntaSalvar(const QString&) { return RespostaSalvar::Cancelar; }
+bool Dialogos::Confirma(const QString&, const QString&) { return false; }
+
+namespace {
+
+QString Linhas(const QString& texto) {
+  QString linhas = texto;
+  linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return linhas;
+}
+
+}  // namespace
+
+RespostaSalvar DialogosQt::PerguntaSalvar(const QString& texto) {
+  QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), Linhas(texto), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+  QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
+  QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
+  QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  caixa.setDefaultButton(salvar);
+  caixa.setEscapeButton(cancelar);
+  caixa.exec();
+  if (caixa.clickedButton() == salvar) return RespostaSalvar::Salvar;
+  if (caixa.clickedButton() == descartar) return RespostaSalvar::Descartar;
+  return RespostaSalvar::Cancelar;
+}
+
+bool DialogosQt::Confirma(const QString& texto, const QString& confirmar) {
+  QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), Linhas(texto), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+  QPushButton* sim = caixa.addButton(confirmar, QMessageBox::AcceptRole);
+  QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  caixa.setDefaultButton(cancelar);
+  caixa.setEscapeButton(cancelar);
+  caixa.exec();
+  return caixa.clickedButton() == sim;
+}
 
 void DialogosQt::Mensagem(const QString& texto) {
   QString linhas = texto;

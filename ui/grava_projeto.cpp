@@ -56,21 +56,22 @@ EntradasSld EntradasDaJanela(const SopralisMain& janela) {
 
 }  // namespace
 
-void GravaProjeto(SopralisMain& janela) {
+bool GravaProjeto(SopralisMain& janela) {
   const EscolhaArquivo escolha =
       janela.dialogos().Salvar(&janela, QStringLiteral("Salvar dados do Sopralis em arquivo"),
                                {QStringLiteral("SopralisData (*.sld)")}, QStringLiteral("sld"));
-  if (escolha.cancelado()) return;
-  GravaProjetoEmArquivo(janela, escolha.nome);
+  if (escolha.cancelado()) return false;
+  return GravaProjetoEmArquivo(janela, escolha.nome);
 }
 
-bool GravaProjetoEmArquivo(const SopralisMain& janela, const QString& nome) {
+bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome) {
   const std::string caminho = QFile::encodeName(nome).toStdString();
   std::string explicacao;
   try {
     const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal()) +
                                  EscreveIdentificacao(janela.projeto().identificacao);
     GravaArquivoAtomico(caminho, conteudo);
+    janela.ProjetoGravadoOuLido(nome);
     return true;
   } catch (const ErroArquivo& erro) {
     explicacao = erro.Explicacao();

@@ -11,13 +11,14 @@ namespace sopralis {
 class SopralisMain;
 
 // The toolbar's "Gravar Arquivo": the save dialog, then GravaProjetoEmArquivo.
-// A cancelled dialog does nothing.
-void GravaProjeto(SopralisMain& janela);
+// A cancelled dialog does nothing. True when the file was written.
+bool GravaProjeto(SopralisMain& janela);
 
 // Every box is read first; the file is then written whole through a
 // temporary, so that a box that holds no number or a file that cannot be
 // written leaves an earlier file as it was. On a failure shows "Erro na
-// gravação do arquivo " followed by `nome` and returns false.
-bool GravaProjetoEmArquivo(const SopralisMain& janela, const QString& nome);
+// gravação do arquivo " followed by `nome` and returns false. A file
+// written becomes the project's file (the window's title names it).
+bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome);
 
 }  // namespace sopralis

@@ -132,6 +132,7 @@ ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
     janela.projetoParaCarga().identificacao = conteudo.identificacao;
     LeitorSld leitor(std::move(conteudo.numeros));
     Carga(janela, leitor).Executa();
+    janela.ProjetoGravadoOuLido(nome);
     resultado.concluida = true;
     return resultado;
   } catch (const ErroArquivo& erro) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "engine/fator_s2.h"
 #include "engine/projeto.h"
@@ -136,9 +137,12 @@ void PaginaFatorS2::EscolheClasse(const char* classe) {
 }
 
 void PaginaFatorS2::Button2Click() {
+  bool sucesso = false;
+  const auto aviso = qScopeGuard([&] { emit CalculoTerminado(sucesso); });
   CalculaS2(ctx_.projeto);
   valorS2_->setText(Formata(ctx_.projeto.S2, 3, 2));
   vaiS3_->setEnabled(true);
+  sucesso = true;
 }
 
 void PaginaFatorS2::categoria1Click() { EscolheCategoria(1); }

@@ -33,6 +33,9 @@ class PaginaFatorS2 : public QWidget {
   QPushButton* voltar() const { return voltar_; }
   QPushButton* continuar() const { return vaiS3_; }
 
+ signals:
+  void CalculoTerminado(bool sucesso);
+
  public slots:
   void categoria1Click();
   void categoria2Click();
@@ -42,7 +45,7 @@ class PaginaFatorS2 : public QWidget {
   void classeAClick();
   void classeBClick();
   void classeCClick();
-  void Button2Click();  // CalculaS2
+  void Button2Click();  // CalculaS2; ends with CalculoTerminado
 
  private:
   void MontaCategorias(QWidget* quadro);

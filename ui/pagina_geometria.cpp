@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "engine/entradas.h"
@@ -129,6 +130,8 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
 }
 
 ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
+  bool aceita = false;
+  const auto aviso = qScopeGuard([&] { emit ConfirmacaoTerminada(aceita); });
   // The openings lead on only with a geometry this confirmation accepted.
   continuar_->setEnabled(false);
   Projeto& p = ctx_.projeto;
@@ -164,6 +167,7 @@ ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
   if (calculada == angulo_) angulo_->setText(Formata(p.beta, 6, 2));
   if (calculada == alturaT_) alturaT_->setText(Formata(p.h1, 4, 2));
   continuar_->setEnabled(true);
+  aceita = true;
   return resultado;
 }
 

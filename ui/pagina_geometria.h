@@ -41,6 +41,10 @@ class PaginaGeometria : public QWidget {
   int IndiceFigura() const { return indiceFigura_; }
   QPushButton* continuar() const { return continuar_; }
 
+ signals:
+  // Every confirmation ends with this: accepted, or refused or failed.
+  void ConfirmacaoTerminada(bool aceita);
+
  public slots:
   void Button3Click();
   void Check_angClick();

@@ -24,7 +24,10 @@ add_library(sopralis_ui STATIC
   pagina_geometria.cpp
   pagina_resultados.cpp
   pagina_velocidade_basica.cpp
+  paginas_desatualizadas.cpp
   protecao.cpp
+  recalcula.cpp
+  saida.cpp
   sopralis_main.cpp
   teclado.cpp
   teclado_paginas.cpp

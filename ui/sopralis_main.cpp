@@ -1,10 +1,13 @@
 #include "ui/sopralis_main.h"
 
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -30,7 +33,10 @@
 #include "ui/pagina_geometria.h"
 #include "ui/pagina_resultados.h"
 #include "ui/pagina_velocidade_basica.h"
+#include "ui/paginas_desatualizadas.h"
 #include "ui/protecao.h"
+#include "ui/recalcula.h"
+#include "ui/saida.h"
 #include "ui/teclado_paginas.h"
 
 namespace sopralis {
@@ -50,6 +56,7 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai)
   MontaBarraFerramentas();
   MontaPaginas();
   LigaNavegacao();
+  AcompanhaPassos();
   MontaTecladoDasPaginas(this);
   Centraliza();
 }
@@ -94,6 +101,11 @@ void SopralisMain::MontaBarraFerramentas() {
   salvaArquivo_->setEnabled(false);
   botao("DadosProjeto", QStringLiteral("&Dados do projeto"), QStyle::SP_FileDialogInfoView,
         &SopralisMain::DadosProjetoClick);
+  auto* recalcular = botao("Recalcular", QStringLiteral("R&ecalcular"), QStyle::SP_BrowserReload,
+                           &SopralisMain::RecalcularClick);
+  recalcular->setToolTip(QStringLiteral("Refaz os cálculos com os dados como estão (F5)"));
+  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  connect(f5, &QShortcut::activated, recalcular, &QToolButton::click);
   separador();
   botao("SpeedButton30", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton,
         &SopralisMain::SpeedButton30Click);
@@ -177,6 +189,35 @@ void SopralisMain::LigaNavegacao() {
   liga(resultados_->dadosProjeto(), &SopralisMain::DadosProjetoClick);
 }
 
+// The calculating steps report how they ended, so that the pages showing
+// results of inputs changed since are marked out of date.
+void SopralisMain::AcompanhaPassos() {
+  desatualizadas_ = new PaginasDesatualizadas(this, abas_);
+  connect(geometria_, &PaginaGeometria::ConfirmacaoTerminada, desatualizadas_,
+          [this](bool aceita) { desatualizadas_->Terminou(Passo::Confirmar, aceita); });
+  connect(fatorS2_, &PaginaFatorS2::CalculoTerminado, desatualizadas_,
+          [this](bool sucesso) { desatualizadas_->Terminou(Passo::S2, sucesso); });
+  connect(desatualizadas_, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
+}
+
+void SopralisMain::ProjetoGravadoOuLido(const QString& arquivo) {
+  arquivo_ = arquivo;
+  alterado_ = false;
+  setWindowTitle(QStringLiteral("Sopralis - ") + QFileInfo(arquivo).fileName());
+}
+
+bool SopralisMain::GravacaoHabilitada() const { return salvaArquivo_->isEnabled(); }
+
+void SopralisMain::closeEvent(QCloseEvent* evento) {
+  bool pode = false;
+  Protege(dialogos_, [&] { pode = PodeSair(*this); });
+  if (pode) {
+    evento->accept();
+  } else {
+    evento->ignore();
+  }
+}
+
 void SopralisMain::Centraliza() {
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     const QRect area = tela->availableGeometry();
@@ -234,6 +275,7 @@ int SopralisMain::CpiSelecionada() const { return cpi_->CpiSelecionada(); }
 // --- "Voltar" and "Continuar" -------------------------------------------------
 
 void SopralisMain::SpeedButton1Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::Aberturas);
   geometria_->LeAberturas();
   MostraPagina(2);
 }
@@ -241,6 +283,7 @@ void SopralisMain::SpeedButton1Click() {
 void SopralisMain::SpeedButton3Click() { TornaCorrente(1); }
 
 void SopralisMain::SpeedButton2Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::VelocidadeBasica);
   velocidade_->LeVelocidadeBasica();
   MostraPagina(3);
 }
@@ -248,6 +291,7 @@ void SopralisMain::SpeedButton2Click() {
 void SopralisMain::SpeedButton5Click() { TornaCorrente(2); }
 
 void SopralisMain::SpeedButton4Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::Classe);
   MostraPagina(4);
   fatorS2_->DefineClasse();
 }
@@ -262,6 +306,7 @@ void SopralisMain::VaiS3Click() {
 void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
 
 void SopralisMain::SpeedButton8Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::Cpe);
   MostraPagina(6);
   EtapaCpeParedes(projeto_, recusas_, SeparadorDecimal());
   cpeParedes_->DesenhaCpeParedes();
@@ -274,6 +319,7 @@ void SopralisMain::SpeedButton10Click() { MostraPagina(7); }
 void SopralisMain::SpeedButton12Click() { TornaCorrente(6); }
 
 void SopralisMain::SpeedButton13Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::Candidatos);
   VerificaCoeficientes(recusas_);
   MostraPagina(8);
   cpi_->MostraCandidatos();
@@ -285,6 +331,7 @@ void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
 // reason; until this page's "Continuar" succeeds, the later pages refuse
 // with the same words, as after a refusal of the geometry.
 void SopralisMain::SpeedButton14Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::Combinacoes);
   VerificaCoeficientes(recusas_);
   VerificaRegraCpi(projeto_, recusas_);
   MostraPagina(9);
@@ -295,6 +342,7 @@ void SopralisMain::SpeedButton14Click() {
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 
 void SopralisMain::SpeedButton26Click() {
+  const auto etapa = desatualizadas_->Inicia(Passo::Esforcos);
   VerificaCoeficientes(recusas_);
   VerificaCpi(recusas_);
   MostraPagina(10);
@@ -312,6 +360,7 @@ void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   VerificaCoeficientes(recusas_);
   VerificaCpi(recusas_);
+  desatualizadas_->VerificaRelatorio();
   GeraRelatorio();
 }
 
@@ -320,6 +369,7 @@ void SopralisMain::Button4Click() {
 void SopralisMain::SpeedButton33Click() { LeProjeto(); }
 void SopralisMain::SalvaArquivoClick() { GravaProjeto(); }
 void SopralisMain::SpeedButton30Click() { close(); }
+void SopralisMain::RecalcularClick() { Recalcula(*this); }
 
 void SopralisMain::DadosProjetoClick() {
   // One dialog at a time, created when asked for and gone when closed.

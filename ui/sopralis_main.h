@@ -30,6 +30,7 @@ class PaginaCpi;
 class PaginaCombinacoes;
 class PaginaEsforcos;
 class PaginaResultados;
+class PaginasDesatualizadas;
 
 class SopralisMain : public QMainWindow {
   Q_OBJECT
@@ -75,11 +76,19 @@ class SopralisMain : public QMainWindow {
   int GrupoSelecionado() const;
   int CpiSelecionada() const;
 
+  // The project's file, once saved or loaded (empty before), and whether a
+  // box or option changed since then; the title names the file.
+  QString ArquivoDoProjeto() const { return arquivo_; }
+  bool ProjetoAlterado() const { return alterado_; }
+  void ProjetoGravadoOuLido(const QString& arquivo);
+  bool GravacaoHabilitada() const;
+
   PaginaGeometria* paginaGeometria() const { return geometria_; }
   PaginaFatorS1* paginaFatorS1() const { return fatorS1_; }
   PaginaFatorS2* paginaFatorS2() const { return fatorS2_; }
   PaginaFatorS3* paginaFatorS3() const { return fatorS3_; }
   PaginaCpi* paginaCpi() const { return cpi_; }
+  const PaginasDesatualizadas& desatualizadas() const { return *desatualizadas_; }
 
  public slots:
   // "Voltar" and "Continuar" of the pages, in page order, and "Gerar
@@ -115,8 +124,12 @@ class SopralisMain : public QMainWindow {
   void SpeedButton32Click();  // "Ajuda"
   void SpeedButton24Click();  // "Sobre o Programa"
   void DadosProjetoClick();   // "Dados do projeto" (also on page 11)
+  void RecalcularClick();     // "Recalcular" (F5)
 
  protected:
+  // "Sair" and the close box: asks before anything typed is lost.
+  void closeEvent(QCloseEvent* evento) override;
+
   // Hooks of the project file and the report.
   virtual void LeProjeto();
   virtual void GravaProjeto();
@@ -126,6 +139,7 @@ class SopralisMain : public QMainWindow {
   void MontaBarraFerramentas();
   void MontaPaginas();
   void LigaNavegacao();
+  void AcompanhaPassos();
   void Centraliza();
 
   Dialogos& dialogos_;
@@ -146,6 +160,7 @@ class SopralisMain : public QMainWindow {
   PaginaCombinacoes* combinacoes_ = nullptr;
   PaginaEsforcos* esforcos_ = nullptr;
   PaginaResultados* resultados_ = nullptr;
+  PaginasDesatualizadas* desatualizadas_ = nullptr;
 
   QWidget* sobre_ = nullptr;
   QWidget* nota_ = nullptr;
@@ -154,6 +169,8 @@ class SopralisMain : public QMainWindow {
   // What the engine's steps refuse on: stale external coefficients, a Cpi
   // rule that could not be formed.
   Recusas recusas_;
+  QString arquivo_;
+  bool alterado_ = false;
 };
 
 // The window's unit name.

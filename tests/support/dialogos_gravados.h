@@ -25,6 +25,11 @@ class DialogosGravados final : public Dialogos {
   QList<Pedido> pedidosAbrir, pedidosSalvar;
   QList<EscolhaArquivo> respostasAbrir, respostasSalvar;
   QList<QWidget*> modais;
+  // Questions asked, in order, and the answers queued for them (cancel
+  // when none is queued).
+  QStringList perguntas;
+  QList<RespostaSalvar> respostasSalvarAntes;
+  QList<bool> respostasConfirma;
 
   void Mensagem(const QString& texto) override { mensagens << texto; }
   EscolhaArquivo Abrir(QWidget*, const QString& titulo, const QStringList& filtros,
@@ -40,6 +45,14 @@ class DialogosGravados final : public Dialogos {
   void MostraModal(QWidget* janela) override {
     modais << janela;
     janela->show();
+  }
+  RespostaSalvar PerguntaSalvar(const QString& texto) override {
+    perguntas << texto;
+    return respostasSalvarAntes.isEmpty() ? RespostaSalvar::Cancelar : respostasSalvarAntes.takeFirst();
+  }
+  bool Confirma(const QString& texto, const QString&) override {
+    perguntas << texto;
+    return !respostasConfirma.isEmpty() && respostasConfirma.takeFirst();
   }
 };
 

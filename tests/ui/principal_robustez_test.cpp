@@ -56,7 +56,8 @@ bool MensagemConhecida(const QString& m) {
       QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão"),
       QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!")};
   return exatas.contains(m) || conversao.match(m).hasMatch() || recusada.match(m).hasMatch() ||
-         m.contains(QStringLiteral("fora da tabela"));
+         m.contains(QStringLiteral("fora da tabela")) ||
+         m.startsWith(QStringLiteral("O relatório não foi gerado: há páginas desatualizadas ("));
 }
 
 bool MostraInfinitoOuNaN(const QString& texto) {
