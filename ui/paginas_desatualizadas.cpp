@@ -110,6 +110,7 @@ PaginasDesatualizadas::PaginasDesatualizadas(QWidget* janela, QTabWidget* abas) 
 void PaginasDesatualizadas::Terminou(Passo passo, bool sucesso) {
   const int i = Indice(passo);
   rodou_[i] = true;
+  if (sucesso) produziu_[i] = true;
   atual_[i] = sucesso && (i == 0 || atual_[i - 1]);
   // A step that ran again on unchanged inputs leaves the later results as
   // they were; one that failed may have changed part of its own.
@@ -127,8 +128,9 @@ void PaginasDesatualizadas::Editou(Passo primeiro) {
 bool PaginasDesatualizadas::Atual(Passo passo) const { return atual_[Indice(passo)]; }
 
 bool PaginasDesatualizadas::PaginaDesatualizada(int pagina) const {
+  // A step that never produced a result leaves its page blank, not stale.
   for (Passo p : PassosDaPagina(pagina))
-    if (rodou_[Indice(p)] && !atual_[Indice(p)]) return true;
+    if (produziu_[Indice(p)] && !atual_[Indice(p)]) return true;
   return false;
 }
 

@@ -76,6 +76,7 @@ class PaginasDesatualizadas : public QObject {
 
   QTabWidget* abas_;
   std::array<bool, NumPassos> rodou_{};
+  std::array<bool, NumPassos> produziu_{};  // succeeded at least once
   std::array<bool, NumPassos> atual_{};
 };
 

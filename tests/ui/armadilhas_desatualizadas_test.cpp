@@ -46,6 +46,7 @@ class ArmadilhasDesatualizadas : public QObject {
   }
   void edicaoMarcaAsPaginasSeguintes_data();
   void edicaoMarcaAsPaginasSeguintes();
+  void semResultadoAnteriorNadaFicaMarcado();
   void relatorioRecusadoEnquantoDesatualizado();
   void continuarRefazOsPassos();
   void recalcularRefazSemReescreverAsCaixas();
@@ -86,6 +87,24 @@ void ArmadilhasDesatualizadas::edicaoMarcaAsPaginasSeguintes() {
   QCOMPARE(j.habilitado("BitBtn1"), !marcadas.contains(6));
   QCOMPARE(j.habilitado("BitBtn6"), !marcadas.contains(9));
   QCOMPARE(j.habilitado("BitBtn10"), !marcadas.contains(10));
+}
+
+// A page that never showed a result has nothing out of date: the first
+// confirmation refused leaves page 1 without a banner; once a result was
+// shown, a later refusal marks it.
+void ArmadilhasDesatualizadas::semResultadoAnteriorNadaFicaMarcado() {
+  JanelaCarga j;
+  DigitaGeometriaExemplo(j);
+  j.digita("largura", QStringLiteral("0"));
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QCOMPARE(PaginasComFaixa(j), QList<int>{});
+  DigitaGeometriaExemplo(j);
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(PaginasComFaixa(j), QList<int>{});
+  j.digita("largura", QStringLiteral("0"));
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(PaginasComFaixa(j), QList<int>{1});
 }
 
 void ArmadilhasDesatualizadas::relatorioRecusadoEnquantoDesatualizado() {
