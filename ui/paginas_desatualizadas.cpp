@@ -71,15 +71,19 @@ const QString kAvisoGeometria = QStringLiteral(
     "Medidas alteradas depois de \"Confirmar\": a1, a2, b1 e o telhado estão desatualizados.\n"
     "Use \"Confirmar\" ou \"Recalcular\" (F5).");
 
+// The load pictures fill page 10 down to its buttons: there the banner is
+// one short line between the two lower "Copiar".
+const QString kAvisoCurto = QStringLiteral("Desatualizada: use \"Recalcular\" (F5).");
+
 QLabel* Faixa(QWidget* pagina, int numero) {
   auto* faixa = pagina->findChild<QLabel*>(QStringLiteral("AvisoDesatualizada"), Qt::FindDirectChildrenOnly);
   if (faixa != nullptr) return faixa;
-  faixa = new QLabel(numero == 1 ? kAvisoGeometria : kAviso, pagina);
+  faixa = new QLabel(numero == 1 ? kAvisoGeometria : numero == 10 ? kAvisoCurto : kAviso, pagina);
   faixa->setObjectName(QStringLiteral("AvisoDesatualizada"));
   faixa->setStyleSheet(
       QStringLiteral("QLabel { background: #fff3b0; color: #7a2e00; border: 1px solid #d08a00; padding: 2px 6px; }"));
-  faixa->setGeometry(10, 482, 560, 34);
-  faixa->setWordWrap(true);
+  faixa->setGeometry(numero == 10 ? QRect(94, 492, 280, 23) : QRect(10, 482, 560, 34));
+  faixa->setWordWrap(numero != 10);
   faixa->hide();
   return faixa;
 }
