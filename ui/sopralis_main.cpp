@@ -380,6 +380,10 @@ void SopralisMain::DadosProjetoClick() {
   }
   auto* dialogo = new TDadosProjeto(projeto_.identificacao, this);
   dialogo->setAttribute(Qt::WA_DeleteOnClose);
+  // The identification is saved with the project: a change counts on exit.
+  connect(dialogo, &QDialog::accepted, this, [this, antes = projeto_.identificacao] {
+    if (!(projeto_.identificacao == antes)) alterado_ = true;
+  });
   dialogos_.MostraModal(dialogo);
 }
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "carga_apoio.h"
+#include "ui/dados_projeto.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -27,6 +28,7 @@ class ArmadilhasSaida : public QObject {
   void depoisDeGravarPerguntaSeSalva();
   void salvarQueNaoGravaNaoSai();
   void tituloNomeiaOArquivoGravadoOuLido();
+  void identificacaoAlteradaConta();
 };
 
 void ArmadilhasSaida::semNadaDigitadoSaiSemPerguntar() {
@@ -119,6 +121,29 @@ void ArmadilhasSaida::tituloNomeiaOArquivoGravadoOuLido() {
   QCOMPARE(k.janela().windowTitle(), QStringLiteral("Sopralis - exemplo.sld"));
   QVERIFY(k.janela().close());
   QVERIFY(k.dialogos.perguntas.isEmpty());
+}
+
+// The identification is saved with the project: changing it by "OK" asks
+// on exit like a box; "Cancelar" or "OK" without a change does not.
+void ArmadilhasSaida::identificacaoAlteradaConta() {
+  JanelaCarga j;
+  j.carrega(Dados("exemplo.sld"));
+  QVERIFY(!j.janela().ProjetoAlterado());
+  const auto abre = [&j] {
+    j.janela().DadosProjetoClick();
+    return j.janela().findChild<TDadosProjeto*>();
+  };
+  TDadosProjeto* d = abre();
+  QVERIFY(d != nullptr);
+  QTest::mouseClick(d->findChild<QAbstractButton*>("OK"), Qt::LeftButton);
+  QVERIFY(!j.janela().ProjetoAlterado());
+  QTRY_VERIFY(j.janela().findChild<TDadosProjeto*>() == nullptr);
+  d = abre();
+  d->findChild<QLineEdit*>("obra")->setText(QStringLiteral("Galpão Norte"));
+  QTest::mouseClick(d->findChild<QAbstractButton*>("OK"), Qt::LeftButton);
+  QVERIFY(j.janela().ProjetoAlterado());
+  QVERIFY(!j.janela().close());
+  QCOMPARE(j.dialogos.perguntas.size(), 1);
 }
 
 QTEST_MAIN(ArmadilhasSaida)
