@@ -1,12 +1,25 @@
 #include "ui/recalcula.h"
 
 #include <QLineEdit>
+#include <QTabWidget>
 #include <functional>
 #include <vector>
 
+#include "ui/erro_na_caixa.h"
 #include "ui/sopralis_main.h"
 
 namespace sopralis {
+
+namespace {
+
+int PaginaDe(const SopralisMain& janela, const QWidget* controle) {
+  const auto* abas = janela.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+  for (int i = 0; abas != nullptr && i < abas->count(); ++i)
+    if (abas->widget(i)->isAncestorOf(controle)) return i + 1;
+  return janela.PaginaCorrente();
+}
+
+}  // namespace
 
 void Recalcula(SopralisMain& janela) {
   const int pagina = janela.PaginaCorrente();
@@ -44,9 +57,18 @@ void Recalcula(SopralisMain& janela) {
       {10, sempre([&] { j.SpeedButton26Click(); })},
       {11, sempre([&] { j.SpeedButton21Click(); })},
   };
-  for (const auto& [destino, operacao] : passos) {
-    if (!j.PaginaVisivel(destino)) break;
-    if (!operacao()) return;
+  try {
+    for (const auto& [destino, operacao] : passos) {
+      if (!j.PaginaVisivel(destino)) break;
+      if (!operacao()) {
+        j.TornaCorrente(destino);
+        return;
+      }
+    }
+  } catch (const ErroNaCaixa& erro) {
+    // The box at fault may sit on a page other than the one in view.
+    if (erro.caixa() != nullptr) j.TornaCorrente(PaginaDe(j, erro.caixa()));
+    throw;
   }
   j.TornaCorrente(pagina);
 }

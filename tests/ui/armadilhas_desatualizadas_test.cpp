@@ -218,6 +218,22 @@ void ArmadilhasDesatualizadas::recalcularParaNaRecusa() {
   QCOMPARE(j.paginaCorrente(), 2);
   QCOMPARE(j.janela().focusWidget()->objectName(), QStringLiteral("Vbasica"));
   QCOMPARE(PaginasComFaixa(j), (QList<int>{4, 6, 7, 8, 9, 10, 11}));
+  // A box of page 1 at fault brings page 1 into view, and a geometry
+  // refused for a < b, which empties the boxes, too.
+  j.digita("Vbasica", QStringLiteral("35"));
+  j.vaiParaAba(1);
+  j.digita("altura", QStringLiteral("x"));
+  j.vaiParaAba(9);
+  Recalcular(j);
+  QCOMPARE(j.paginaCorrente(), 1);
+  QCOMPARE(j.janela().focusWidget()->objectName(), QStringLiteral("altura"));
+  DigitaGeometriaExemplo(j);
+  j.digita("largura", QStringLiteral("40"));
+  j.vaiParaAba(9);
+  Recalcular(j);
+  QCOMPARE(j.paginaCorrente(), 1);
+  QVERIFY(j.texto("largura").isEmpty());
+  QCOMPARE(j.dialogos.mensagens.size(), 3);
 }
 
 // A loading that stops half way leaves the pages after it marked, not
