@@ -8,12 +8,13 @@ int ExecutaComposicaoTest(int argc, char** argv);
 int ExecutaJanelaTest(int argc, char** argv);
 int ExecutaArquivosTest(int argc, char** argv);
 int ExecutaImpressaoMemoriaTest(int argc, char** argv);
+int ExecutaTabelaResultadosTest(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int falhas = 0;
   for (auto executa : {ExecutaReguaTest, ExecutaComposicaoTest, ExecutaJanelaTest, ExecutaArquivosTest,
-                       ExecutaImpressaoMemoriaTest})
+                       ExecutaImpressaoMemoriaTest, ExecutaTabelaResultadosTest})
     falhas += executa(argc, argv);
   return falhas == 0 ? 0 : 1;
 }

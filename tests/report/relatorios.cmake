@@ -8,6 +8,7 @@ add_executable(relatorios_tests
   janela_test.cpp
   main_relatorios.cpp
   regua_test.cpp
+  tabela_resultados_test.cpp
 )
 target_link_libraries(relatorios_tests PRIVATE sopralis_report sopralis_test_support Qt6::Test)
 add_test(NAME relatorios_tests COMMAND relatorios_tests)

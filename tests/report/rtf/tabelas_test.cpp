@@ -218,3 +218,28 @@ TEST(PaginaRtf, CabecalhoERodapeDoRelatorioComposto) {
 
 }  // namespace
 }  // namespace sopralis::teste
+
+namespace sopralis::teste {
+namespace {
+
+// Uma tabela de duas linhas gravada pelo LibreOffice (de um HTML com borda).
+TEST(TabelasRtf, ArquivoDoLibreOffice) {
+  const auto d = LeDocumento(LeDado(QStringLiteral("libreoffice_tabela.rtf")));
+  const auto tabelas = TabelasDe(*d);
+  ASSERT_EQ(tabelas.size(), 1u);
+  QTextTable* t = tabelas[0];
+  ASSERT_EQ(t->rows(), 2);
+  ASSERT_EQ(t->columns(), 2);
+  EXPECT_EQ(TextoCelula(t, 0, 0), QStringLiteral("Caso"));
+  EXPECT_EQ(TextoCelula(t, 0, 1), QStringLiteral("Carga (kN/m)"));
+  EXPECT_EQ(TextoCelula(t, 1, 0), QStringLiteral("Vento 0°"));
+  EXPECT_EQ(TextoCelula(t, 1, 1), QStringLiteral("-2.961"));
+  EXPECT_GT(t->format().border(), 0);
+  const std::vector<QString> fora = TextoFora(*d);
+  ASSERT_GE(fora.size(), 2u);
+  EXPECT_EQ(fora.front(), QStringLiteral("Antes"));
+  EXPECT_EQ(fora.back(), QStringLiteral("Depois"));
+}
+
+}  // namespace
+}  // namespace sopralis::teste
