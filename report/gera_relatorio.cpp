@@ -319,8 +319,8 @@ FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
 }
 
 void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador) {
-  const FigurasRelatorio figuras =
-      FigurasDoRelatorio(DesenhaGalpao(1), DesenhaFigurasDoProjeto(projeto, separador));
+  static const QImage galpao = DesenhaGalpao(1);  // drawn once per run
+  const FigurasRelatorio figuras = FigurasDoRelatorio(galpao, DesenhaFigurasDoProjeto(projeto, separador));
   DestinoDocumento destino(documento);
   ComporRelatorio(projeto, figuras, destino, separador);
 }
