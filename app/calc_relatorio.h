@@ -11,7 +11,6 @@ class QTextDocument;
 
 namespace sopralis {
 
-
 // Whether some export format of the report window writes this extension.
 bool ExtensaoDeRelatorio(const QString& saida);
 

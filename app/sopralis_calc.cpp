@@ -71,7 +71,8 @@ class Lote {
     // Every message of a completed loading was shown without stopping it.
     if (args_.json) {
       Escreve(stdout, QString::fromLatin1(jsonEscritos_ ? ",\n" : "\n"));
-      Escreve(stdout, QString::fromStdString(ProjetoParaJson(calculo.projeto, nome.toStdString(), calculo.mensagens)));
+      Escreve(stdout, QString::fromStdString(
+                          ProjetoParaJson(calculo.projeto, nome.toStdString(), calculo.mensagens)));
       ++jsonEscritos_;
     } else {
       Escreve(stdout, ResumoProjeto(calculo.projeto, arquivo, DeUtf8(calculo.mensagens)) + QLatin1Char('\n'));

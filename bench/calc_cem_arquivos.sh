@@ -1,14 +1,22 @@
 #!/bin/sh
 # Wall time of sopralis-calc over a hundred project files in one run.
 # Usage: bench/calc_cem_arquivos.sh path/to/sopralis-calc [--json|--relatorio X.pdf ...]
+#        bench/calc_cem_arquivos.sh --gera DIR   (only writes the files into DIR,
+#        e.g. to time two builds side by side with farm-bench --vs)
 # The files vary the example building (dimensions, V0, options); hyperfine
 # is used when installed, otherwise one timed run with date.
 set -eu
-calc=${1:?usage: $0 path/to/sopralis-calc [options]}
-shift
-pasta=$(mktemp -d)
-trap 'rm -rf "$pasta"' EXIT INT TERM
 export LC_ALL=C
+if [ "${1:-}" = "--gera" ]; then
+  pasta=${2:?usage: $0 --gera DIR}
+  mkdir -p "$pasta"
+  calc=
+else
+  calc=${1:?usage: $0 path/to/sopralis-calc [options]}
+  shift
+  pasta=$(mktemp -d)
+  trap 'rm -rf "$pasta"' EXIT INT TERM
+fi
 
 i=0
 while [ "$i" -lt 100 ]; do
@@ -34,6 +42,8 @@ while [ "$i" -lt 100 ]; do
   } > "$pasta/p$(printf %03d "$i").sld"
   i=$(( i + 1 ))
 done
+
+[ -n "$calc" ] || exit 0
 
 if command -v hyperfine >/dev/null 2>&1; then
   hyperfine --warmup 1 --runs 5 "\"$calc\" $* \"$pasta\"/*.sld > /dev/null"

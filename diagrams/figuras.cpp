@@ -27,7 +27,10 @@ Figuras CriaFiguras() {
 }
 
 Figuras DesenhaFigurasDoProjeto(const Projeto& projeto, char separador) {
-  Figuras f = CriaFiguras();
+  // The templates never change: drawn once per run, then shared (a QImage
+  // copy is its own only once written on).
+  static const Figuras modelos = CriaFiguras();
+  Figuras f = modelos;
   DesenhaCpeParedes(f, projeto, separador);
   DesenhaCpeTelhado(f, projeto, separador);
   DesenhaCombinacoes(f, projeto, separador);

@@ -44,18 +44,22 @@ void CalculaS1(Projeto& p) {
   const double folga = 2.5 - r;
 
   if (theta < TaludeInicioTangente) {
-    const double s1em6 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(TaludeInicioTangente - TaludeSemEfeito)));
-    const double s1 = verificacao::Finito(((theta - TaludeSemEfeito) * s1em6 - (theta - TaludeInicioTangente) * 1) /
-                                          (TaludeInicioTangente - TaludeSemEfeito));
+    const double s1em6 =
+        verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(TaludeInicioTangente - TaludeSemEfeito)));
+    const double s1 =
+        verificacao::Finito(((theta - TaludeSemEfeito) * s1em6 - (theta - TaludeInicioTangente) * 1) /
+                            (TaludeInicioTangente - TaludeSemEfeito));
     p.S1em6 = s1em6;
     p.S1 = s1;
   } else if (theta <= TaludeFimTangente) {
     p.S1 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(theta - TaludeSemEfeito)));
   } else if (theta < TaludeTangenteFixa) {
-    const double s1em17 = verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(TaludeFimTangente - TaludeSemEfeito)));
+    const double s1em17 =
+        verificacao::Finito(NoMinimoUm(1 + folga * TanGraus(TaludeFimTangente - TaludeSemEfeito)));
     const double s1em45 = verificacao::Finito(NoMinimoUm(1 + folga * TangenteFixaS1));
-    const double s1 = verificacao::Finito(((theta - TaludeFimTangente) * s1em45 - (theta - TaludeTangenteFixa) * s1em17) /
-                                          (TaludeTangenteFixa - TaludeFimTangente));
+    const double s1 =
+        verificacao::Finito(((theta - TaludeFimTangente) * s1em45 - (theta - TaludeTangenteFixa) * s1em17) /
+                            (TaludeTangenteFixa - TaludeFimTangente));
     p.S1em17 = s1em17;
     p.S1em45 = s1em45;
     p.S1 = s1;

@@ -108,8 +108,8 @@ void VerificaCpi(const Recusas& recusas);
 class OrigemEntradas {
  public:
   virtual ~OrigemEntradas() = default;
-  virtual double Decimal() = 0;          // a number that closes its line
-  virtual double PrimeiraArea() = 0;     // the first of the two areas of lines 6 to 15
+  virtual double Decimal() = 0;       // a number that closes its line
+  virtual double PrimeiraArea() = 0;  // the first of the two areas of lines 6 to 15
   // An option number; one missing or outside minimo..maximo is refused,
   // as going on would replay with the option of the previous project.
   virtual int Opcao(int minimo, int maximo) = 0;

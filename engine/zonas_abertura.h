@@ -12,12 +12,12 @@
 namespace sopralis {
 
 struct ZonaAbertura {
-  const char* zona;           // "A1"
-  double Projeto::*fixa;      // &Projeto::abertA1_F
-  double Projeto::*movel;     // &Projeto::abertA1_M
-  const char* caixaFixa;      // "abertA1_F"
-  const char* caixaMovel;     // "abertA1_M"
-  const char* rotulo;         // "Face A1"
+  const char* zona;        // "A1"
+  double Projeto::*fixa;   // &Projeto::abertA1_F
+  double Projeto::*movel;  // &Projeto::abertA1_M
+  const char* caixaFixa;   // "abertA1_F"
+  const char* caixaMovel;  // "abertA1_M"
+  const char* rotulo;      // "Face A1"
 };
 
 inline constexpr int NumZonasAbertura = 10;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/zonas_abertura.h"
+
 namespace sopralis {
 
 namespace {
@@ -177,26 +179,9 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   SOPRALIS_NUMERO(a2);
   SOPRALIS_NUMERO(faixaBorda);
   o.Texto("ModoEntradaTelhado", p.ModoEntradaTelhado == ModoTelhado::PorAltura ? "altura" : "angulo");
-  SOPRALIS_NUMERO(abertA1_F);
-  SOPRALIS_NUMERO(abertA2_F);
-  SOPRALIS_NUMERO(abertA3_F);
-  SOPRALIS_NUMERO(abertB1_F);
-  SOPRALIS_NUMERO(abertB2_F);
-  SOPRALIS_NUMERO(abertB3_F);
-  SOPRALIS_NUMERO(abertC1_F);
-  SOPRALIS_NUMERO(abertC2_F);
-  SOPRALIS_NUMERO(abertD1_F);
-  SOPRALIS_NUMERO(abertD2_F);
-  SOPRALIS_NUMERO(abertA1_M);
-  SOPRALIS_NUMERO(abertA2_M);
-  SOPRALIS_NUMERO(abertA3_M);
-  SOPRALIS_NUMERO(abertB1_M);
-  SOPRALIS_NUMERO(abertB2_M);
-  SOPRALIS_NUMERO(abertB3_M);
-  SOPRALIS_NUMERO(abertC1_M);
-  SOPRALIS_NUMERO(abertC2_M);
-  SOPRALIS_NUMERO(abertD1_M);
-  SOPRALIS_NUMERO(abertD2_M);
+  // The opening areas, each under the name of its field (and box).
+  for (const ZonaAbertura& zona : ZonasAbertura) o.Numero(zona.caixaFixa, p.*zona.fixa);
+  for (const ZonaAbertura& zona : ZonasAbertura) o.Numero(zona.caixaMovel, p.*zona.movel);
   SOPRALIS_NUMERO(V0);
   o.Inteiro("OpcaoS1", p.OpcaoS1);
   SOPRALIS_NUMERO(theta);

@@ -18,8 +18,8 @@
 #include "report/dialogos.h"
 #include "report/documento_relatorio.h"
 #include "report/formato_relatorio.h"
-#include "report/relatorios.h"
 #include "report/identificacao_relatorio.h"
+#include "report/relatorios.h"
 #include "report/tabela_resultados.h"
 
 namespace sopralis {
@@ -314,11 +314,13 @@ void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, De
 }
 
 FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
-  return {galpao, f.Cpe_P_0, f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90, f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
+  return {galpao,     f.Cpe_P_0,  f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90,
+          f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
 }
 
 void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador) {
-  const FigurasRelatorio figuras = FigurasDoRelatorio(DesenhaGalpao(1), DesenhaFigurasDoProjeto(projeto, separador));
+  static const QImage galpao = DesenhaGalpao(1);  // drawn once per run
+  const FigurasRelatorio figuras = FigurasDoRelatorio(galpao, DesenhaFigurasDoProjeto(projeto, separador));
   DestinoDocumento destino(documento);
   ComporRelatorio(projeto, figuras, destino, separador);
 }

@@ -259,7 +259,9 @@ void TReporte::LimpaDocumento() {
   editor_->setCurrentCharFormat(QTextCharFormat());
 }
 
-void TReporte::AdicionaLinha(const QString& texto) { editor_->setTextCursor(paragrafos_.Linha(*editor_->document(), texto)); }
+void TReporte::AdicionaLinha(const QString& texto) {
+  editor_->setTextCursor(paragrafos_.Linha(*editor_->document(), texto));
+}
 
 void TReporte::ColaFigura() {
   editor_->setTextCursor(paragrafos_.LugarDaFigura(*editor_->document()));

@@ -171,7 +171,8 @@ void Procedimento::relatorioSemJanela() {
   const QList<QImage> obtidas = FigurasDo(semJanela);
   QCOMPARE(esperadas.size(), 9);
   QCOMPARE(obtidas.size(), esperadas.size());
-  for (int i = 0; i < esperadas.size(); ++i) QVERIFY2(obtidas.at(i) == esperadas.at(i), qPrintable(QString::number(i)));
+  for (int i = 0; i < esperadas.size(); ++i)
+    QVERIFY2(obtidas.at(i) == esperadas.at(i), qPrintable(QString::number(i)));
 }
 
 QTEST_MAIN(Procedimento)
