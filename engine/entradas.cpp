@@ -12,8 +12,8 @@ std::string Valor(double x, char separador) { return FormataFixo(x, 18, 2, separ
 
 void MaiorQueZero(double valor, const char* nome, Entrada entrada, char separador) {
   if (valor > 0) return;
-  throw ErroEntrada(std::string(nome) + " = " + Valor(valor, separador) + ": informe um valor maior que zero.",
-                    entrada);
+  throw ErroEntrada(
+      std::string(nome) + " = " + Valor(valor, separador) + ": informe um valor maior que zero.", entrada);
 }
 
 }  // namespace
@@ -37,7 +37,8 @@ void VerificaGeometriaNasTabelas(const Projeto& p, char separador) {
   try {
     VerificaTelhadoNaTabela(hb, ab, p.beta, separador);
   } catch (const ErroForaDaTabela& recusa) {
-    throw ErroEntrada(recusa.what(), p.ModoEntradaTelhado == ModoTelhado::PorAltura ? Entrada::h1 : Entrada::beta);
+    throw ErroEntrada(recusa.what(),
+                      p.ModoEntradaTelhado == ModoTelhado::PorAltura ? Entrada::h1 : Entrada::beta);
   }
 }
 
@@ -47,12 +48,13 @@ void VerificaVelocidadeBasica(double V0, char separador) {
 
 void VerificaTalude(double theta, double z, double d, char separador) {
   if (!(theta >= 0 && theta <= 90))
-    throw ErroEntrada("Inclinação do talude ou morro φ = " + Valor(theta, separador) +
-                          "°: informe um ângulo de 0° a 90°.",
-                      Entrada::theta);
+    throw ErroEntrada(
+        "Inclinação do talude ou morro φ = " + Valor(theta, separador) + "°: informe um ângulo de 0° a 90°.",
+        Entrada::theta);
   if (!(z >= 0))
-    throw ErroEntrada("Altura z = " + Valor(z, separador) + " m: informe a altura sobre o terreno, de zero para cima.",
-                      Entrada::z);
+    throw ErroEntrada(
+        "Altura z = " + Valor(z, separador) + " m: informe a altura sobre o terreno, de zero para cima.",
+        Entrada::z);
   if (theta > 3 && !(d > 0))
     throw ErroEntrada("Altura do talude ou morro d = " + Valor(d, separador) +
                           " m: com φ acima de 3°, informe um valor maior que zero.",

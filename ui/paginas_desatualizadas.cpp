@@ -24,12 +24,14 @@ int Indice(Passo p) { return static_cast<int>(p); }
 std::vector<std::pair<Passo, QStringList>> Entradas() {
   QStringList aberturas, categorias, grupos, regras;
   for (const char* zona : {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"})
-    for (const char* tipo : {"_F", "_M"}) aberturas << QStringLiteral("abert") + QLatin1String(zona) + QLatin1String(tipo);
+    for (const char* tipo : {"_F", "_M"})
+      aberturas << QStringLiteral("abert") + QLatin1String(zona) + QLatin1String(tipo);
   for (int n = 1; n <= 5; ++n) categorias << QStringLiteral("categoria%1").arg(n);
   for (int n = 1; n <= 5; ++n) grupos << QStringLiteral("grupo%1").arg(n);
   for (int n = 1; n <= 8; ++n) regras << QStringLiteral("Cpi_%1B").arg(n);
   return {
-      {Passo::Confirmar, {"largura", "compri", "altura", "angulo", "alturaT", "d_portico", "Check_ang", "Check_h1"}},
+      {Passo::Confirmar,
+       {"largura", "compri", "altura", "angulo", "alturaT", "d_portico", "Check_ang", "Check_h1"}},
       {Passo::Aberturas, aberturas},
       {Passo::VelocidadeBasica, {"Vbasica"}},
       // S1 enters through the S1 page's "Continuar", which waits for its
@@ -80,8 +82,8 @@ QLabel* Faixa(QWidget* pagina, int numero) {
   if (faixa != nullptr) return faixa;
   faixa = new QLabel(numero == 1 ? kAvisoGeometria : numero == 10 ? kAvisoCurto : kAviso, pagina);
   faixa->setObjectName(QStringLiteral("AvisoDesatualizada"));
-  faixa->setStyleSheet(
-      QStringLiteral("QLabel { background: #fff3b0; color: #7a2e00; border: 1px solid #d08a00; padding: 2px 6px; }"));
+  faixa->setStyleSheet(QStringLiteral(
+      "QLabel { background: #fff3b0; color: #7a2e00; border: 1px solid #d08a00; padding: 2px 6px; }"));
   faixa->setGeometry(numero == 10 ? QRect(94, 492, 280, 23) : QRect(10, 482, 560, 34));
   faixa->setWordWrap(numero != 10);
   faixa->hide();
@@ -90,7 +92,8 @@ QLabel* Faixa(QWidget* pagina, int numero) {
 
 }  // namespace
 
-PaginasDesatualizadas::PaginasDesatualizadas(QWidget* janela, QTabWidget* abas) : QObject(janela), abas_(abas) {
+PaginasDesatualizadas::PaginasDesatualizadas(QWidget* janela, QTabWidget* abas)
+    : QObject(janela), abas_(abas) {
   for (const auto& [passo, nomes] : Entradas()) {
     for (const QString& nome : nomes) {
       QWidget* w = janela->findChild<QWidget*>(nome);
@@ -144,11 +147,11 @@ void PaginasDesatualizadas::VerificaRelatorio() const {
   for (int n = 1; n <= abas_->count(); ++n)
     if (PaginaDesatualizada(n) || (n == 10 && !rodou_[Indice(Passo::Esforcos)]))
       paginas << abas_->tabText(n - 1).remove(QLatin1Char('&'));
-  const QString texto =
-      QStringLiteral("O relatório não foi gerado: há páginas desatualizadas (%1).\r"
-                     "Um dado foi alterado depois que elas foram calculadas. Use \"Recalcular\" (F5) "
-                     "ou refaça os passos com \"Continuar\".")
-          .arg(paginas.join(QStringLiteral(", ")));
+  const QString texto = QStringLiteral(
+                            "O relatório não foi gerado: há páginas desatualizadas (%1).\r"
+                            "Um dado foi alterado depois que elas foram calculadas. Use \"Recalcular\" (F5) "
+                            "ou refaça os passos com \"Continuar\".")
+                            .arg(paginas.join(QStringLiteral(", ")));
   throw ErroSopralis(texto.toStdString());
 }
 

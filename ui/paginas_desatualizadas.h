@@ -19,15 +19,15 @@ class QWidget;
 namespace sopralis {
 
 enum class Passo {
-  Confirmar,          // page 1 "Confirmar"
-  Aberturas,          // page 1 "Continuar"
-  VelocidadeBasica,   // page 2 "Continuar"
-  Classe,             // page 3 "Continuar"
-  S2,                 // page 4 "Calcular"
-  Cpe,                // page 5 "Continuar"
-  Candidatos,         // page 7 "Continuar"
-  Combinacoes,        // page 8 "Continuar"
-  Esforcos,           // page 9 "Continuar"
+  Confirmar,         // page 1 "Confirmar"
+  Aberturas,         // page 1 "Continuar"
+  VelocidadeBasica,  // page 2 "Continuar"
+  Classe,            // page 3 "Continuar"
+  S2,                // page 4 "Calcular"
+  Cpe,               // page 5 "Continuar"
+  Candidatos,        // page 7 "Continuar"
+  Combinacoes,       // page 8 "Continuar"
+  Esforcos,          // page 9 "Continuar"
 };
 inline constexpr int NumPassos = 9;
 

@@ -12,17 +12,19 @@ bool PodeSair(SopralisMain& janela) {
   if (!janela.ProjetoAlterado()) return true;
   Dialogos& dialogos = janela.dialogos();
   if (!janela.GravacaoHabilitada()) {
-    return dialogos.Confirma(QStringLiteral("Os dados digitados ainda não podem ser gravados e serão perdidos.\r"
-                                            "(\"Gravar Arquivo\" fica disponível depois da página Combinações.)\r"
-                                            "Deseja sair assim mesmo?"),
-                             QStringLiteral("Sair"));
+    return dialogos.Confirma(
+        QStringLiteral("Os dados digitados ainda não podem ser gravados e serão perdidos.\r"
+                       "(\"Gravar Arquivo\" fica disponível depois da página Combinações.)\r"
+                       "Deseja sair assim mesmo?"),
+        QStringLiteral("Sair"));
   }
   const QString nome = QFileInfo(janela.ArquivoDoProjeto()).fileName();
   const QString texto =
       nome.isEmpty()
           ? QStringLiteral("O projeto foi alterado e ainda não foi gravado.\rDeseja salvá-lo antes de sair?")
-          : QStringLiteral("O projeto \"%1\" foi alterado desde que foi gravado ou lido.\r"
-                           "Deseja salvar as alterações antes de sair?")
+          : QStringLiteral(
+                "O projeto \"%1\" foi alterado desde que foi gravado ou lido.\r"
+                "Deseja salvar as alterações antes de sair?")
                 .arg(nome);
   switch (dialogos.PerguntaSalvar(texto)) {
     case RespostaSalvar::Salvar:

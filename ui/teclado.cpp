@@ -56,8 +56,8 @@ void FocaPrimeiraEntrada(QWidget* pagina, QAbstractButton* semEntrada) {
     if (!pagina->isAncestorOf(w)) continue;
     // Qt moves the Tab stop of a group of options around by itself: the
     // selected one is the group's entry, whatever its focus policy says.
-    if (const auto* r = qobject_cast<QRadioButton*>(w); opcao == nullptr && r != nullptr && r->isChecked() &&
-                                                          r->isEnabled() && r->isVisibleTo(pagina))
+    if (const auto* r = qobject_cast<QRadioButton*>(w);
+        opcao == nullptr && r != nullptr && r->isChecked() && r->isEnabled() && r->isVisibleTo(pagina))
       opcao = w;
     if (!PodeReceberTab(w, pagina)) continue;
     if (const auto* caixa = qobject_cast<QLineEdit*>(w); caixa != nullptr && !caixa->isReadOnly()) {

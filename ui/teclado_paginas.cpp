@@ -51,8 +51,8 @@ std::vector<TecladoPagina> Mapa() {
   // From h the walk goes to the roof box the mode makes typable (the other
   // one is out of the walk), so a roof value typed after h lands in its
   // box; the mode itself comes after the measures.
-  const QStringList medidas = {"largura",   "compri",    "altura",  "angulo",
-                               "alturaT",   "d_portico", "Check_ang", "Check_h1"};
+  const QStringList medidas = {"largura", "compri",    "altura",    "angulo",
+                               "alturaT", "d_portico", "Check_ang", "Check_h1"};
   const QStringList taludes = {"anguloTM", "alturaVTM", "compriTM"};
   const QStringList categorias = Numerados("categoria", 1, 5);
   const QStringList grupos = Numerados("grupo", 1, 5);
@@ -64,7 +64,10 @@ std::vector<TecladoPagina> Mapa() {
            QStringList{"SpeedButton1", "SpeedButton16", "SpeedButton15"},
        {{medidas, "Button3"}, {Aberturas(), "SpeedButton1"}},
        "Button3"},
-      {"TabSheet2", {"Vbasica", "SpeedButton3", "SpeedButton2"}, {{{"Vbasica"}, "SpeedButton2"}}, "SpeedButton2"},
+      {"TabSheet2",
+       {"Vbasica", "SpeedButton3", "SpeedButton2"},
+       {{{"Vbasica"}, "SpeedButton2"}},
+       "SpeedButton2"},
       // The hill inputs are calculated; the options themselves lead nowhere
       // by Enter: the second one still waits for those inputs.
       {"TabSheet3",
@@ -77,7 +80,10 @@ std::vector<TecladoPagina> Mapa() {
        categorias + QStringList{"classeA", "classeB", "classeC", "Button2", "SpeedButton7", "VaiS3"},
        {{categorias, "Button2"}},
        "Button2"},
-      {"TabSheet5", grupos + QStringList{"SpeedButton9", "SpeedButton8"}, {{grupos, "SpeedButton8"}}, "SpeedButton8"},
+      {"TabSheet5",
+       grupos + QStringList{"SpeedButton9", "SpeedButton8"},
+       {{grupos, "SpeedButton8"}},
+       "SpeedButton8"},
       {"TabSheet6", {"BitBtn1", "BitBtn2", "SpeedButton11", "SpeedButton10"}, {}, "SpeedButton10"},
       {"TabSheet7", {"BitBtn3", "BitBtn4", "BitBtn5", "SpeedButton12", "SpeedButton13"}, {}, "SpeedButton13"},
       {"TabSheet8",

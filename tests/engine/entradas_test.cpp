@@ -62,7 +62,8 @@ const CasoDimensoes CasosDimensoes[] = {
     {"b nulo", Geometria(0, 30, 6, 5, 10), Entrada::b, "Largura b = 0,00: informe um valor maior que zero."},
     {"b e a nulos: b primeiro", Geometria(0, 0, 6, 5, 10), Entrada::b,
      "Largura b = 0,00: informe um valor maior que zero."},
-    {"a nulo", Geometria(12, 0, 6, 5, 10), Entrada::a, "Comprimento a = 0,00: informe um valor maior que zero."},
+    {"a nulo", Geometria(12, 0, 6, 5, 10), Entrada::a,
+     "Comprimento a = 0,00: informe um valor maior que zero."},
     {"h nulo", Geometria(12, 30, 0, 5, 10), Entrada::h, "Altura h = 0,00: informe um valor maior que zero."},
     {"p nulo", Geometria(12, 30, 6, 0, 10), Entrada::p,
      "Distância entre pórticos p = 0,00: informe um valor maior que zero."},
@@ -80,8 +81,7 @@ TEST_P(VerificaDimensoesTabela, NomeiaAPrimeiraNula) {
   EXPECT_EQ(std::string(recusa->what()), c.mensagem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, VerificaDimensoesTabela, testing::ValuesIn(CasosDimensoes),
-                         NomeDoCaso);
+INSTANTIATE_TEST_SUITE_P(Casos, VerificaDimensoesTabela, testing::ValuesIn(CasosDimensoes), NomeDoCaso);
 
 struct CasoTabelas {
   const char* nome;

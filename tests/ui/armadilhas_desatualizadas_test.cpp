@@ -115,10 +115,11 @@ void ArmadilhasDesatualizadas::relatorioRecusadoEnquantoDesatualizado() {
   j.vaiParaAba(11);
   QVERIFY(j.clica("Button4"));
   QCOMPARE(j.janela().relatorios, 0);
-  QCOMPARE(j.dialogos.mensagens,
-           QStringList{"O relatório não foi gerado: há páginas desatualizadas (Cpe - Paredes, Cpe - Telhado, Cpi, "
-                       "Combinações, Esforços, Resultados).\rUm dado foi alterado depois que elas foram "
-                       "calculadas. Use \"Recalcular\" (F5) ou refaça os passos com \"Continuar\"."});
+  QCOMPARE(
+      j.dialogos.mensagens,
+      QStringList{"O relatório não foi gerado: há páginas desatualizadas (Cpe - Paredes, Cpe - Telhado, Cpi, "
+                  "Combinações, Esforços, Resultados).\rUm dado foi alterado depois que elas foram "
+                  "calculadas. Use \"Recalcular\" (F5) ou refaça os passos com \"Continuar\"."});
   QVERIFY(j.dialogos.modais.isEmpty());
 }
 
@@ -132,9 +133,13 @@ void ArmadilhasDesatualizadas::continuarRefazOsPassos() {
   j.vaiParaAba(9);
   QVERIFY(j.clica("SpeedButton26"));  // the loads, from a stale chain
   QVERIFY(Faixa(j, 10));
-  for (const auto& [aba, botao] : std::initializer_list<std::pair<int, const char*>>{
-           {2, "SpeedButton2"}, {3, "SpeedButton4"}, {4, "Button2"}, {5, "SpeedButton8"}, {7, "SpeedButton13"},
-           {8, "SpeedButton14"}, {9, "SpeedButton26"}}) {
+  for (const auto& [aba, botao] : std::initializer_list<std::pair<int, const char*>>{{2, "SpeedButton2"},
+                                                                                     {3, "SpeedButton4"},
+                                                                                     {4, "Button2"},
+                                                                                     {5, "SpeedButton8"},
+                                                                                     {7, "SpeedButton13"},
+                                                                                     {8, "SpeedButton14"},
+                                                                                     {9, "SpeedButton26"}}) {
     j.vaiParaAba(aba);
     QVERIFY2(j.clica(botao), botao);
   }
@@ -154,8 +159,8 @@ void ArmadilhasDesatualizadas::recalcularRefazSemReescreverAsCaixas() {
   esperado.digita("abertA1_F", QStringLiteral("4"));
   QVERIFY(esperado.clica("SpeedButton1"));
   esperado.digita("Vbasica", QStringLiteral("35"));
-  for (const char* botao : {"SpeedButton2", "SpeedButton4", "Button2", "VaiS3", "SpeedButton8", "SpeedButton10",
-                            "SpeedButton13", "SpeedButton14", "SpeedButton26"})
+  for (const char* botao : {"SpeedButton2", "SpeedButton4", "Button2", "VaiS3", "SpeedButton8",
+                            "SpeedButton10", "SpeedButton13", "SpeedButton14", "SpeedButton26"})
     QVERIFY2(esperado.clica(botao), botao);
 
   JanelaCarga j;

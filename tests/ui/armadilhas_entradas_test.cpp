@@ -160,9 +160,8 @@ void ArmadilhasEntradas::velocidadeNulaRecusada() {
   j.vaiParaAba(2);
   j.digita("Vbasica", QStringLiteral("0"));
   QVERIFY(j.clica("SpeedButton2"));
-  QCOMPARE(j.dialogos.mensagens,
-           QStringList{"Velocidade básica Vo = 0.00: informe um valor maior que zero.\r"
-                       "Campo: Vo (Velocidade Básica)"});
+  QCOMPARE(j.dialogos.mensagens, QStringList{"Velocidade básica Vo = 0.00: informe um valor maior que zero.\r"
+                                             "Campo: Vo (Velocidade Básica)"});
   QCOMPARE(j.paginaCorrente(), 2);
   QCOMPARE(Foco(j), QStringLiteral("Vbasica"));
   QCOMPARE(j.texto("Vbasica"), QStringLiteral("0"));
@@ -196,7 +195,8 @@ void ArmadilhasEntradas::taludeRecusado() {
   for (int i = 0; i < 3; ++i) j.digita(caixas[i], entradas.at(i));
   QVERIFY(j.clica("Button1"));
   QCOMPARE(j.dialogos.mensagens.size(), 1);
-  QVERIFY2(j.dialogos.mensagens.first().endsWith("\rCampo: " + campo), qPrintable(j.dialogos.mensagens.first()));
+  QVERIFY2(j.dialogos.mensagens.first().endsWith("\rCampo: " + campo),
+           qPrintable(j.dialogos.mensagens.first()));
   QCOMPARE(Foco(j), caixa);
   for (int i = 0; i < 3; ++i) QCOMPARE(j.texto(caixas[i]), entradas.at(i));
   QCOMPARE(j.projeto().S1, 0.0);
@@ -238,11 +238,21 @@ void ArmadilhasEntradas::caixaSemNumeroNomeadaEFocada_data() {
   QTest::addColumn<QString>("caixa");
   QTest::addColumn<QString>("botao");
   QTest::addColumn<QString>("campo");
-  QTest::newRow("b") << 1 << "largura" << "Button3" << "b (Geometria)";
-  QTest::newRow("p") << 1 << "d_portico" << "Button3" << "p (Geometria)";
-  QTest::newRow("movable opening C2") << 1 << "abertC2_M" << "SpeedButton1" << "C2 Móvel (Geometria)";
-  QTest::newRow("V0") << 2 << "Vbasica" << "SpeedButton2" << "Vo (Velocidade Básica)";
-  QTest::newRow("z of the hill") << 3 << "alturaVTM" << "Button1" << "z (Fator S1)";
+  QTest::newRow("b") << 1 << "largura"
+                     << "Button3"
+                     << "b (Geometria)";
+  QTest::newRow("p") << 1 << "d_portico"
+                     << "Button3"
+                     << "p (Geometria)";
+  QTest::newRow("movable opening C2") << 1 << "abertC2_M"
+                                      << "SpeedButton1"
+                                      << "C2 Móvel (Geometria)";
+  QTest::newRow("V0") << 2 << "Vbasica"
+                      << "SpeedButton2"
+                      << "Vo (Velocidade Básica)";
+  QTest::newRow("z of the hill") << 3 << "alturaVTM"
+                                 << "Button1"
+                                 << "z (Fator S1)";
 }
 
 void ArmadilhasEntradas::caixaSemNumeroNomeadaEFocada() {
@@ -260,8 +270,7 @@ void ArmadilhasEntradas::caixaSemNumeroNomeadaEFocada() {
   }
   j.digita(qPrintable(caixa), QStringLiteral("12,5x"));
   QVERIFY(j.clica(qPrintable(botao)));
-  QCOMPARE(j.dialogos.mensagens,
-           QStringList{"'12,5x' is not a valid floating point value\rCampo: " + campo});
+  QCOMPARE(j.dialogos.mensagens, QStringList{"'12,5x' is not a valid floating point value\rCampo: " + campo});
   QCOMPARE(Foco(j), caixa);
   QCOMPARE(j.texto(qPrintable(caixa)), QStringLiteral("12,5x"));
   QCOMPARE(j.paginaCorrente(), pagina);
