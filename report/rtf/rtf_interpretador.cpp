@@ -570,9 +570,22 @@ class Interpretador {
     Estado& e = Atual();
     switch (e.destino) {
       case Destino::Texto: {
-        if (e.oculto) return;
+        if (e.oculto || bytes.isEmpty()) return;
+        // Um trecho de texto tem um só formato: a chave é vista uma vez, não
+        // a cada caractere.
         const CodigoPagina& codigo = codigos_.Obtem(CodigoDaFonte(e.fonte));
-        for (const char c : bytes) Caractere(codigo.Caractere(static_cast<unsigned char>(c)).unicode());
+        bool preparado = false;
+        for (const char c : bytes) {
+          char16_t u = codigo.Caractere(static_cast<unsigned char>(c)).unicode();
+          if (u == 0x2029) u = 0x2028;  // separador de parágrafo vira quebra de linha
+          if (!CaractereAceito(u)) continue;
+          if (!preparado) {
+            PreparaPendente(e);
+            pendente_.reserve(pendente_.size() + bytes.size());
+            preparado = true;
+          }
+          pendente_.append(QChar(u));
+        }
         return;
       }
       case Destino::Fontes: {
@@ -622,17 +635,22 @@ class Interpretador {
     if (e.destino != Destino::Texto || e.oculto) return;
     if (c == 0x2029) c = 0x2028;  // separador de parágrafo vira quebra de linha
     if (!CaractereAceito(c)) return;
-    const ChaveFormato chave{e.fonte, e.meiosPontos, e.negrito, e.italico, e.sublinhado, e.cor};
-    if (!temPendente_ || chave != chavePendente_) {
-      DescarregaPendente();
-      formatoPendente_ = FormatoAtual();
-      chavePendente_ = chave;
-      temPendente_ = true;
-    }
+    PreparaPendente(e);
     if (c > 0xFFFF)
       pendente_.append(QString::fromUcs4(&c, 1));
     else
       pendente_.append(QChar(static_cast<char16_t>(c)));
+  }
+
+  // O texto pendente passa a ter o formato do estado `e`: o de antes é
+  // descarregado se o formato mudou.
+  void PreparaPendente(const Estado& e) {
+    const ChaveFormato chave{e.fonte, e.meiosPontos, e.negrito, e.italico, e.sublinhado, e.cor};
+    if (temPendente_ && chave == chavePendente_) return;
+    DescarregaPendente();
+    formatoPendente_ = FormatoAtual();
+    chavePendente_ = chave;
+    temPendente_ = true;
   }
 
   FormatoTrecho FormatoAtual() {

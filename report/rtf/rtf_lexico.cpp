@@ -1,13 +1,33 @@
 #include "report/rtf/rtf_lexico.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
 namespace sopralis::rtf {
 namespace {
 
-bool Letra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Digito(char c) { return c >= '0' && c <= '9'; }
+// Classes dos bytes numa tabela: o laço do texto, que percorre quase todos os
+// bytes de um arquivo, faz um acesso por byte em vez de cinco comparações.
+enum Classe : unsigned char { kComum = 0, kLetra = 1, kDigito = 2, kFimDeTexto = 4 };
+
+struct Classes {
+  unsigned char de[256];
+};
+
+constexpr Classes MontaClasses() {
+  Classes t{};
+  for (int c = 'a'; c <= 'z'; ++c) t.de[c] = kLetra;
+  for (int c = 'A'; c <= 'Z'; ++c) t.de[c] = kLetra;
+  for (int c = '0'; c <= '9'; ++c) t.de[c] = kDigito;
+  for (char c : {'{', '}', '\\', '\r', '\n'}) t.de[static_cast<unsigned char>(c)] = kFimDeTexto;
+  return t;
+}
+constexpr Classes kClasses = MontaClasses();
+
+unsigned char ClasseDe(char c) { return kClasses.de[static_cast<unsigned char>(c)]; }
+bool Letra(char c) { return ClasseDe(c) == kLetra; }
+bool Digito(char c) { return ClasseDe(c) == kDigito; }
 
 int ValorHex(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -39,11 +59,10 @@ Token LexicoRtf::Proximo() {
     }
     if (c == '\\') return PalavraDeControle();
     const qsizetype inicio = pos_;
-    while (pos_ < n) {
-      const char d = dados_[pos_];
-      if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n') break;
-      ++pos_;
-    }
+    const char* p = dados_.data() + pos_;
+    const char* const fim = dados_.data() + n;
+    while (p != fim && ClasseDe(*p) != kFimDeTexto) ++p;
+    pos_ = p - dados_.data();
     t.tipo = Token::Tipo::Texto;
     t.dados = dados_.sliced(inicio, pos_ - inicio);
     return t;
@@ -85,7 +104,12 @@ Token LexicoRtf::PalavraDeControle() {
     return t;
   }
   const qsizetype inicio = pos_;
-  while (pos_ < n && Letra(dados_[pos_])) ++pos_;
+  {
+    const char* p = dados_.data() + pos_;
+    const char* const fim = dados_.data() + n;
+    while (p != fim && Letra(*p)) ++p;
+    pos_ = p - dados_.data();
+  }
   t.tipo = Token::Tipo::Palavra;
   t.nome = dados_.sliced(inicio, pos_ - inicio);
   bool negativo = false;

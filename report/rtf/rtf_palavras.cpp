@@ -1,12 +1,44 @@
 #include "report/rtf/rtf_palavras.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace sopralis::rtf {
 namespace {
 
-using Tabela = std::unordered_map<std::string_view, Acao>;
+// As palavras, repartidas pelo comprimento e pela primeira letra: achar uma
+// (ou saber que não está) custa comparar com as poucas do seu compartimento,
+// sem calcular o hash da palavra inteira a cada palavra de controle lida.
+class Tabela {
+ public:
+  Tabela(std::initializer_list<std::pair<std::string_view, Acao>> palavras) {
+    for (const auto& [nome, acao] : palavras) emplace(nome, acao);
+  }
+
+  // Como num mapa: a primeira ação dada a um nome é a que vale.
+  void emplace(std::string_view nome, Acao acao) {
+    if (Procura(nome) != Acao::Desconhecida) return;
+    compartimentos_[Indice(nome)].emplace_back(nome, acao);
+  }
+
+  Acao Procura(std::string_view nome) const {
+    for (const auto& [outro, acao] : compartimentos_[Indice(nome)])
+      if (outro == nome) return acao;
+    return Acao::Desconhecida;
+  }
+
+ private:
+  static std::size_t Indice(std::string_view nome) {
+    if (nome.empty()) return 0;
+    return ((nome.size() & 15u) << 6) | (static_cast<unsigned char>(nome.front()) & 63u);
+  }
+
+  std::array<std::vector<std::pair<std::string_view, Acao>>, 16 * 64> compartimentos_;
+};
 
 Tabela MontaTabela() {
   Tabela t = {
@@ -179,8 +211,7 @@ Tabela MontaTabela() {
 
 Acao AcaoDaPalavra(QByteArrayView nome) {
   static const Tabela tabela = MontaTabela();
-  const auto it = tabela.find(std::string_view(nome.data(), static_cast<std::size_t>(nome.size())));
-  return it == tabela.end() ? Acao::Desconhecida : it->second;
+  return tabela.Procura(std::string_view(nome.data(), static_cast<std::size_t>(nome.size())));
 }
 
 }  // namespace sopralis::rtf

@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -254,6 +255,45 @@ TEST_F(GravaArquivoAtomicoTest, LeftoverTemporariesOfThatFileAreRemoved) {
   esperado.insert(".projeto.sld.5.tmp");
   EXPECT_EQ(Nomes(), esperado);
   EXPECT_EQ(Conteudo(alvo), "novo");
+}
+
+// A save killed half-way, as by a power cut or a crash of the program: the
+// target is whole (the old or the new contents, never a mixture), and what
+// the killed save left behind is gone after the next save.
+TEST_F(GravaArquivoAtomicoTest, ASaveKilledHalfWayLeavesTheTargetWholeAndTheNextSaveCleansUp) {
+  const fs::path alvo = pasta_ / "projeto.sld";
+  const std::string antigo(1 << 20, 'a');
+  const std::string novo(8 << 20, 'n');
+  Escreve(alvo, antigo);
+  for (int rodada = 0; rodada < 5; ++rodada) {
+    SCOPED_TRACE(rodada);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      for (;;) {
+        try {
+          GravaArquivoAtomico(alvo.string(), novo);
+        } catch (...) {
+        }
+      }
+    }
+    // Killed as soon as one of its temporaries is seen.
+    bool visto = false;
+    for (int espera = 0; espera < 20000 && !visto; ++espera) {
+      for (const auto& entrada : fs::directory_iterator(pasta_))
+        visto = visto || EhTemporarioDe(entrada.path().filename().string(), "projeto.sld");
+      if (!visto) ::usleep(100);
+    }
+    ::kill(filho, SIGKILL);
+    int situacao = 0;
+    ::waitpid(filho, &situacao, 0);
+    EXPECT_TRUE(visto);
+    const std::string conteudo = Conteudo(alvo);
+    EXPECT_TRUE(conteudo == antigo || conteudo == novo) << "torn target of " << conteudo.size() << " bytes";
+  }
+  GravaArquivoAtomico(alvo.string(), "final");
+  EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+  EXPECT_EQ(Conteudo(alvo), "final");
 }
 
 TEST(NomeTemporario, IsRecognisedAsTheTargetsOwn) {
