@@ -30,7 +30,7 @@ class Acompanhamento {
  public:
   virtual ~Acompanhamento() = default;
   virtual void Mensagem(const std::string& texto) { (void)texto; }
-  // A candidate or chosen pair of rules 3 to 6.
+  // A candidate or chosen pair of rules 3 to 6 (only those).
   virtual void CpiDaRegra(int regra, const ParCpi& valores) { (void)regra, (void)valores; }
   // One direction of the rule-8 balance.
   virtual void CpiEquilibrio(Vento vento, double cpi) { (void)vento, (void)cpi; }

@@ -181,6 +181,7 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
 }
 
 void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
+  if (regra < 3 || regra > 6) return;  // only these rules have boxes of their own
   valores_[regra - 3][0]->setText(Formata(valores.cpi1, 4, 2));
   valores_[regra - 3][1]->setText(Formata(valores.cpi2, 4, 2));
 }

@@ -45,7 +45,9 @@ class Registros final : public OrigemEntradas {
 class Mensagens final : public Acompanhamento {
  public:
   void Mensagem(const std::string& texto) override { textos.push_back(texto); }
+  void CpiDaRegra(int regra, const ParCpi&) override { regras.push_back(regra); }
   std::vector<std::string> textos;
+  std::vector<int> regras;  // the rules whose values were shown
 };
 
 // The example building: b, a, h, beta, p; ten pairs of areas; V0; the S1
@@ -184,6 +186,22 @@ TEST(Procedimento, RegraDoCpiQueAsAberturasNaoFormamERecusadaEGuardada) {
   ASSERT_FALSE(mensagens.textos.empty());
   EXPECT_EQ(mensagens.textos.back(), r.cpi);
   EXPECT_EQ(q.Vk, 0);
+}
+
+// The chosen pair is shown for rules 3 to 6 only: the constants of rules 1,
+// 2 and 7 have no boxes of their own.
+TEST(Procedimento, SoAsRegras3a6MostramOPar) {
+  for (int regra = 1; regra <= 7; ++regra) {
+    SCOPED_TRACE(regra);
+    Projeto p;
+    p.abertA1_F = 4;  // one fixed opening: rules 3 to 6 can be formed
+    p.OpcaoCpi = regra;
+    Recusas recusas;
+    Mensagens mensagens;
+    EtapaDefineCpi(p, recusas, mensagens);
+    const std::vector<int> esperadas = regra >= 3 && regra <= 6 ? std::vector<int>{regra} : std::vector<int>{};
+    EXPECT_EQ(mensagens.regras, esperadas);
+  }
 }
 
 // An option is chosen, and its operation run, only when it differs from the
