@@ -169,9 +169,9 @@ double ComoNaCaixa(double x) {
 
 void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
                          Acompanhamento& acompanhamento, char separador) {
-  // Page 1: the dimensions as read, then "Confirmar" on the boxes' numbers.
-  // The loader stores the dimensions as the file holds them; "Confirmar"
-  // replaces them by the boxes' numbers.
+  // Page 1: the loader stores the dimensions as the file holds them; then
+  // "Confirmar" works on the boxes' numbers (two decimals), checks them and
+  // derives the zones and the roof.
   const auto dimensao = [&](double& campo) {
     const double lido = entradas.Decimal();
     const double naCaixa = ComoNaCaixa(lido);
