@@ -136,7 +136,8 @@ void DefineCpi(Projeto& p, Acompanhamento& acompanhamento) {
     return;
   }
   const ParCpi valores = CalculaCpi(p, regra);
-  if (regra >= 3) acompanhamento.CpiDaRegra(regra, valores);
+  // Only rules 3 to 6 have values of their own on the page.
+  if (regra >= 3 && regra <= 6) acompanhamento.CpiDaRegra(regra, valores);
   p.Cpi1 = valores.cpi1;
   p.Cpi2 = valores.cpi2;
 }
