@@ -1,11 +1,7 @@
 # Installation in the standard freedesktop places and the Debian package.
 include(GNUInstallDirs)
 
-foreach(programa sopralis sopralis-calc)
-  if(TARGET ${programa})
-    install(TARGETS ${programa} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+install(TARGETS sopralis sopralis-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The menu entry and the .sld file type. dpkg's triggers of desktop-file-utils
 # and shared-mime-info refresh their caches after installation and removal.
@@ -19,16 +15,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/sopralis-mime.xml
 # refreshes the icon cache.
 set(_icones ${PROJECT_SOURCE_DIR}/ui/icone)
 foreach(tamanho 16 32 48 64 128 256)
-  if(EXISTS ${_icones}/sopralis_${tamanho}.png)
-    install(FILES ${_icones}/sopralis_${tamanho}.png
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamanho}x${tamanho}/apps RENAME sopralis.png)
-  endif()
+  install(FILES ${_icones}/sopralis_${tamanho}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${tamanho}x${tamanho}/apps RENAME sopralis.png)
 endforeach()
-if(EXISTS ${_icones}/sopralis.svg)
-  install(FILES ${_icones}/sopralis.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-endif()
+install(FILES ${_icones}/sopralis.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/diagrams/artwork/dados/LICENCA.md
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sopralis RENAME LICENCA-dados-mapa.md OPTIONAL)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/sopralis RENAME LICENCA-dados-mapa.md)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sopralis)
