@@ -25,31 +25,48 @@ struct LinhaParedes {
 
 struct FaixaParedes {
   double hbMaximo;   // band holds h/b up to this value (lower bound: the previous band's)
-  LinhaParedes ab1;  // 1 <= a/b <= 1.5
-  LinhaParedes ab2;  // 2 <= a/b <= 4
+  LinhaParedes ab1;  // first row: a/b from the table's minimum to abLinha1
+  LinhaParedes ab2;  // second row: a/b from abLinha2 to the table's maximum
+};
+
+struct TabelaCpeParedes {
+  double hbMinimo;
+  double abMinimo;
+  double abLinha1;  // the first row holds up to here
+  double abLinha2;  // the second row holds from here
+  double abMaximo;
+  std::array<FaixaParedes, 3> faixas;
 };
 
 // NBR 6123, Tabela 4: external pressure coefficients of the walls of
-// rectangular buildings, by h/b band and a/b row.
-constexpr std::array<FaixaParedes, 3> TabelaParedes = {{
-    {0.5,
-     {-0.8, -0.5, +0.7, -0.4, +0.7, -0.4, -0.8, -0.4, -0.9},
-     {-0.8, -0.4, +0.7, -0.3, +0.7, -0.5, -0.9, -0.5, -1.0}},
-    {1.5,
-     {-0.9, -0.5, +0.7, -0.5, +0.7, -0.5, -0.9, -0.5, -1.1},
-     {-0.9, -0.4, +0.7, -0.3, +0.7, -0.6, -0.9, -0.5, -1.1}},
-    {6.0,
-     {-1.0, -0.6, +0.8, -0.6, +0.8, -0.6, -1.0, -0.6, -1.2},
-     {-1.0, -0.5, +0.8, -0.3, +0.8, -0.6, -1.0, -0.6, -1.2}},
-}};
+// rectangular buildings, by h/b band and a/b row: h/b from 0 to 6, rows
+// 1 <= a/b <= 1.5 and 2 <= a/b <= 4.
+constexpr TabelaCpeParedes TabelaParedes = {
+    0,
+    1,
+    1.5,
+    2,
+    4,
+    {{
+        {0.5,
+         {-0.8, -0.5, +0.7, -0.4, +0.7, -0.4, -0.8, -0.4, -0.9},
+         {-0.8, -0.4, +0.7, -0.3, +0.7, -0.5, -0.9, -0.5, -1.0}},
+        {1.5,
+         {-0.9, -0.5, +0.7, -0.5, +0.7, -0.5, -0.9, -0.5, -1.1},
+         {-0.9, -0.4, +0.7, -0.3, +0.7, -0.6, -0.9, -0.5, -1.1}},
+        {6.0,
+         {-1.0, -0.6, +0.8, -0.6, +0.8, -0.6, -1.0, -0.6, -1.2},
+         {-1.0, -0.5, +0.8, -0.3, +0.8, -0.6, -1.0, -0.6, -1.2}},
+    }},
+};
 
 double Interpola(double v1, double v2, double t) { return v1 + (v2 - v1) * t; }
 
 LinhaParedes LinhaPorPlanta(const FaixaParedes& faixa, double ab) {
-  if (ab <= 1.5) return faixa.ab1;
-  if (ab >= 2) return faixa.ab2;
-  // 1.5 < a/b < 2: straight line between the rows, taken at 1.5 and 2.
-  const double t = (ab - 1.5) / 0.5;
+  if (ab <= TabelaParedes.abLinha1) return faixa.ab1;
+  if (ab >= TabelaParedes.abLinha2) return faixa.ab2;
+  // Between the rows: the straight line between them, taken at their ends.
+  const double t = (ab - TabelaParedes.abLinha1) / (TabelaParedes.abLinha2 - TabelaParedes.abLinha1);
   const LinhaParedes& l1 = faixa.ab1;
   const LinhaParedes& l2 = faixa.ab2;
   return {Interpola(l1.A1B1_0, l2.A1B1_0, t),   Interpola(l1.A2B2_0, l2.A2B2_0, t),
@@ -59,15 +76,23 @@ LinhaParedes LinhaPorPlanta(const FaixaParedes& faixa, double ab) {
           Interpola(l1.medio, l2.medio, t)};
 }
 
-// Band I for h/b <= 0.5, II for 0.5 < h/b <= 1.5, III for 1.5 < h/b <= 6.
+// The first band whose upper bound holds h/b (band I for h/b <= 0.5, II up
+// to 1.5, III up to 6).
 const FaixaParedes& FaixaPorAltura(double hb) {
-  for (const auto& faixa : TabelaParedes) {
+  for (const auto& faixa : TabelaParedes.faixas) {
     if (hb <= faixa.hbMaximo) return faixa;
   }
-  return TabelaParedes.back();
+  return TabelaParedes.faixas.back();
 }
 
 }  // namespace
+
+void VerificaParedesNaTabela(double hb, double ab, char separador) {
+  VerificaNaTabela("Relação h/b", hb, TabelaParedes.hbMinimo, TabelaParedes.faixas.back().hbMaximo, "",
+                   ConselhoDimensoes, separador);
+  VerificaNaTabela("Relação a/b", ab, TabelaParedes.abMinimo, TabelaParedes.abMaximo, "", ConselhoDimensoes,
+                   separador);
+}
 
 void CalculaCpeParedes(Projeto& p, char separador) {
   const double hb = verificacao::Divide(p.h, p.b);

@@ -1,7 +1,9 @@
 #include "engine/cpe_telhado.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "engine/fora_da_tabela.h"
 #include "engine/verificacao.h"
@@ -16,64 +18,93 @@ enum Linha : std::size_t { EG_0, FH_0, EF_90, GH_90, BeiralE, Oitao, BeiralF, Cu
 
 constexpr std::size_t MaxColunas = 9;
 
+// A band tabulated at fewer angles than MaxColunas leaves the rest of its
+// arrays empty: its columns end where the angles stop increasing.
 struct FaixaTelhado {
   double hbMaximo;  // band holds h/b up to this value, above the previous band's
-  std::size_t colunas;
   std::array<double, MaxColunas> angulos;
   std::array<std::array<double, MaxColunas>, NumLinhas> valores;
 };
 
+struct TabelaCpeTelhado {
+  double hbMinimo;
+  double abMinimo;  // the table has no a/b maximum
+  std::array<FaixaTelhado, 3> faixas;
+};
+
 // NBR 6123, Tabela 5: external pressure coefficients of two-pitch roofs of
-// rectangular buildings, by h/b band and roof slope (degrees). Band III is
-// tabulated at 40° and 50° where the lower bands have 45°.
-constexpr std::array<FaixaTelhado, 3> TabelaTelhado = {{
-    {0.5,
-     8,
-     {0, 5, 10, 15, 20, 30, 45, 60},
-     {{
-         {-0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},  // E and G (0°)
-         {-0.4, -0.4, -0.6, -0.6, -0.6, -0.6, -0.6, -0.6},  // F and H (0°)
-         {-0.8, -0.9, -1.2, -1.0, -0.4, 0, +0.3, +0.7},     // E and F (90°)
-         {-0.4, -0.4, -0.4, -0.4, -0.4, -0.4, -0.5, -0.6},  // G and H (90°)
-         {-2.0, -1.4, -1.4, -1.4, -1.0, -0.8, 0, 0},        // eave strip E
-         {-2.0, -1.2, -1.4, -1.2, 0, 0, 0, 0},              // gable-end strip
-         {-2.0, -1.2, 0, 0, 0, 0, 0, 0},                    // eave strip F
-         {0, -1.0, -1.2, -1.2, -1.2, -1.1, -1.1, -1.1},     // ridge strip
-     }}},
-    {1.5,
-     8,
-     {0, 5, 10, 15, 20, 30, 45, 60},
-     {{
-         {-1.0, -0.9, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8},
-         {-0.6, -0.6, -0.6, -0.6, -0.6, -0.8, -0.8, -0.8},
-         {-0.8, -0.9, -1.1, -1.0, -0.7, -0.2, +0.2, +0.6},
-         {-0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
-         {-2.0, -2.0, -2.0, -1.8, -1.5, -1.0, 0, 0},
-         {-2.0, -2.0, -2.0, -1.5, -1.5, 0, 0, 0},
-         {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0},
-         {0, -1.0, -1.2, -1.2, -1.0, -1.0, 0, 0},
-     }}},
-    {6.0,
-     9,
-     {0, 5, 10, 15, 20, 30, 40, 50, 60},
-     {{
-         {-0.9, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8},
-         {-0.7, -0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},
-         {-0.8, -0.8, -0.8, -0.8, -0.8, -1.0, -0.2, +0.2, +0.5},
-         {-0.6, -0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
-         {-2.0, -2.0, -2.0, -1.8, -1.5, -1.5, -1.0, 0, 0},
-         {-2.0, -2.0, -2.0, -1.8, -1.5, 0, 0, 0, 0},
-         {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0, 0},
-         {0, -1.0, -1.2, -1.2, -1.2, 0, 0, 0, 0},
-     }}},
-}};
+// rectangular buildings, by h/b band and roof slope (degrees), for h/b from
+// 0 to 6 and slopes from 0° to 60°. Band III is tabulated at 40° and 50°
+// where the lower bands have 45°.
+constexpr TabelaCpeTelhado TabelaTelhado = {
+    0,
+    1,
+    {{
+        {0.5,
+         {0, 5, 10, 15, 20, 30, 45, 60},
+         {{
+             {-0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},  // E and G (0°)
+             {-0.4, -0.4, -0.6, -0.6, -0.6, -0.6, -0.6, -0.6},  // F and H (0°)
+             {-0.8, -0.9, -1.2, -1.0, -0.4, 0, +0.3, +0.7},     // E and F (90°)
+             {-0.4, -0.4, -0.4, -0.4, -0.4, -0.4, -0.5, -0.6},  // G and H (90°)
+             {-2.0, -1.4, -1.4, -1.4, -1.0, -0.8, 0, 0},        // eave strip E
+             {-2.0, -1.2, -1.4, -1.2, 0, 0, 0, 0},              // gable-end strip
+             {-2.0, -1.2, 0, 0, 0, 0, 0, 0},                    // eave strip F
+             {0, -1.0, -1.2, -1.2, -1.2, -1.1, -1.1, -1.1},     // ridge strip
+         }}},
+        {1.5,
+         {0, 5, 10, 15, 20, 30, 45, 60},
+         {{
+             {-1.0, -0.9, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8},
+             {-0.6, -0.6, -0.6, -0.6, -0.6, -0.8, -0.8, -0.8},
+             {-0.8, -0.9, -1.1, -1.0, -0.7, -0.2, +0.2, +0.6},
+             {-0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
+             {-2.0, -2.0, -2.0, -1.8, -1.5, -1.0, 0, 0},
+             {-2.0, -2.0, -2.0, -1.5, -1.5, 0, 0, 0},
+             {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0},
+             {0, -1.0, -1.2, -1.2, -1.0, -1.0, 0, 0},
+         }}},
+        {6.0,
+         {0, 5, 10, 15, 20, 30, 40, 50, 60},
+         {{
+             {-0.9, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8, -0.8},
+             {-0.7, -0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},
+             {-0.8, -0.8, -0.8, -0.8, -0.8, -1.0, -0.2, +0.2, +0.5},
+             {-0.6, -0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
+             {-2.0, -2.0, -2.0, -1.8, -1.5, -1.5, -1.0, 0, 0},
+             {-2.0, -2.0, -2.0, -1.8, -1.5, 0, 0, 0, 0},
+             {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0, 0},
+             {0, -1.0, -1.2, -1.2, -1.2, 0, 0, 0, 0},
+         }}},
+    }},
+};
+
+constexpr std::size_t Colunas(const FaixaTelhado& faixa) {
+  std::size_t n = 1;
+  while (n < MaxColunas && faixa.angulos[n] > faixa.angulos[n - 1]) ++n;
+  return n;
+}
+
+// The slopes every band is tabulated for.
+constexpr double BetaMinimo() {
+  double minimo = TabelaTelhado.faixas.front().angulos.front();
+  for (const auto& faixa : TabelaTelhado.faixas) minimo = std::max(minimo, faixa.angulos.front());
+  return minimo;
+}
+
+constexpr double BetaMaximo() {
+  double maximo = TabelaTelhado.faixas.front().angulos[Colunas(TabelaTelhado.faixas.front()) - 1];
+  for (const auto& faixa : TabelaTelhado.faixas) maximo = std::min(maximo, faixa.angulos[Colunas(faixa) - 1]);
+  return maximo;
+}
 
 // The band's coefficients at beta: a tabulated column, or the straight line
 // between the two neighbouring columns. beta lies within 0..60°.
 std::array<double, NumLinhas> ColunaPorInclinacao(const FaixaTelhado& faixa, double beta) {
   std::array<double, NumLinhas> coluna{};
   std::size_t j = 0;
-  while (j + 1 < faixa.colunas && faixa.angulos[j + 1] <= beta) ++j;
+  const std::size_t colunas = Colunas(faixa);
+  while (j + 1 < colunas && faixa.angulos[j + 1] <= beta) ++j;
   if (faixa.angulos[j] == beta) {
     for (std::size_t l = 0; l < NumLinhas; ++l) coluna[l] = faixa.valores[l][j];
     return coluna;
@@ -88,15 +119,25 @@ std::array<double, NumLinhas> ColunaPorInclinacao(const FaixaTelhado& faixa, dou
   return coluna;
 }
 
-// Band I for h/b <= 0.5, II for 0.5 < h/b <= 1.5, III for 1.5 < h/b <= 6.
+// The first band whose upper bound holds h/b (band I for h/b <= 0.5, II up
+// to 1.5, III up to 6).
 const FaixaTelhado& FaixaPorAltura(double hb) {
-  for (const auto& faixa : TabelaTelhado) {
+  for (const auto& faixa : TabelaTelhado.faixas) {
     if (hb <= faixa.hbMaximo) return faixa;
   }
-  return TabelaTelhado.back();
+  return TabelaTelhado.faixas.back();
 }
 
 }  // namespace
+
+void VerificaTelhadoNaTabela(double hb, double ab, double beta, char separador) {
+  VerificaNaTabela("Relação h/b", hb, TabelaTelhado.hbMinimo, TabelaTelhado.faixas.back().hbMaximo, "",
+                   ConselhoDimensoes, separador);
+  VerificaNaTabela("Relação a/b", ab, TabelaTelhado.abMinimo, std::numeric_limits<double>::infinity(), "",
+                   ConselhoDimensoes, separador);
+  VerificaNaTabela("Inclinação do telhado ß", beta, BetaMinimo(), BetaMaximo(), "°", ConselhoTelhado,
+                   separador);
+}
 
 void CalculaCpeTelhado(Projeto& p, char separador) {
   const double hb = verificacao::Divide(p.h, p.b);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 
@@ -21,7 +23,8 @@ struct ParametrosS2 {
 };
 
 // NBR 6123, Tabela 1: meteorological parameters by terrain category and
-// building class; Fr depends on the class only.
+// building class; Fr depends on the class only. The categories and classes
+// are listed in the order of the window's buttons.
 constexpr std::array<ParametrosS2, 15> TabelaS2 = {{
     {"I", "A", 1.10, 0.06, 1.00},
     {"I", "B", 1.11, 0.065, 0.98},
@@ -40,7 +43,24 @@ constexpr std::array<ParametrosS2, 15> TabelaS2 = {{
     {"V", "C", 0.71, 0.175, 0.95},
 }};
 
-constexpr std::array<std::string_view, 5> Categorias = {"I", "II", "III", "IV", "V"};
+struct LimiteClasse {
+  std::string_view classe;
+  double maiorDimensaoMaxima;  // m; the class holds the largest dimension up to this value
+};
+
+// NBR 6123, 5.3.2: class A up to 20 m, B up to 50 m, C above.
+constexpr std::array<LimiteClasse, 3> TabelaClasses = {{
+    {"A", 20},
+    {"B", 50},
+    {"C", std::numeric_limits<double>::infinity()},
+}};
+
+constexpr std::size_t NumClasses = TabelaClasses.size();
+constexpr std::size_t NumCategorias = TabelaS2.size() / NumClasses;
+static_assert(NumCategorias * NumClasses == TabelaS2.size(), "one row per category and class");
+
+// The category of the n-th row group (n = 1 for the first).
+constexpr std::string_view Categoria(std::size_t n) { return TabelaS2[(n - 1) * NumClasses].categoria; }
 
 // base^expoente as the standard's formula is evaluated: exponent 0 gives 1,
 // base 0 gives 0, otherwise e^(expoente ln base); a negative base fails.
@@ -54,15 +74,17 @@ double Potencia(double base, double expoente) {
 
 std::string DefineClasse(Projeto& p) {
   p.MaiorDimensao = std::max({p.b, p.a, p.h});
-  // NBR 6123, 5.3.2: class A up to 20 m, B up to 50 m, C above.
-  const char classe = p.MaiorDimensao <= 20 ? 'A' : p.MaiorDimensao <= 50 ? 'B' : 'C';
-  p.Classe = std::string(1, classe);
+  const auto classe =
+      std::find_if(TabelaClasses.begin(), TabelaClasses.end() - 1,
+                   [&](const LimiteClasse& c) { return p.MaiorDimensao <= c.maiorDimensaoMaxima; });
+  p.Classe = std::string(classe->classe);
   return p.Classe;
 }
 
 void EscolheCategoria(Projeto& p, int n) {
-  if (n < 1 || n > 5) throw std::invalid_argument("EscolheCategoria: categoria fora de 1..5");
-  p.Categoria = std::string(Categorias[static_cast<std::size_t>(n - 1)]);
+  if (n < 1 || static_cast<std::size_t>(n) > NumCategorias)
+    throw std::invalid_argument("EscolheCategoria: categoria fora de 1..5");
+  p.Categoria = std::string(Categoria(static_cast<std::size_t>(n)));
 }
 
 void EscolheClasse(Projeto& p, const std::string& classe) { p.Classe = classe; }

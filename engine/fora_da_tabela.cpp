@@ -1,6 +1,5 @@
 #include "engine/fora_da_tabela.h"
 
-#include <limits>
 #include <string>
 
 #include "engine/erros.h"
@@ -39,18 +38,6 @@ void VerificaNaTabela(std::string_view grandeza, double valor, double minimo, do
   mensagem += ").\r";
   mensagem += conselho;
   throw ErroForaDaTabela(mensagem);
-}
-
-void VerificaParedesNaTabela(double hb, double ab, char separador) {
-  VerificaNaTabela("Relação h/b", hb, 0, 6, "", ConselhoDimensoes, separador);
-  VerificaNaTabela("Relação a/b", ab, 1, 4, "", ConselhoDimensoes, separador);
-}
-
-void VerificaTelhadoNaTabela(double hb, double ab, double beta, char separador) {
-  VerificaNaTabela("Relação h/b", hb, 0, 6, "", ConselhoDimensoes, separador);
-  VerificaNaTabela("Relação a/b", ab, 1, std::numeric_limits<double>::infinity(), "", ConselhoDimensoes,
-                   separador);
-  VerificaNaTabela("Inclinação do telhado ß", beta, 0, 60, "°", ConselhoTelhado, separador);
 }
 
 }  // namespace sopralis

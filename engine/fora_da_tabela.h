@@ -17,8 +17,9 @@ void VerificaNaTabela(std::string_view grandeza, double valor, double minimo, do
                       std::string_view unidade, std::string_view conselho, char separador);
 
 // The limits of the wall tables (h/b up to 6, a/b from 1 to 4) and of the
-// roof tables (h/b up to 6, a/b from 1, slope from 0° to 60°): the one
-// place that holds them, for the coefficients and for "Confirmar" alike.
+// roof tables (h/b up to 6, a/b from 1, slope from 0° to 60°), read from
+// the tables themselves (engine/cpe_paredes.cpp, engine/cpe_telhado.cpp),
+// for the coefficients and for "Confirmar" alike.
 void VerificaParedesNaTabela(double hb, double ab, char separador);
 void VerificaTelhadoNaTabela(double hb, double ab, double beta, char separador);
 

@@ -9,6 +9,7 @@
 
 #include "engine/cpe_paredes.h"
 #include "engine/erros.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -81,7 +82,7 @@ TEST_P(CalculaCpeParedesTabela, Coeficientes) {
   EXPECT_EQ(p.CpeD2_90, p.CpeC2_90);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CalculaCpeParedesTabela, testing::ValuesIn(CasosParedes));
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaCpeParedesTabela, testing::ValuesIn(CasosParedes), teste::PeloNome());
 
 // A record whose wall coefficients all hold distinct marker values, to show
 // that a refused or failed calculation changes none of them.
@@ -146,7 +147,7 @@ TEST_P(CpeParedesForaDaTabela, RecusaSemMudarCoeficientes) {
   EXPECT_EQ(Paredes(p), antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CpeParedesForaDaTabela, testing::ValuesIn(CasosForaParedes));
+INSTANTIATE_TEST_SUITE_P(Casos, CpeParedesForaDaTabela, testing::ValuesIn(CasosForaParedes), teste::PeloNome());
 
 }  // namespace
 }  // namespace sopralis

@@ -11,6 +11,7 @@
 
 #include "engine/cpe_telhado.h"
 #include "engine/erros.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -78,7 +79,7 @@ TEST_P(CalculaCpeTelhadoTabela, Coeficientes) {
   EXPECT_EQ(p.CpeJ_90, p.CpeH_90);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CalculaCpeTelhadoTabela, testing::ValuesIn(CasosTelhado));
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaCpeTelhadoTabela, testing::ValuesIn(CasosTelhado), teste::PeloNome());
 
 std::array<double*, 16> CamposTelhado(Projeto& p) {
   return {&p.CpeE_0,          &p.CpeF_0,          &p.CpeG_0,        &p.CpeH_0,
@@ -134,7 +135,7 @@ TEST_P(CpeTelhadoRecusa, SemMudarCoeficientes) {
   EXPECT_EQ(Telhado(p), antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CpeTelhadoRecusa, testing::ValuesIn(CasosRecusa));
+INSTANTIATE_TEST_SUITE_P(Casos, CpeTelhadoRecusa, testing::ValuesIn(CasosRecusa), teste::PeloNome());
 
 }  // namespace
 }  // namespace sopralis

@@ -9,6 +9,7 @@
 
 #include "engine/cpi.h"
 #include "engine/erros.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -276,12 +277,7 @@ TEST_P(Equilibrio, NaoDependeDaEscalaDasAreas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Equilibrio, testing::ValuesIn(CasosEquilibrio), [](const auto& info) {
-  std::string nome = info.param.nome;
-  for (char& ch : nome)
-    if (ch == ' ') ch = '_';
-  return nome;
-});
+INSTANTIATE_TEST_SUITE_P(Casos, Equilibrio, testing::ValuesIn(CasosEquilibrio), teste::PeloNome());
 
 // Residual of the balance, written out for the 100 m² case: wind 0° groups
 // of 200 m² at A1 (-0.8), A2 (-0.4), A3 (-0.2), C (+0.7) and D (-0.3).

@@ -14,6 +14,7 @@
 #include "engine/fator_s1.h"
 #include "engine/fator_s2.h"
 #include "engine/fator_s3.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -64,7 +65,7 @@ TEST_P(CalculaS1Tabela, Valor) {
   EXPECT_NEAR(p.S1, c.S1, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CalculaS1Tabela, testing::ValuesIn(CasosS1));
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaS1Tabela, testing::ValuesIn(CasosS1), teste::PeloNome());
 
 TEST(CalculaS1, ValoresDeTrabalhoDasInterpolacoes) {
   Projeto p;
@@ -109,6 +110,7 @@ struct CasoClasse {
 const CasoClasse CasosClasse[] = {
     {"edificio exemplo", 12, 30, 6, 30, "B"},
     {"exatamente 20 e A", 10, 20, 5, 20, "A"},
+    {"20.01 e B", 10, 20.01, 5, 20.01, "B"},
     {"exatamente 50 e B", 10, 50, 5, 50, "B"},
     {"50.01 e C", 10, 50.01, 5, 50.01, "C"},
     {"a igual a h", 10, 25, 25, 25, "B"},
@@ -129,7 +131,7 @@ TEST_P(DefineClasseTabela, MaiorDimensaoEClasse) {
   EXPECT_EQ(p.MaiorDimensao, c.maior);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, DefineClasseTabela, testing::ValuesIn(CasosClasse));
+INSTANTIATE_TEST_SUITE_P(Casos, DefineClasseTabela, testing::ValuesIn(CasosClasse), teste::PeloNome());
 
 struct CasoS2 {
   const char* nome;
@@ -173,7 +175,7 @@ TEST_P(CalculaS2Tabela, ParametrosES2) {
   EXPECT_NEAR(p.S2, c.S2, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, CalculaS2Tabela, testing::ValuesIn(CasosS2));
+INSTANTIATE_TEST_SUITE_P(Casos, CalculaS2Tabela, testing::ValuesIn(CasosS2), teste::PeloNome());
 
 // NBR 6123, Tabela 2 (S2 by height, category and class): its first row
 // holds for every z up to 5 m, and in category V the rows of 5 m and 10 m

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/formata_fixo.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -64,14 +65,7 @@ TEST_P(FormataFixoTabela, TextoEsperado) {
   EXPECT_EQ(FormataFixo(c.x, c.P, c.D, c.separador), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FormataFixoTabela, testing::ValuesIn(CasosFormato),
-                         [](const testing::TestParamInfo<CasoFormato>& info) {
-                           std::string nome;
-                           for (const char* s = info.param.nome; *s; ++s) {
-                             nome += std::isalnum(static_cast<unsigned char>(*s)) ? *s : '_';
-                           }
-                           return nome;
-                         });
+INSTANTIATE_TEST_SUITE_P(Casos, FormataFixoTabela, testing::ValuesIn(CasosFormato), teste::PeloNome());
 
 TEST(FormataFixo, NaoFinitosTemTextoDefinido) {
   EXPECT_EQ(FormataFixo(std::numeric_limits<double>::quiet_NaN(), 4, 2), "NAN");

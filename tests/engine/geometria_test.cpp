@@ -6,6 +6,7 @@
 
 #include "engine/erros.h"
 #include "engine/geometria.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -42,7 +43,7 @@ TEST_P(ConfirmaDimensoesTabela, ZonasDerivadas) {
   EXPECT_DOUBLE_EQ(p.a1 + p.a2, p.a / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, ConfirmaDimensoesTabela, testing::ValuesIn(CasosDimensoes));
+INSTANTIATE_TEST_SUITE_P(Casos, ConfirmaDimensoesTabela, testing::ValuesIn(CasosDimensoes), teste::PeloNome());
 
 TEST(ConfirmaDimensoes, ARecusadaQuandoMenorQueB) {
   Projeto p;

@@ -8,6 +8,7 @@
 
 #include "engine/erros.h"
 #include "engine/leitura_numero.h"
+#include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
 namespace {
@@ -40,7 +41,7 @@ TEST_P(LeNumeroAceito, Valor) {
   EXPECT_DOUBLE_EQ(LeNumero(c.texto, c.separador), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeNumeroAceito, testing::ValuesIn(CasosAceitos));
+INSTANTIATE_TEST_SUITE_P(Casos, LeNumeroAceito, testing::ValuesIn(CasosAceitos), teste::PeloNome());
 
 struct CasoRecusa {
   const char* nome;
@@ -80,7 +81,7 @@ TEST_P(LeNumeroRecusado, ErroConversaoComOTextoDigitado) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeNumeroRecusado, testing::ValuesIn(CasosRecusados));
+INSTANTIATE_TEST_SUITE_P(Casos, LeNumeroRecusado, testing::ValuesIn(CasosRecusados), teste::PeloNome());
 
 }  // namespace
 }  // namespace sopralis
