@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 namespace sopralis {
 
@@ -21,6 +22,17 @@ CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, i
   setFixedSize(largura, altura);
 }
 
+CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, std::function<const QImage&()> fonte, int x, int y,
+                         int largura, int altura)
+    : CaixaFigura(pai, nome, nullptr, x, y, largura, altura) {
+  fonte_ = std::move(fonte);
+}
+
+const QImage& CaixaFigura::figura() const {
+  if (figura_ == nullptr) figura_ = &fonte_();
+  return *figura_;
+}
+
 void CaixaFigura::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   // On a high-density screen the picture, drawn pixel by pixel at its own
@@ -30,7 +42,7 @@ void CaixaFigura::paintEvent(QPaintEvent*) {
   // picture is filtered instead.
   pintor.setRenderHint(QPainter::SmoothPixmapTransform, SuavizaNaEscala(devicePixelRatioF()));
   pintor.fillRect(rect(), Qt::white);
-  pintor.drawImage(QPoint(0, 0), *figura_);
+  pintor.drawImage(QPoint(0, 0), figura());
 }
 
 }  // namespace sopralis

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace sopralis {
 
@@ -17,14 +18,18 @@ class CaixaFigura : public QWidget {
  public:
   // The picture must outlive the control (both live as long as the window).
   CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, int x, int y, int largura, int altura);
+  // A picture made when it is first needed (painted or asked for), by `fonte`.
+  CaixaFigura(QWidget* pai, const char* nome, std::function<const QImage&()> fonte, int x, int y, int largura,
+              int altura);
 
-  const QImage& figura() const { return *figura_; }
+  const QImage& figura() const;
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
 
  private:
-  const QImage* figura_;
+  mutable const QImage* figura_;
+  std::function<const QImage&()> fonte_;
 };
 
 }  // namespace sopralis

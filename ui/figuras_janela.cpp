@@ -1,26 +1,28 @@
 #include "ui/figuras_janela.h"
 
+#include <array>
+
 #include "diagrams/artwork/artwork.h"
 
 namespace sopralis {
 
-namespace {
-
-ArteJanela DesenhaArteJanela() {
-  ArteJanela arte;
-  for (int vista = 1; vista <= 4; ++vista) arte.galpao[vista - 1] = DesenhaGalpao(vista);
-  arte.mapaIsopletas = DesenhaMapaIsopletas();
-  arte.taludeMorro = DesenhaTaludeMorro();
-  return arte;
+const QImage& ArteJanela::galpao(int indice) const {
+  static std::array<QImage, 4> vistas;
+  QImage& vista = vistas.at(static_cast<std::size_t>(indice));
+  if (vista.isNull()) vista = DesenhaGalpao(indice + 1);
+  return vista;
 }
 
-}  // namespace
-
-// The artwork never changes during a run, so it is drawn once; every window
-// shares the same bitmaps (QImage copies are shared until written).
-ArteJanela CriaArteJanela() {
-  static const ArteJanela arte = DesenhaArteJanela();
-  return arte;
+const QImage& ArteJanela::mapaIsopletas() const {
+  static const QImage mapa = DesenhaMapaIsopletas();
+  return mapa;
 }
+
+const QImage& ArteJanela::taludeMorro() const {
+  static const QImage figura = DesenhaTaludeMorro();
+  return figura;
+}
+
+ArteJanela CriaArteJanela() { return {}; }
 
 }  // namespace sopralis

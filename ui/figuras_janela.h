@@ -14,11 +14,13 @@
 namespace sopralis {
 
 // The building views (Im_Galpao01..04), the isopleth map (Image2) and the
-// embankment and hill (Image3). Nothing is ever written on them.
+// embankment and hill (Image3). Nothing is ever written on them, so each is
+// drawn the first time it is asked for (when its page is first painted) and
+// kept for the run; every window shares the same bitmaps.
 struct ArteJanela {
-  QImage galpao[4];
-  QImage mapaIsopletas;
-  QImage taludeMorro;
+  const QImage& galpao(int indice) const;  // 0..3
+  const QImage& mapaIsopletas() const;
+  const QImage& taludeMorro() const;
 };
 ArteJanela CriaArteJanela();
 

@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
+
+#include "ui/icones_botoes.h"
 
 #include "diagrams/fonte_comic.h"
 
@@ -93,36 +93,22 @@ QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto, int x,
   return opcao;
 }
 
-namespace {
-
-// The style's glyphs come from image files; every page asks for the same
-// few, so each is loaded once for the run. The table is never destroyed:
-// pixmaps must not outlive the application object at exit.
-const QIcon& Glifo(QStyle::StandardPixmap qual) {
-  static auto* carregados = new QHash<int, QIcon>;
-  auto it = carregados->find(qual);
-  if (it == carregados->end()) it = carregados->insert(qual, QApplication::style()->standardIcon(qual));
-  return *it;
-}
-
-}  // namespace
-
 QPushButton* BotaoVoltar(QWidget* pai, const char* nome, int x, int y) {
   auto* botao = Botao(pai, nome, QStringLiteral("&Voltar"), x, y, 90, 27);
-  botao->setIcon(Glifo(QStyle::SP_ArrowLeft));
+  botao->setIcon(Icone(IconeBotao::SetaEsquerda));
   return botao;
 }
 
 QPushButton* BotaoContinuar(QWidget* pai, const char* nome, int x, int y) {
   auto* botao = Botao(pai, nome, QStringLiteral("&Continuar"), x, y, 90, 27);
-  botao->setIcon(Glifo(QStyle::SP_ArrowRight));
+  botao->setIcon(Icone(IconeBotao::SetaDireita));
   botao->setLayoutDirection(Qt::RightToLeft);  // glyph on the right
   return botao;
 }
 
 QPushButton* BotaoCopiar(QWidget* pai, const char* nome, int x, int y) {
   auto* botao = Botao(pai, nome, QStringLiteral("Copiar"), x, y, 75, 23);
-  botao->setIcon(Glifo(QStyle::SP_DialogSaveButton));
+  botao->setIcon(Icone(IconeBotao::Gravar));
   botao->setToolTip(QStringLiteral("Copia para área de transferência"));
   return botao;
 }

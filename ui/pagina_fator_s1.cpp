@@ -24,7 +24,9 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), opcoes_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet3"));
   auto* quadro = Grupo(this, QStringLiteral("Fator Topográfico"), 4, 2, 786, 520);
-  new CaixaFigura(quadro, "Image3", &ctx_.arte.taludeMorro, 12, 24, 390, 360);
+  new CaixaFigura(
+      quadro, "Image3", [arte = &ctx_.arte]() -> const QImage& { return arte->taludeMorro(); }, 12, 24, 390,
+      360);
 
   auto* grupoS1 = Grupo(quadro, QStringLiteral("Fator S1"), 420, 24, 355, 128);
   auto* opcao1 = Opcao(grupoS1, "Check1_S1", QStringLiteral("Terreno plano ou fracamente "), 14, 24);

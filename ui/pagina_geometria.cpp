@@ -1,5 +1,6 @@
 #include "ui/pagina_geometria.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,7 +109,9 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
   painel->setGeometry(468, 24, 310, 280);
   static constexpr const char* kNomes[4] = {"Im_Galpao01", "Im_Galpao02", "Im_Galpao03", "Im_Galpao04"};
   for (int i = 0; i < 4; ++i) {
-    galpao_[i] = new CaixaFigura(painel, kNomes[i], &ctx_.arte.galpao[i], 0, 0, 310, 280);
+    galpao_[i] = new CaixaFigura(
+        painel, kNomes[i], [arte = &ctx_.arte, i]() -> const QImage& { return arte->galpao(i); }, 0, 0, 310,
+        280);
     galpao_[i]->setVisible(i == 0);
   }
   const auto botao = [&](const char* nome, const QString& seta, const QString& dica, int x) {
@@ -116,8 +119,9 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(seta);
     b->setToolTip(dica);
-    QFont fonte = b->font();
-    fonte.setPointSize(16);
+    // The application's own face, set in full so that nothing of the
+    // group's bold page face is inherited: that face lacks these signs.
+    const QFont fonte(QApplication::font().families(), 16, QFont::Normal);
     b->setFont(fonte);
     b->setGeometry(x, 310, 36, 32);
     return b;

@@ -4,10 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 
 #include "ui/formato.h"
+#include "ui/icones_botoes.h"
 #include "ui/montagem.h"
 
 namespace sopralis {
@@ -71,7 +71,7 @@ PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
 
   gerar_ = Botao(quadro, "Button4", QStringLiteral("Gerar &Relatório"), 318, 430, 150, 40);
   gerar_->setFont(FontePagina(10, true));
-  gerar_->setIcon(gerar_->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  gerar_->setIcon(Icone(IconeBotao::Lista));
   voltar_ = BotaoVoltar(quadro, "SpeedButton22", 680, 480);
   Atualiza();
 }

@@ -20,7 +20,9 @@ PaginaVelocidadeBasica::PaginaVelocidadeBasica(ContextoPagina contexto, QWidget*
     : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet2"));
   auto* quadro = Grupo(this, QStringLiteral("Análise das Isopletas de Vento"), 4, 2, 786, 520);
-  new CaixaFigura(quadro, "Image2", &ctx_.arte.mapaIsopletas, 12, 24, 390, 420);
+  new CaixaFigura(
+      quadro, "Image2", [arte = &ctx_.arte]() -> const QImage& { return arte->mapaIsopletas(); }, 12, 24, 390,
+      420);
 
   auto* grupo = Grupo(quadro, QStringLiteral("Velocidade Básica"), 430, 40, 200, 62);
   Rotulo(grupo, QStringLiteral("Vo"), 16, 28);

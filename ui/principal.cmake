@@ -10,6 +10,8 @@ add_library(sopralis_ui STATIC
   figuras_janela.cpp
   formato.cpp
   grava_projeto.cpp
+  icones/icones.qrc
+  icones_botoes.cpp
   le_projeto.cpp
   leitura_caixas.cpp
   montagem.cpp

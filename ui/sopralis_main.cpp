@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -21,6 +20,7 @@
 #include "ui/dados_projeto.h"
 #include "ui/formato.h"
 #include "ui/grava_projeto.h"
+#include "ui/icones_botoes.h"
 #include "ui/le_projeto.h"
 #include "ui/pagina_combinacoes.h"
 #include "ui/pagina_cpe_paredes.h"
@@ -79,12 +79,12 @@ void SopralisMain::MontaBarraFerramentas() {
     linha->setFrameShadow(QFrame::Sunken);
     fila->addWidget(linha);
   };
-  const auto botao = [&](const char* nome, const QString& texto, QStyle::StandardPixmap glifo,
+  const auto botao = [&](const char* nome, const QString& texto, IconeBotao glifo,
                          void (SopralisMain::*handler)()) {
     auto* b = new QToolButton(barra);
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(texto);
-    b->setIcon(style()->standardIcon(glifo));
+    b->setIcon(Icone(glifo));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setFixedHeight(31);
     b->setAutoRaise(true);
@@ -94,27 +94,27 @@ void SopralisMain::MontaBarraFerramentas() {
   };
   // Alt+letter presses a button: the toolbar's letters (L, G, S, N, A, P)
   // differ from those of the pages' buttons (V, C, F, U, R).
-  botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), QStyle::SP_DialogOpenButton,
+  botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
         &SopralisMain::SpeedButton33Click);
-  salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), QStyle::SP_DialogSaveButton,
+  salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), IconeBotao::Gravar,
                         &SopralisMain::SalvaArquivoClick);
   salvaArquivo_->setEnabled(false);
-  botao("DadosProjeto", QStringLiteral("&Dados do projeto"), QStyle::SP_FileDialogInfoView,
+  botao("DadosProjeto", QStringLiteral("&Dados do projeto"), IconeBotao::Dados,
         &SopralisMain::DadosProjetoClick);
-  auto* recalcular = botao("Recalcular", QStringLiteral("R&ecalcular"), QStyle::SP_BrowserReload,
+  auto* recalcular = botao("Recalcular", QStringLiteral("R&ecalcular"), IconeBotao::Recalcular,
                            &SopralisMain::RecalcularClick);
   recalcular->setToolTip(QStringLiteral("Refaz os cálculos com os dados como estão (F5)"));
   auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(f5, &QShortcut::activated, recalcular, &QToolButton::click);
   separador();
-  botao("SpeedButton30", QStringLiteral("&Sair"), QStyle::SP_DialogCloseButton,
+  botao("SpeedButton30", QStringLiteral("&Sair"), IconeBotao::Fechar,
         &SopralisMain::SpeedButton30Click);
   separador();
-  botao("SpeedButton29", QStringLiteral("&Notações"), QStyle::SP_FileDialogDetailedView,
+  botao("SpeedButton29", QStringLiteral("&Notações"), IconeBotao::Lista,
         &SopralisMain::SpeedButton29Click);
-  botao("SpeedButton32", QStringLiteral("&Ajuda"), QStyle::SP_DialogHelpButton,
+  botao("SpeedButton32", QStringLiteral("&Ajuda"), IconeBotao::Ajuda,
         &SopralisMain::SpeedButton32Click);
-  botao("SpeedButton24", QStringLiteral("Sobre o &Programa"), QStyle::SP_MessageBoxInformation,
+  botao("SpeedButton24", QStringLiteral("Sobre o &Programa"), IconeBotao::Informacao,
         &SopralisMain::SpeedButton24Click);
   fila->addStretch();
 }
@@ -125,7 +125,9 @@ void SopralisMain::MontaPaginas() {
   // Narrow tabs, so that the eleven captions fit the window's width.
   QFont fonteAbas(QStringLiteral("Arial"), 8);
   abas_->tabBar()->setFont(fonteAbas);
-  abas_->setStyleSheet(
+  // On the tab bar alone: on the tab widget every control of the eleven pages
+  // would go through the style-sheet machinery.
+  abas_->tabBar()->setStyleSheet(
       QStringLiteral("QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid);"
                      " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
                      " background: palette(button); }"
@@ -415,7 +417,7 @@ void SopralisMain::GravaProjeto() { sopralis::GravaProjeto(*this); }
 // report takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
   if (reporte_ == nullptr) return;
-  sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao[0], figuras_), *reporte_, dialogos_,
+  sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao(0), figuras_), *reporte_, dialogos_,
                           SeparadorDecimal());
 }
 
