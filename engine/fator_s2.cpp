@@ -55,12 +55,24 @@ constexpr std::array<LimiteClasse, 3> TabelaClasses = {{
     {"C", std::numeric_limits<double>::infinity()},
 }};
 
-constexpr std::size_t NumClasses = TabelaClasses.size();
-constexpr std::size_t NumCategorias = TabelaS2.size() / NumClasses;
-static_assert(NumCategorias * NumClasses == TabelaS2.size(), "one row per category and class");
+struct CategoriaTerreno {
+  std::string_view categoria;
+  double alturaMinima;  // m; S2 is constant below this height
+};
 
-// The category of the n-th row group (n = 1 for the first).
-constexpr std::string_view Categoria(std::size_t n) { return TabelaS2[(n - 1) * NumClasses].categoria; }
+// NBR 6123, Tabela 2: S2 is constant below its first row, z = 5 m; in
+// category V the rows of 5 m and 10 m are equal, so it is constant below
+// 10 m. In the order of the window's buttons.
+constexpr std::array<CategoriaTerreno, 5> TabelaCategorias = {{
+    {"I", 5},
+    {"II", 5},
+    {"III", 5},
+    {"IV", 5},
+    {"V", 10},
+}};
+
+static_assert(TabelaCategorias.size() * TabelaClasses.size() == TabelaS2.size(),
+              "one row of parameters per category and class");
 
 // base^expoente as the standard's formula is evaluated: exponent 0 gives 1,
 // base 0 gives 0, otherwise e^(expoente ln base); a negative base fails.
@@ -82,18 +94,19 @@ std::string DefineClasse(Projeto& p) {
 }
 
 void EscolheCategoria(Projeto& p, int n) {
-  if (n < 1 || static_cast<std::size_t>(n) > NumCategorias)
+  if (n < 1 || static_cast<std::size_t>(n) > TabelaCategorias.size())
     throw std::invalid_argument("EscolheCategoria: categoria fora de 1..5");
-  p.Categoria = std::string(Categoria(static_cast<std::size_t>(n)));
+  p.Categoria = std::string(TabelaCategorias[static_cast<std::size_t>(n - 1)].categoria);
 }
 
 void EscolheClasse(Projeto& p, const std::string& classe) { p.Classe = classe; }
 
 double AlturaMinimaS2(const std::string& categoria) {
-  // NBR 6123, Tabela 2: S2 is constant below its first row, z = 5 m; in
-  // category V the rows of 5 m and 10 m are equal, so it is constant below
-  // 10 m.
-  return categoria == "V" ? 10.0 : 5.0;
+  const auto linha = std::find_if(TabelaCategorias.begin(), TabelaCategorias.end(),
+                                  [&](const CategoriaTerreno& c) { return c.categoria == categoria; });
+  // An unknown category is refused by CalculaS2; the table's first row
+  // stands for it here.
+  return linha != TabelaCategorias.end() ? linha->alturaMinima : TabelaCategorias.front().alturaMinima;
 }
 
 void CalculaS2(Projeto& p) {
