@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
   sopralis::DialogosQt dialogos;
   AplicacaoSopralis aplicacao(argc, argv, dialogos);
   QApplication::setApplicationName(QStringLiteral("Sopralis"));
-  QApplication::setWindowIcon(sopralis::IconeSopralis());
   // Ties the windows to sopralis.desktop (its icon and name in the task bar).
   QGuiApplication::setDesktopFileName(QStringLiteral("sopralis"));
   // The interface is Portuguese whatever the system's language: Qt's own
@@ -74,8 +73,11 @@ int main(int argc, char** argv) {
     secundaria->setAttribute(Qt::WA_QuitOnClose, false);
   principal.show();
   // The loading ends with the report window shown modally, which needs the
-  // event loop running: it starts from the loop's first turn.
+  // event loop running: it starts from the loop's first turn. The program
+  // icon is handed to the window system then too, once the main window is
+  // on screen: the window system reads every size of it.
   QTimer::singleShot(0, &principal, [&principal] {
+    QApplication::setWindowIcon(sopralis::IconeSopralis());
     sopralis::AbreArquivoDosArgumentos(principal, QApplication::arguments());
   });
   return aplicacao.exec();

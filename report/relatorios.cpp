@@ -79,7 +79,7 @@ constexpr int TopoBotao = 5;
 }  // namespace
 
 TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
-    : QMainWindow(pai), dialogos_(dialogos), impressora_(QPrinter::HighResolution) {
+    : QMainWindow(pai), dialogos_(dialogos) {
   setObjectName(QStringLiteral("Reporte"));
   setWindowTitle(QStringLiteral("Relatório"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -114,12 +114,18 @@ TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
 
-  PreparaImpressora(impressora_);
-
   FormCreate();
 }
 
 TReporte::~TReporte() = default;
+
+QPrinter& TReporte::Impressora() {
+  if (!impressora_) {
+    impressora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    PreparaImpressora(*impressora_);
+  }
+  return *impressora_;
+}
 
 void TReporte::CriaAcoesArquivo() {
   QMenu* arquivos = menuBar()->addMenu(QStringLiteral("&Arquivos"));
@@ -545,7 +551,7 @@ void TReporte::SpeedButton2Click() {
   {
     CursorEspera espera;
     try {
-      const QPageLayout pagina = impressora_.pageLayout();
+      const QPageLayout pagina = Impressora().pageLayout();
       GravaArquivo(escolha.nome,
                    [&](QIODevice& destino) { conversor.exporta(*editor_->document(), pagina, destino); });
     } catch (const std::exception& e) {
@@ -564,11 +570,11 @@ void TReporte::SpeedButton2Click() {
 // ---- printing -------------------------------------------------------------------
 
 void TReporte::SpeedButton3Click() {
-  impressora_.setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+  Impressora().setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
   bool impresso = false;
   {
     CursorEspera espera;
-    impresso = ImprimeDocumento(*editor_->document(), impressora_);
+    impresso = ImprimeDocumento(*editor_->document(), Impressora());
   }
   if (!impresso) dialogos_.Mensagem(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
 }
@@ -576,7 +582,7 @@ void TReporte::SpeedButton3Click() {
 void TReporte::VisualizaImpressaoClick() {
   // The pages as "Imprime" would print them, on the printer's paper and
   // margins; printing from the preview prints them.
-  auto* previa = new QPrintPreviewDialog(&impressora_, this);
+  auto* previa = new QPrintPreviewDialog(&Impressora(), this);
   previa->setObjectName(QStringLiteral("VisualizacaoImpressao"));
   previa->setWindowTitle(QStringLiteral("Visualizar impressão"));
   previa->setAttribute(Qt::WA_DeleteOnClose);
@@ -602,7 +608,7 @@ bool TReporte::ExecutaConfiguracaoPagina(QPrinter& impressora) {
 void TReporte::pageDialog1Click() {
   // On acceptance the dialog has written the paper, orientation and margins
   // into the printer, where the next print and the next opening find them.
-  ExecutaConfiguracaoPagina(impressora_);
+  ExecutaConfiguracaoPagina(Impressora());
 }
 
 }  // namespace sopralis

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QPrinter>
+#include <memory>
 
 #include "report/documento_relatorio.h"
 #include "report/regua.h"
@@ -38,8 +39,9 @@ class TReporte : public QMainWindow {
   QTextEdit* RichEdit1() const;
   Regua* Ruler() const { return regua_; }
   QString TextoStatus() const;
-  // The printer of the window, with the page settings of the run.
-  QPrinter& Impressora() { return impressora_; }
+  // The printer of the window, with the page settings of the run. Made when
+  // first needed: Qt's printing back end is loaded with it.
+  QPrinter& Impressora();
 
   bool Atualizando() const { return atualizando_; }
   bool Arrastando() const { return arrastando_; }
@@ -99,7 +101,7 @@ class TReporte : public QMainWindow {
   void TrocaDocumento(QTextDocument* novo);
 
   Dialogos& dialogos_;
-  QPrinter impressora_;
+  std::unique_ptr<QPrinter> impressora_;
   EditorRelatorio* editor_ = nullptr;
   Regua* regua_ = nullptr;
   QLabel* status_ = nullptr;

@@ -21,15 +21,15 @@ QIcon Carrega(const char* nome, std::initializer_list<int> lados) {
 QIcon Cria(IconeBotao qual) {
   switch (qual) {
     case IconeBotao::Abrir:
-      return Carrega("abrir", {16, 32, 128});
+      return Carrega("abrir", {16, 32});
     case IconeBotao::Gravar:
-      return Carrega("gravar", {16, 32, 128});
+      return Carrega("gravar", {16, 32});
     case IconeBotao::Fechar:
-      return Carrega("fechar", {16, 32, 128});
+      return Carrega("fechar", {16, 32});
     case IconeBotao::Lista:
-      return Carrega("lista", {16, 32, 128});
+      return Carrega("lista", {16, 32});
     case IconeBotao::Ajuda:
-      return Carrega("ajuda", {16, 32, 128});
+      return Carrega("ajuda", {16, 32});
     case IconeBotao::Informacao:
       return Carrega("informacao", {32});
     case IconeBotao::Dados:
@@ -37,9 +37,9 @@ QIcon Cria(IconeBotao qual) {
     case IconeBotao::Recalcular:
       return Carrega("recalcular", {24, 32});
     case IconeBotao::SetaEsquerda:
-      return Carrega("seta_esquerda", {16, 32, 128});
+      return Carrega("seta_esquerda", {16, 32});
     case IconeBotao::SetaDireita:
-      return Carrega("seta_direita", {16, 32, 128});
+      return Carrega("seta_direita", {16, 32});
   }
   return {};
 }

@@ -6,13 +6,13 @@
 namespace sopralis {
 
 struct Projeto;
-struct Figuras;
+class FigurasSobDemanda;
 struct ArteJanela;
 class Dialogos;
 
 struct ContextoPagina {
   Projeto& projeto;
-  Figuras& figuras;
+  FigurasSobDemanda& figuras;
   const ArteJanela& arte;
   Dialogos& dialogos;
 };

@@ -29,10 +29,11 @@ void Separador(QWidget* pai, int y) {
 PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet9"));
   auto* quadro = Grupo(this, QStringLiteral("Combinação dos Coeficientes de Pressão"), 4, 2, 786, 520);
-  Figuras& f = ctx_.figuras;
+  FigurasSobDemanda& f = ctx_.figuras;
 
-  const auto caso = [&](const char* nomeGrupo, int numeroCpi, const char* nomeFigura, QImage* figura,
-                        const char* nomeBotao, int x, int y, CaixaFigura** caixa, QPushButton** copiar) {
+  const auto caso = [&](const char* nomeGrupo, int numeroCpi, const char* nomeFigura,
+                        std::function<const QImage&()> figura, const char* nomeBotao, int x, int y,
+                        CaixaFigura** caixa, QPushButton** copiar) {
     auto* grupo = Grupo(quadro, QStringLiteral("Cpi %1").arg(numeroCpi), x, y, 272, 186, nomeGrupo);
     *caixa = new CaixaFigura(grupo, nomeFigura, figura, 11, 20, 250, 160);
     *copiar = BotaoCopiar(quadro, nomeBotao, x + 278, y + 160);
@@ -42,19 +43,21 @@ PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QW
   Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 18, 10);
   Separador(quadro, 40);
   QPushButton* copiar[4];
-  vento0Cpi1_ = caso("Vento_0_Cpi1", 1, "Comb_0_1", &f.Comb_0_1, "BitBtn6", 10, 46, &comb_[0], &copiar[0]);
-  vento0Cpi2_ = caso("Vento_0_Cpi2", 2, "Comb_0_2", &f.Comb_0_2, "BitBtn7", 370, 46, &comb_[1], &copiar[1]);
+  vento0Cpi1_ = caso("Vento_0_Cpi1", 1, "Comb_0_1", f.Fonte(&Figuras::Comb_0_1), "BitBtn6", 10, 46, &comb_[0],
+                     &copiar[0]);
+  vento0Cpi2_ = caso("Vento_0_Cpi2", 2, "Comb_0_2", f.Fonte(&Figuras::Comb_0_2), "BitBtn7", 370, 46,
+                     &comb_[1], &copiar[1]);
   Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 240, 10);
   Separador(quadro, 262);
-  vento90Cpi1_ =
-      caso("Vento_90_Cpi1", 1, "Comb_90_1", &f.Comb_90_1, "BitBtn8", 10, 268, &comb_[2], &copiar[2]);
-  vento90Cpi2_ =
-      caso("Vento_90_Cpi2", 2, "Comb_90_2", &f.Comb_90_2, "BitBtn9", 370, 268, &comb_[3], &copiar[3]);
+  vento90Cpi1_ = caso("Vento_90_Cpi1", 1, "Comb_90_1", f.Fonte(&Figuras::Comb_90_1), "BitBtn8", 10, 268,
+                      &comb_[2], &copiar[2]);
+  vento90Cpi2_ = caso("Vento_90_Cpi2", 2, "Comb_90_2", f.Fonte(&Figuras::Comb_90_2), "BitBtn9", 370, 268,
+                      &comb_[3], &copiar[3]);
 
   // Clean templates of the four pictures, kept with the page.
   auto* auxiliares = Grupo(quadro, QStringLiteral("Imagens Auxiliares"), 10, 470, 100, 50);
-  new CaixaFigura(auxiliares, "Image_Aux0", &f.Image_Aux0, 8, 14, 33, 33);
-  new CaixaFigura(auxiliares, "Image_Aux90", &f.Image_Aux90, 50, 14, 33, 33);
+  new CaixaFigura(auxiliares, "Image_Aux0", f.Fonte(&Figuras::Image_Aux0), 8, 14, 33, 33);
+  new CaixaFigura(auxiliares, "Image_Aux90", f.Fonte(&Figuras::Image_Aux90), 50, 14, 33, 33);
   auxiliares->setVisible(false);
 
   LigaClique(copiar[0], ctx_.dialogos, [this] { BitBtn6Click(); });
@@ -75,13 +78,13 @@ void PaginaCombinacoes::DesenhaCombinacoes() {
   vento90Cpi1_->setTitle(titulo1);
   vento0Cpi2_->setTitle(titulo2);
   vento90Cpi2_->setTitle(titulo2);
-  sopralis::DesenhaCombinacoes(ctx_.figuras, p, separador);
+  sopralis::DesenhaCombinacoes(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : comb_) caixa->update();
 }
 
-void PaginaCombinacoes::BitBtn6Click() { CopiaFigura(ctx_.figuras.Comb_0_1); }
-void PaginaCombinacoes::BitBtn7Click() { CopiaFigura(ctx_.figuras.Comb_0_2); }
-void PaginaCombinacoes::BitBtn8Click() { CopiaFigura(ctx_.figuras.Comb_90_1); }
-void PaginaCombinacoes::BitBtn9Click() { CopiaFigura(ctx_.figuras.Comb_90_2); }
+void PaginaCombinacoes::BitBtn6Click() { CopiaFigura(ctx_.figuras().Comb_0_1); }
+void PaginaCombinacoes::BitBtn7Click() { CopiaFigura(ctx_.figuras().Comb_0_2); }
+void PaginaCombinacoes::BitBtn8Click() { CopiaFigura(ctx_.figuras().Comb_90_1); }
+void PaginaCombinacoes::BitBtn9Click() { CopiaFigura(ctx_.figuras().Comb_90_2); }
 
 }  // namespace sopralis

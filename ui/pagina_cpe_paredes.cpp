@@ -20,11 +20,11 @@ PaginaCpeParedes::PaginaCpeParedes(ContextoPagina contexto, QWidget* pai) : QWid
   auto* quadro = Grupo(this, QStringLiteral("Coeficiente de pressão externa - Paredes"), 4, 2, 786, 520);
 
   auto* vento0 = Grupo(quadro, QStringLiteral("Vento 0°"), 10, 20, 292, 446);
-  cpeP0_ = new CaixaFigura(vento0, "Cpe_P_0", &ctx_.figuras.Cpe_P_0, 11, 22, 270, 386);
+  cpeP0_ = new CaixaFigura(vento0, "Cpe_P_0", ctx_.figuras.Fonte(&Figuras::Cpe_P_0), 11, 22, 270, 386);
   auto* copiar0 = BotaoCopiar(vento0, "BitBtn1", 11, 414);
 
   auto* vento90 = Grupo(quadro, QStringLiteral("Vento 90°"), 312, 20, 312, 410);
-  cpeP90_ = new CaixaFigura(vento90, "Cpe_P_90", &ctx_.figuras.Cpe_P_90, 11, 22, 290, 350);
+  cpeP90_ = new CaixaFigura(vento90, "Cpe_P_90", ctx_.figuras.Fonte(&Figuras::Cpe_P_90), 11, 22, 290, 350);
   auto* copiar90 = BotaoCopiar(vento90, "BitBtn2", 11, 378);
 
   Rotulo(quadro, QStringLiteral("Cpe médio"), 640, 44, 9);
@@ -38,13 +38,13 @@ PaginaCpeParedes::PaginaCpeParedes(ContextoPagina contexto, QWidget* pai) : QWid
 }
 
 void PaginaCpeParedes::DesenhaCpeParedes() {
-  sopralis::DesenhaCpeParedes(ctx_.figuras, ctx_.projeto, SeparadorDecimal());
+  sopralis::DesenhaCpeParedes(ctx_.figuras(), ctx_.projeto, SeparadorDecimal());
   cpeP0_->update();
   cpeP90_->update();
   valorCpeP_->setText(Formata(ctx_.projeto.CpeMedio, 4, 2));
 }
 
-void PaginaCpeParedes::BitBtn1Click() { CopiaFigura(ctx_.figuras.Cpe_P_0); }
-void PaginaCpeParedes::BitBtn2Click() { CopiaFigura(ctx_.figuras.Cpe_P_90); }
+void PaginaCpeParedes::BitBtn1Click() { CopiaFigura(ctx_.figuras().Cpe_P_0); }
+void PaginaCpeParedes::BitBtn2Click() { CopiaFigura(ctx_.figuras().Cpe_P_90); }
 
 }  // namespace sopralis

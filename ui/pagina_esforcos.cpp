@@ -17,20 +17,21 @@ namespace sopralis {
 PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet10"));
   auto* quadro = Grupo(this, QStringLiteral("Esforços resultantes"), 4, 2, 786, 520);
-  Figuras& f = ctx_.figuras;
+  FigurasSobDemanda& f = ctx_.figuras;
 
   struct Caso {
     const char* quadro;
     int cpi;
     const char* figura;
-    QImage* imagem;
+    std::function<const QImage&()> imagem;
     const char* botao;
     int x, y;
   };
-  const Caso casos[4] = {{"Esforco_0_cpi1", 1, "Resulta1", &f.Resulta1, "BitBtn10", 10, 32},
-                         {"Esforco_0_cpi2", 2, "Resulta2", &f.Resulta2, "BitBtn11", 378, 32},
-                         {"Esforco_90_cpi1", 1, "Resulta3", &f.Resulta3, "BitBtn14", 10, 284},
-                         {"Esforco_90_cpi2", 2, "Resulta4", &f.Resulta4, "BitBtn15", 378, 284}};
+  const Caso casos[4] = {
+      {"Esforco_0_cpi1", 1, "Resulta1", f.Fonte(&Figuras::Resulta1), "BitBtn10", 10, 32},
+      {"Esforco_0_cpi2", 2, "Resulta2", f.Fonte(&Figuras::Resulta2), "BitBtn11", 378, 32},
+      {"Esforco_90_cpi1", 1, "Resulta3", f.Fonte(&Figuras::Resulta3), "BitBtn14", 10, 284},
+      {"Esforco_90_cpi2", 2, "Resulta4", f.Fonte(&Figuras::Resulta4), "BitBtn15", 378, 284}};
   Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 14, 10);
   Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 265, 10);
   QPushButton* copiar[4];
@@ -43,7 +44,7 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
 
   // Clean template of the four pictures, kept with the page.
   auto* auxiliar = Grupo(quadro, QStringLiteral("Imagem Auxiliar"), 740, 36, 44, 60);
-  new CaixaFigura(auxiliar, "Aux_Rea", &f.Aux_Rea, 2, 16, 40, 42);
+  new CaixaFigura(auxiliar, "Aux_Rea", f.Fonte(&Figuras::Aux_Rea), 2, 16, 40, 42);
   auxiliar->setVisible(false);
 
   LigaClique(copiar[0], ctx_.dialogos, [this] { BitBtn10Click(); });
@@ -58,7 +59,7 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
 void PaginaEsforcos::DesenhaEsforcos() {
   const Projeto& p = ctx_.projeto;
   const char separador = SeparadorDecimal();
-  sopralis::DesenhaEsforcos(ctx_.figuras, p, separador);
+  sopralis::DesenhaEsforcos(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : resulta_) caixa->update();
   const QString titulo1 = TituloCpi(p.Cpi1, separador);
   const QString titulo2 = TituloCpi(p.Cpi2, separador);
@@ -68,9 +69,9 @@ void PaginaEsforcos::DesenhaEsforcos() {
   quadroCaso_[3]->setTitle(titulo2);
 }
 
-void PaginaEsforcos::BitBtn10Click() { CopiaFigura(ctx_.figuras.Resulta1); }
-void PaginaEsforcos::BitBtn11Click() { CopiaFigura(ctx_.figuras.Resulta2); }
-void PaginaEsforcos::BitBtn12Click() { CopiaFigura(ctx_.figuras.Resulta3); }
-void PaginaEsforcos::BitBtn13Click() { CopiaFigura(ctx_.figuras.Resulta4); }
+void PaginaEsforcos::BitBtn10Click() { CopiaFigura(ctx_.figuras().Resulta1); }
+void PaginaEsforcos::BitBtn11Click() { CopiaFigura(ctx_.figuras().Resulta2); }
+void PaginaEsforcos::BitBtn12Click() { CopiaFigura(ctx_.figuras().Resulta3); }
+void PaginaEsforcos::BitBtn13Click() { CopiaFigura(ctx_.figuras().Resulta4); }
 
 }  // namespace sopralis

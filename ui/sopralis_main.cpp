@@ -45,7 +45,6 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai)
     : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogos_(dialogos),
-      figuras_(CriaFiguras()),
       arte_(CriaArteJanela()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sopralis"));
@@ -107,13 +106,10 @@ void SopralisMain::MontaBarraFerramentas() {
   auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
   connect(f5, &QShortcut::activated, recalcular, &QToolButton::click);
   separador();
-  botao("SpeedButton30", QStringLiteral("&Sair"), IconeBotao::Fechar,
-        &SopralisMain::SpeedButton30Click);
+  botao("SpeedButton30", QStringLiteral("&Sair"), IconeBotao::Fechar, &SopralisMain::SpeedButton30Click);
   separador();
-  botao("SpeedButton29", QStringLiteral("&Notações"), IconeBotao::Lista,
-        &SopralisMain::SpeedButton29Click);
-  botao("SpeedButton32", QStringLiteral("&Ajuda"), IconeBotao::Ajuda,
-        &SopralisMain::SpeedButton32Click);
+  botao("SpeedButton29", QStringLiteral("&Notações"), IconeBotao::Lista, &SopralisMain::SpeedButton29Click);
+  botao("SpeedButton32", QStringLiteral("&Ajuda"), IconeBotao::Ajuda, &SopralisMain::SpeedButton32Click);
   botao("SpeedButton24", QStringLiteral("Sobre o &Programa"), IconeBotao::Informacao,
         &SopralisMain::SpeedButton24Click);
   fila->addStretch();
@@ -417,7 +413,7 @@ void SopralisMain::GravaProjeto() { sopralis::GravaProjeto(*this); }
 // report takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
   if (reporte_ == nullptr) return;
-  sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao(0), figuras_), *reporte_, dialogos_,
+  sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao(0), figuras_()), *reporte_, dialogos_,
                           SeparadorDecimal());
 }
 

@@ -44,7 +44,7 @@ class SopralisMain : public QMainWindow {
   const Projeto& projeto() const { return projeto_; }
   // The project loader stores the values it reads as it reads them.
   Projeto& projetoParaCarga() { return projeto_; }
-  const Figuras& figuras() const { return figuras_; }
+  const Figuras& figuras() { return figuras_(); }
   Dialogos& dialogos() const { return dialogos_; }
 
   // The secondary windows opened from the toolbar, and the report window
@@ -144,7 +144,7 @@ class SopralisMain : public QMainWindow {
 
   Dialogos& dialogos_;
   Projeto projeto_;
-  Figuras figuras_;
+  FigurasSobDemanda figuras_;
   ArteJanela arte_;
 
   QTabWidget* abas_ = nullptr;
