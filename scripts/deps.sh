@@ -6,7 +6,7 @@ set -euo pipefail
 pacotes=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   fonts-comic-neue fonts-liberation fonts-dejavu-core qt6-translations-l10n
   "$@"
 )
