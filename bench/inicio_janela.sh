@@ -15,12 +15,18 @@ for f in "$programa" "$vazia" "$mede"; do
   [ -x "$f" ] || { echo "falta $f" >&2; exit 2; }
 done
 
-tela=":$((900 + $$ % 90))"
-Xvfb "$tela" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 pasta=$(mktemp -d)
+# Xvfb picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pasta/tela" >/dev/null 2>&1 &
+xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; rm -rf "$pasta"' EXIT INT TERM
-export DISPLAY="$tela"
+i=0
+while [ ! -s "$pasta/tela" ]; do
+  i=$((i + 1))
+  [ "$i" -lt 100 ] || { echo "Xvfb não iniciou" >&2; exit 1; }
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$pasta/tela")"
 # Qt's own runtime folder, so that it does not warn on every start.
 export XDG_RUNTIME_DIR="$pasta"
 chmod 700 "$pasta"
@@ -31,13 +37,23 @@ while ! "$mede" -t 5 "$vazia" >/dev/null 2>&1; do
   sleep 0.1
 done
 
+# One run: prints the milliseconds; a run that failed (the display refused
+# the connection, no window came) is repeated, at most five times.
+uma() {
+  for _ in 1 2 3 4 5; do
+    if "$mede" "$1" 2>"$pasta/erros"; then return 0; fi
+  done
+  cat "$pasta/erros" >&2
+  exit 1
+}
+
 # One warm-up run of each (page cache, font cache), then the pairs.
-"$mede" "$programa" >/dev/null 2>&1
-"$mede" "$vazia" >/dev/null 2>&1
+uma "$programa" >/dev/null
+uma "$vazia" >/dev/null
 i=0
 while [ "$i" -lt "$rodadas" ]; do
-  a=$("$mede" "$programa" 2>/dev/null)
-  b=$("$mede" "$vazia" 2>/dev/null)
+  a=$(uma "$programa")
+  b=$(uma "$vazia")
   echo "$a $b" >>"$pasta/pares"
   i=$((i + 1))
 done

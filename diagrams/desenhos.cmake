@@ -5,6 +5,7 @@ add_library(sopralis_diagrams STATIC
   desenha_esforcos.cpp
   escreve_valor.cpp
   fonte_comic.cpp
+  icone_sob_demanda.cpp
   figuras.cpp
   prancheta.cpp
   separador_decimal.cpp

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "diagrams/icone_sob_demanda.h"
 #include "report/conversores.h"
 #include "report/dialogos.h"
 #include "report/documento_relatorio.h"
@@ -167,7 +168,7 @@ void TReporte::CriaBarra() {
     auto* b = new QToolButton(barra_);
     b->setObjectName(QString::fromLatin1(nome));
     b->setGeometry(x, TopoBotao, LadoBotao, LadoBotao);
-    b->setIcon(GlifoBarra(glifo));
+    b->setIcon(IconeSobDemanda([glifo] { return GlifoBarra(glifo); }));
     b->setAutoRaise(true);
     b->setCheckable(alterna);
     // The hint's part after "|" is its long form.

@@ -6,13 +6,15 @@
 
 #include <functional>
 
+#include "diagrams/icone_sob_demanda.h"
+
 namespace sopralis {
 
 namespace {
 
 // Each glyph is drawn on a 32 x 32 grid and stored at several sizes, and at
 // twice those for high-density screens.
-QIcon Glifo(const std::function<void(QPainter&)>& desenha) {
+QIcon Desenhado(const std::function<void(QPainter&)>& desenha) {
   QIcon icone;
   for (int lado : {16, 24, 32}) {
     for (qreal razao : {1.0, 2.0}) {
@@ -28,6 +30,11 @@ QIcon Glifo(const std::function<void(QPainter&)>& desenha) {
     }
   }
   return icone;
+}
+
+// Drawn when first shown: the help window's buttons are built at start.
+QIcon Glifo(const std::function<void(QPainter&)>& desenha) {
+  return IconeSobDemanda([desenha] { return Desenhado(desenha); });
 }
 
 const QColor kSeta(0x2f, 0x6d, 0xb5);

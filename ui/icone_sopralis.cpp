@@ -1,16 +1,10 @@
 #include "ui/icone_sopralis.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
-#include <QHash>
-#include <QIconEngine>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleOption>
-#include <iterator>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "diagrams/icone_sob_demanda.h"
 
 // The resources of a static library are registered by hand; the call must sit
 // outside any namespace.
@@ -31,69 +25,19 @@ const QColor kVento(0xff, 0xff, 0xff);
 
 }  // namespace
 
-namespace {
-
-// Qt reads every picture of an icon when a file is added to it; this engine
-// reads a size only when it is first drawn, so that the windows created at
-// start do not wait for pictures that the window system asks for later.
-class MotorIconeSopralis final : public QIconEngine {
- public:
-  QIconEngine* clone() const override { return new MotorIconeSopralis(*this); }
-
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    QList<QSize> tamanhos;
-    for (int lado : kLados) tamanhos << QSize(lado, lado);
-    return tamanhos;
-  }
-
-  QSize actualSize(const QSize& tamanho, QIcon::Mode, QIcon::State) override {
-    const int lado = Escolhe(tamanho);
-    return QSize(lado, lado).scaled(tamanho, Qt::KeepAspectRatio);
-  }
-
-  QPixmap pixmap(const QSize& tamanho, QIcon::Mode modo, QIcon::State) override {
-    QPixmap figura = Lido(Escolhe(tamanho));
-    if (figura.size() != tamanho)
-      figura = figura.scaled(tamanho, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (modo == QIcon::Disabled) {
-      QStyleOption opcao;
-      opcao.palette = QGuiApplication::palette();
-      figura = QApplication::style()->generatedIconPixmap(QIcon::Disabled, figura, &opcao);
-    }
-    return figura;
-  }
-
-  void paint(QPainter* pintor, const QRect& area, QIcon::Mode modo, QIcon::State estado) override {
-    pintor->drawPixmap(area, pixmap(area.size() * pintor->device()->devicePixelRatio(), modo, estado));
-  }
-
- private:
-  static constexpr int kLados[] = {16, 32, 48, 64, 128, 256};
-
-  // The smallest picture at least as large as asked, else the largest.
-  static int Escolhe(const QSize& tamanho) {
-    const int pedido = qMax(tamanho.width(), tamanho.height());
-    for (int lado : kLados)
-      if (lado >= pedido) return lado;
-    return kLados[std::size(kLados) - 1];
-  }
-
-  static QPixmap Lido(int lado) {
-    // Kept for the run (never destroyed: pixmaps must not outlive the
-    // application object at exit).
-    static auto* lidos = new QHash<int, QPixmap>;
-    auto it = lidos->find(lado);
-    if (it == lidos->end()) {
-      RegistraRecursosIcone();
-      it = lidos->insert(lado, QPixmap(QStringLiteral(":/icone/sopralis_%1.png").arg(lado)));
-    }
-    return *it;
-  }
-};
-
-}  // namespace
-
-QIcon IconeSopralis() { return QIcon(new MotorIconeSopralis); }
+// Read when first drawn (the window system asks for every size once a window
+// is on screen), once for the run: copies share the read pictures. Never
+// destroyed: pixmaps must not outlive the application object at exit.
+QIcon IconeSopralis() {
+  static const QIcon* icone = new QIcon(IconeSobDemanda([] {
+    RegistraRecursosIcone();
+    QIcon lido;
+    for (int lado : {16, 32, 48, 64, 128, 256})
+      lido.addFile(QStringLiteral(":/icone/sopralis_%1.png").arg(lado), QSize(lado, lado));
+    return lido;
+  }));
+  return *icone;
+}
 
 void DesenhaMotivoSopralis(QPainter& pintor, const QRectF& area) {
   pintor.save();

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include "diagrams/icone_sob_demanda.h"
+
 // The resources of a static library are registered by hand; the call must sit
 // outside any namespace.
 static void RegistraRecursosIcones() { Q_INIT_RESOURCE(icones); }
@@ -54,7 +56,8 @@ const QIcon& Icone(IconeBotao qual) {
     return new QHash<int, QIcon>;
   }();
   auto it = carregados->find(static_cast<int>(qual));
-  if (it == carregados->end()) it = carregados->insert(static_cast<int>(qual), Cria(qual));
+  if (it == carregados->end())
+    it = carregados->insert(static_cast<int>(qual), IconeSobDemanda([qual] { return Cria(qual); }));
   return *it;
 }
 

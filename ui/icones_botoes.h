@@ -10,7 +10,8 @@ namespace sopralis {
 
 enum class IconeBotao { Abrir, Gravar, Fechar, Lista, Ajuda, Informacao, Dados, Recalcular, SetaEsquerda, SetaDireita };
 
-// Loaded once for the run and shared by every button that shows it.
+// Read once for the run, when first drawn, and shared by every button that
+// shows it.
 const QIcon& Icone(IconeBotao qual);
 
 }  // namespace sopralis
