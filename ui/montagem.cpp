@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -15,10 +16,19 @@
 
 namespace sopralis {
 
+// The pages ask for a handful of faces hundreds of times; copies of one font
+// share the face Qt found for it, so each is looked up once for the run. The
+// table is never destroyed: fonts must not outlive the application object.
 QFont FontePagina(int pontos, bool negrito) {
-  QFont fonte = FonteComicPontos(pontos);
-  fonte.setBold(negrito);
-  return fonte;
+  static auto* fontes = new QHash<int, QFont>;
+  const int chave = pontos * 2 + (negrito ? 1 : 0);
+  auto it = fontes->find(chave);
+  if (it == fontes->end()) {
+    QFont fonte = FonteComicPontos(pontos);
+    fonte.setBold(negrito);
+    it = fontes->insert(chave, fonte);
+  }
+  return *it;
 }
 
 void PintaCaixa(QLineEdit* caixa, CorCaixa cor) {
@@ -58,9 +68,12 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos) {
 QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura, const QString& texto) {
   auto* caixa = new QLineEdit(texto, pai);
   caixa->setObjectName(QString::fromLatin1(nome));
-  QFont fonte(QStringLiteral("Arial"), 8);
-  fonte.setBold(false);
-  caixa->setFont(fonte);
+  static const auto* fonte = [] {
+    auto* arial = new QFont(QStringLiteral("Arial"), 8);
+    arial->setBold(false);
+    return arial;
+  }();
+  caixa->setFont(*fonte);
   caixa->setGeometry(x, y, largura, 20);
   return caixa;
 }

@@ -41,8 +41,7 @@ const QStringList& LinhasSobre() {
 TSobreSL::TSobreSL(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("sobre"));
   setWindowTitle(QStringLiteral("Sobre"));
-  const QIcon icone = IconeSopralis();
-  setWindowIcon(icone);
+  setWindowIcon(IconeSopralis());
   setModal(true);
   setFixedSize(349, 332);
 
@@ -56,7 +55,6 @@ TSobreSL::TSobreSL(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindow
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(14, 12, 35, 33);
   ProgramIcon->setScaledContents(true);
-  ProgramIcon->setPixmap(icone.pixmap(QSize(64, 64)));
 
   ProductName = new QLabel(QStringLiteral("SOPRALIS"), Panel1);
   ProductName->setObjectName(QStringLiteral("ProductName"));
@@ -71,7 +69,6 @@ TSobreSL::TSobreSL(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindow
   Logo = new QLabel(Panel1);
   Logo->setObjectName(QStringLiteral("Logo"));
   Logo->setGeometry(14, 66, 90, 95);
-  Logo->setPixmap(QPixmap::fromImage(ImagemLogoProjeto(90, 95, devicePixelRatioF())));
 
   Memo1 = new QTextEdit(Panel1);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -103,6 +100,15 @@ TSobreSL::TSobreSL(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindow
 
   if (const QScreen* tela = QGuiApplication::primaryScreen())
     move(tela->availableGeometry().center() - rect().center());
+}
+
+void TSobreSL::showEvent(QShowEvent* evento) {
+  if (!figurasProntas_) {
+    ProgramIcon->setPixmap(windowIcon().pixmap(QSize(64, 64)));
+    Logo->setPixmap(QPixmap::fromImage(ImagemLogoProjeto(90, 95, devicePixelRatioF())));
+    figurasProntas_ = true;
+  }
+  QDialog::showEvent(evento);
 }
 
 void TSobreSL::OKButtonClick() { accept(); }

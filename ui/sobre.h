@@ -27,6 +27,13 @@ class TSobreSL : public QDialog {
 
  public slots:
   void OKButtonClick();
+
+ protected:
+  // The icon and the logo are drawn the first time the box is shown.
+  void showEvent(QShowEvent* evento) override;
+
+ private:
+  bool figurasProntas_ = false;
 };
 
 }  // namespace sopralis
