@@ -4,6 +4,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "diagrams/icone_sob_demanda.h"
+
+// The resources of a static library are registered by hand; the call must sit
+// outside any namespace.
+static void RegistraRecursosRelatorio() { Q_INIT_RESOURCE(icones_relatorio); }
+
 namespace sopralis {
 
 namespace {
@@ -135,6 +141,16 @@ QIcon GlifoBarra(Glifo glifo) {
     Desenha(p, glifo);
   }
   return QIcon(imagem);
+}
+
+QIcon GlifoPrevia() {
+  return IconeSobDemanda([] {
+    RegistraRecursosRelatorio();
+    QIcon icone;
+    for (int lado : {16, 32})
+      icone.addFile(QStringLiteral(":/icones_relatorio/previa_%1.png").arg(lado), QSize(lado, lado));
+    return icone;
+  });
 }
 
 }  // namespace sopralis

@@ -24,4 +24,8 @@ enum class Glifo {
 
 QIcon GlifoBarra(Glifo glifo);
 
+// "Visualizar impressão": a page with lines, from the program's resources,
+// read when first drawn.
+QIcon GlifoPrevia();
+
 }  // namespace sopralis

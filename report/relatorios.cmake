@@ -7,6 +7,7 @@ add_library(sopralis_report STATIC
   formato_relatorio.cpp
   gera_relatorio.cpp
   glifos_barra.cpp
+  icones/icones_relatorio.qrc
   identificacao_relatorio.cpp
   impressao.cpp
   paginacao.cpp

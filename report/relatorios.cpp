@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -217,7 +216,7 @@ void TReporte::CriaBarra() {
   auto* previa = new QToolButton(barra_);
   previa->setObjectName(QStringLiteral("PreviewButton"));
   previa->setGeometry(556, TopoBotao, LadoBotao, LadoBotao);
-  previa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  previa->setIcon(GlifoPrevia());
   previa->setAutoRaise(true);
   previa->setToolTip(QStringLiteral("Visualizar impressão"));
   connect(previa, &QToolButton::clicked, this, &TReporte::VisualizaImpressaoClick);
