@@ -31,6 +31,11 @@ QFont FontePagina(int pontos, bool negrito) {
   return *it;
 }
 
+QFont FonteAplicacao(int pontos) {
+  const QFont aplicacao = QApplication::font();
+  return QFont(aplicacao.families(), pontos > 0 ? pontos : aplicacao.pointSize(), QFont::Normal);
+}
+
 void PintaCaixa(QLineEdit* caixa, CorCaixa cor) {
   QPalette paleta = caixa->palette();
   const QPalette padrao = QApplication::palette();

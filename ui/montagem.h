@@ -20,6 +20,11 @@ namespace sopralis {
 // Font of the captions and labels inside the pages.
 QFont FontePagina(int pontos = 8, bool negrito = false);
 
+// The application's own face, set in full (family, size, weight), for the
+// few controls that show it inside the pages: set in part, a control takes
+// the rest from its group's bold page face.
+QFont FonteAplicacao(int pontos = -1);
+
 // Background of a box: the window colour (typable), the button face
 // (read-only results) or the menu colour (the Cpi page).
 enum class CorCaixa { Janela, Botao, Menu };

@@ -1,6 +1,5 @@
 #include "ui/pagina_geometria.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,10 +118,8 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(seta);
     b->setToolTip(dica);
-    // The application's own face, set in full so that nothing of the
-    // group's bold page face is inherited: that face lacks these signs.
-    const QFont fonte(QApplication::font().families(), 16, QFont::Normal);
-    b->setFont(fonte);
+    // The page face lacks these signs.
+    b->setFont(FonteAplicacao(16));
     b->setGeometry(x, 310, 36, 32);
     return b;
   };

@@ -24,6 +24,7 @@ QTableWidget* Grade(QWidget* pai, const char* nome, int x, int y, int largura, i
   grade->verticalHeader()->setDefaultSectionSize(19);
   grade->horizontalHeader()->setStretchLastSection(true);
   grade->setFont(FontePagina(8, false));
+  grade->horizontalHeader()->setFont(FonteAplicacao());
   return grade;
 }
 
@@ -52,20 +53,24 @@ PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
   auto* quadro = Grupo(this, QStringLiteral("Relatório Sopralis"), 4, 2, 786, 520);
 
   auto* tituloFatores = new QLabel(QStringLiteral("Fatores, Vk e q"), quadro);
+  tituloFatores->setFont(FonteAplicacao());
   tituloFatores->setGeometry(12, 18, 240, 16);
   fatores_ = Grade(quadro, "TabelaFatores", 12, 36, 240, 142);
   constatacoes_ = new QLabel(quadro);
   constatacoes_->setObjectName(QStringLiteral("ConstatacoesCpi"));
+  constatacoes_->setFont(FonteAplicacao());
   constatacoes_->setGeometry(12, 186, 240, 200);
   constatacoes_->setWordWrap(true);
   constatacoes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* tituloCargas = new QLabel(QStringLiteral("Cargas no pórtico (+ pressão, − sucção)"), quadro);
+  tituloCargas->setFont(FonteAplicacao());
   tituloCargas->setGeometry(264, 18, 510, 16);
   cargas_ = Grade(quadro, "TabelaCargas", 264, 36, 510, 332);
 
   copiar_ = Botao(quadro, "CopiarTabela", QStringLiteral("Copiar &tabela"), 264, 376, 110, 25);
-  copiar_->setToolTip(QStringLiteral("Copia a tabela para a área de transferência (planilha ou editor de texto)"));
+  copiar_->setToolTip(
+      QStringLiteral("Copia a tabela para a área de transferência (planilha ou editor de texto)"));
   connect(copiar_, &QPushButton::clicked, this, &PaginaResultados::CopiarTabelaClick);
   dados_ = Botao(quadro, "DadosProjetoResultados", QStringLiteral("Dados do projeto..."), 384, 376, 120, 25);
 
