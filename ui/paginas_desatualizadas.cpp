@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/erros.h"
+#include "ui/montagem.h"
 
 namespace sopralis {
 
@@ -82,6 +83,7 @@ QLabel* Faixa(QWidget* pagina, int numero) {
   if (faixa != nullptr) return faixa;
   faixa = new QLabel(numero == 1 ? kAvisoGeometria : numero == 10 ? kAvisoCurto : kAviso, pagina);
   faixa->setObjectName(QStringLiteral("AvisoDesatualizada"));
+  faixa->setFont(FonteAplicacao());
   faixa->setStyleSheet(QStringLiteral(
       "QLabel { background: #fff3b0; color: #7a2e00; border: 1px solid #d08a00; padding: 2px 6px; }"));
   faixa->setGeometry(numero == 10 ? QRect(94, 492, 280, 23) : QRect(10, 482, 560, 34));
