@@ -8,6 +8,8 @@ add_library(sopralis_lote STATIC
   ${CMAKE_CURRENT_LIST_DIR}/calc_relatorio.h
   ${CMAKE_CURRENT_LIST_DIR}/calc_resumo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/calc_resumo.h
+  ${CMAKE_CURRENT_LIST_DIR}/console_sistema.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/console_sistema.h
 )
 target_include_directories(sopralis_lote PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_lote PUBLIC sopralis_report sopralis_projectfile)

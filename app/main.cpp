@@ -13,6 +13,7 @@
 #include "report/dialogos.h"
 #include "report/relatorios.h"
 #include "ui/ajuda_sl.h"
+#include "diagrams/fontes_do_programa.h"
 #include "ui/icone_sopralis.h"
 #include "ui/linha_de_comando.h"
 #include "ui/notacao.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   sopralis::DialogosQt dialogos;
   AplicacaoSopralis aplicacao(argc, argv, dialogos);
   QApplication::setApplicationName(QStringLiteral("Sopralis"));
+  sopralis::CarregaFontesDoPrograma();
   // Ties the windows to sopralis.desktop (its icon and name in the task bar).
   QGuiApplication::setDesktopFileName(QStringLiteral("sopralis"));
   // The interface is Portuguese whatever the system's language: Qt's own

@@ -3,7 +3,6 @@
 // procedure on the file's records), and prints the results (or their JSON)
 // and, if asked, writes the report, its pictures drawn from the project.
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -18,6 +17,8 @@
 #include "app/calc_argumentos.h"
 #include "app/calc_relatorio.h"
 #include "app/calc_resumo.h"
+#include "app/console_sistema.h"
+#include "diagrams/fontes_do_programa.h"
 #include "diagrams/separador_decimal.h"
 #include "projectfile/calcula_sld.h"
 #include "projectfile/json_projeto.h"
@@ -60,7 +61,7 @@ class Lote {
   bool Calcula(const QString& arquivo) {
     const QString nome = QFileInfo(arquivo).absoluteFilePath();
     // A fresh project for every file, as a freshly started program holds it.
-    const CalculoSld calculo = CalculaArquivoSld(QFile::encodeName(nome).toStdString(), separador_);
+    const CalculoSld calculo = CalculaArquivoSld(nome.toStdString(), separador_);
     if (!calculo.concluido) {
       Escreve(stderr, QStringLiteral("sopralis-calc: %1:\n").arg(arquivo));
       for (const std::string& m : calculo.mensagens)
@@ -116,9 +117,8 @@ int Uso(const QString& erro) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QStringList lista;
-  for (int i = 1; i < argc; ++i) lista << QString::fromLocal8Bit(argv[i]);
-  const ArgumentosCalc args = LeArgumentos(lista);
+  ConsoleEmUtf8();
+  const ArgumentosCalc args = LeArgumentos(ArgumentosDoPrograma(argc, argv));
   if (!args.erro.isEmpty()) return Uso(args.erro);
   if (args.ajuda) {
     Escreve(stdout, TextoUso());
@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   char* argvQt[] = {argv[0], nullptr};
   QGuiApplication aplicacao(argcQt, argvQt);
   QGuiApplication::setApplicationName(QStringLiteral("Sopralis"));
+  CarregaFontesDoPrograma();
   // The page settings the report window starts a run with.
   QPrinter impressora;
   PreparaImpressora(impressora);

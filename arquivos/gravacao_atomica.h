@@ -18,6 +18,7 @@ namespace sopralis {
 // read-only (no write permission bit, or not writable by the user). A target
 // that is a symbolic link is written through the link. Leftover temporaries
 // of earlier saves of the same file that were killed half-way are removed.
+// `caminho` is UTF-8 text, as QString::toStdString() gives it.
 void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo);
 
 // The steps of a save at which a test can make it fail.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "arquivos/caminho_utf8.h"
 #include "arquivos/erro_arquivo.h"
 #include "arquivos/temporarios.h"
 
@@ -65,18 +66,19 @@ std::string TextoTamanho(std::size_t bytes) {
 }
 
 std::string LeArquivoLimitado(const std::string& caminho, std::size_t limite) {
-  RemoveTemporariosAntigos(caminho);
+  RemoveTemporariosAntigos(CaminhoDeUtf8(caminho));
 #if defined(_WIN32)
+  const std::filesystem::path nome = CaminhoDeUtf8(caminho);
   std::error_code ec;
-  const auto situacao = std::filesystem::status(caminho, ec);
+  const auto situacao = std::filesystem::status(nome, ec);
   if (ec) Recusa(caminho, ec);
   if (std::filesystem::is_directory(situacao)) throw ErroArquivo(caminho, "o nome é uma pasta");
   if (!std::filesystem::is_regular_file(situacao))
     throw ErroArquivo(caminho, "o nome não é de um arquivo comum");
-  const auto tamanho = std::filesystem::file_size(caminho, ec);
+  const auto tamanho = std::filesystem::file_size(nome, ec);
   if (ec) Recusa(caminho, ec);
   if (tamanho > limite) GrandeDemais(caminho, limite);
-  std::ifstream arquivo(caminho, std::ios::binary);
+  std::ifstream arquivo(nome, std::ios::binary);
   if (!arquivo) throw ErroArquivo(caminho, "o arquivo não pôde ser aberto");
   std::string conteudo(static_cast<std::size_t>(tamanho) + 1, '\0');
   arquivo.read(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));

@@ -17,7 +17,8 @@ inline constexpr std::size_t TamanhoMaximoRelatorio = std::size_t{64} << 20;  //
 // Portuguese, at once and before reading a byte when the name is not of a
 // regular file or the file holds more than `limite` bytes, and when it
 // cannot be opened or read. The file is closed on every path. Leftover
-// temporaries of killed saves of this file are removed first.
+// temporaries of killed saves of this file are removed first. `caminho` is
+// UTF-8 text, as QString::toStdString() gives it.
 std::string LeArquivoLimitado(const std::string& caminho, std::size_t limite);
 
 // "64 MiB", "1 MiB", "1500 bytes": a limit as the messages give it.

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #endif
 
+#include "arquivos/caminho_utf8.h"
+
 namespace sopralis {
 
 namespace fs = std::filesystem;
@@ -17,11 +19,13 @@ constexpr std::string_view kSufixo = ".tmp";
 constexpr std::size_t kMaximoDigitos = 20;
 
 // A file of someone else in a shared folder is not ours to remove, even
-// under our pattern.
+// under our pattern; nor is anything but a regular file.
 bool DoUsuario(const fs::path& caminho) {
 #if defined(_WIN32)
-  (void)caminho;
-  return true;
+  // Windows keeps no single owner to compare with: the folder's access
+  // rules decide whether the removal goes through.
+  std::error_code ec;
+  return fs::is_regular_file(fs::symlink_status(caminho, ec)) && !ec;
 #else
   struct stat s {};
   return ::lstat(caminho.c_str(), &s) == 0 && S_ISREG(s.st_mode) && s.st_uid == ::geteuid();
@@ -48,14 +52,14 @@ bool EhTemporarioDe(const std::string& nome, const std::string& nomeAlvo) {
 }
 
 void RemoveTemporariosAntigos(const fs::path& alvo) {
-  const std::string nomeAlvo = alvo.filename().string();
+  const std::string nomeAlvo = Utf8DeCaminho(alvo.filename());
   if (nomeAlvo.empty()) return;
   const fs::path pasta = alvo.has_parent_path() ? alvo.parent_path() : fs::path(".");
   std::error_code ec;
   fs::directory_iterator it(pasta, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::path& caminho = it->path();
-    if (!EhTemporarioDe(caminho.filename().string(), nomeAlvo) || !DoUsuario(caminho)) continue;
+    if (!EhTemporarioDe(Utf8DeCaminho(caminho.filename()), nomeAlvo) || !DoUsuario(caminho)) continue;
     std::error_code ignorado;
     fs::remove(caminho, ignorado);
   }

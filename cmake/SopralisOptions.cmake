@@ -34,3 +34,14 @@ if(SOPRALIS_FUZZ)
 endif()
 
 option(SOPRALIS_BENCH "Build the benchmarks in bench/" ON)
+
+# The tests that draw or open windows (diagrams, report window, main
+# window). The Windows cross build, whose tests run under Wine, leaves them
+# out and runs the calculation, project-file and RTF tests.
+option(SOPRALIS_TESTES_JANELAS "Build the tests of the diagrams, the report and the windows" ON)
+
+if(WIN32)
+  # The Windows build of Qt has no zstd: the host's rcc must compress the
+  # resources with zlib, which every QtCore reads.
+  set(CMAKE_AUTORCC_OPTIONS --no-zstd)
+endif()

@@ -5,6 +5,7 @@ add_library(sopralis_diagrams STATIC
   desenha_esforcos.cpp
   escreve_valor.cpp
   fonte_comic.cpp
+  fontes_do_programa.cpp
   icone_sob_demanda.cpp
   figuras.cpp
   prancheta.cpp

@@ -1,7 +1,6 @@
 #include "report/conversores.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -223,7 +222,7 @@ bool EhRichText(const QString& nomeConversor) { return nomeConversor.contains(QS
 QByteArray LeArquivo(const QString& arquivo) {
   try {
     const std::string bytes =
-        LeArquivoLimitado(QFile::encodeName(arquivo).toStdString(), TamanhoMaximoRelatorio);
+        LeArquivoLimitado(arquivo.toStdString(), TamanhoMaximoRelatorio);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   } catch (const ErroArquivo& erro) {
     throw ErroArquivoRelatorio(MensagemErroLeitura(arquivo.toStdString()) + "\r" + erro.Explicacao());
@@ -238,7 +237,7 @@ void GravaArquivo(const QString& arquivo, const std::function<void(QIODevice&)>&
   memoria.open(QIODevice::WriteOnly);
   escreve(memoria);
   try {
-    GravaArquivoAtomico(QFile::encodeName(arquivo).toStdString(),
+    GravaArquivoAtomico(arquivo.toStdString(),
                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   } catch (const ErroArquivo& erro) {
     throw ErroArquivoRelatorio(MensagemErroGravacao(arquivo.toStdString()) + "\r" + erro.Explicacao());

@@ -1,6 +1,5 @@
 #include "ui/grava_projeto.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <exception>
@@ -65,7 +64,7 @@ bool GravaProjeto(SopralisMain& janela) {
 }
 
 bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome) {
-  const std::string caminho = QFile::encodeName(nome).toStdString();
+  const std::string caminho = nome.toStdString();
   std::string explicacao;
   try {
     const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal()) +

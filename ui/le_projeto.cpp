@@ -1,6 +1,5 @@
 #include "ui/le_projeto.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <exception>
 #include <stdexcept>
@@ -126,7 +125,7 @@ ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
   try {
     // The whole file is read and closed here: the replay below, which may
     // stop anywhere, never holds it open.
-    ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(QFile::encodeName(nome).toStdString()));
+    ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(nome.toStdString()));
     // The identification is the file's: a file without one leaves none of
     // the previous project's on this one's memo.
     janela.projetoParaCarga().identificacao = conteudo.identificacao;

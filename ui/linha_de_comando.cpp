@@ -49,12 +49,12 @@ std::optional<ResultadoCarga> AbreArquivoDosArgumentos(SopralisMain& janela, con
   if (arquivo.nome.isEmpty()) return std::nullopt;
   for (const QString& ignorado : arquivo.ignorados)
     std::fprintf(stderr, "sopralis: só um arquivo é lido por vez; %s fica de fora\n",
-                 QFile::encodeName(ignorado).constData());
+                 ignorado.toUtf8().constData());
   ResultadoCarga resultado = LeProjetoDeArquivo(janela, arquivo.nome);
   if (!resultado.concluida) {
     // The box has named the file; the cause is for whoever started us from
     // a terminal. The program stays open where a project is begun by hand.
-    std::fprintf(stderr, "sopralis: %s\n", resultado.causa.toLocal8Bit().constData());
+    std::fprintf(stderr, "sopralis: %s\n", resultado.causa.toUtf8().constData());
     janela.TornaCorrente(1);
   }
   return resultado;

@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include "report/rtf/rtf_codigo_pagina_sistema.h"
+
 namespace sopralis::rtf {
 namespace {
 
@@ -58,7 +60,9 @@ CodigoPagina::CodigoPagina(int numero) : numero_(numero) {
   PreencheCp1252(tabela_);
   if (numero == 1252) return;
   if (!TemConversor(numero)) {
-    numero_ = 1252;
+    // O Qt para Windows, sem ICU, não tem os códigos do Windows: o próprio
+    // sistema os converte.
+    if (NomeDoConversor(numero).isEmpty() || !TabelaDoSistema(numero, tabela_)) numero_ = 1252;
     return;
   }
   const QByteArray nome = NomeDoConversor(numero);

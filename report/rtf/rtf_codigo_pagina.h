@@ -13,8 +13,9 @@ namespace sopralis::rtf {
 // Tabela de um código de página de um byte (\ansicpg, \fcharset): byte -> caractere.
 class CodigoPagina {
  public:
-  // 1252 vem de tabela própria; os demais, do conversor do Qt. Um código
-  // desconhecido cai no 1252 (e Numero() diz 1252).
+  // 1252 vem de tabela própria; os demais, do conversor do Qt ou, se ele não
+  // conhece o código, do sistema. Um código desconhecido cai no 1252 (e
+  // Numero() diz 1252).
   explicit CodigoPagina(int numero);
   int Numero() const { return numero_; }
   QChar Caractere(unsigned char byte) const { return tabela_[byte]; }

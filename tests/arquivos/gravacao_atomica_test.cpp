@@ -7,67 +7,42 @@
 #include "arquivos/gravacao_atomica.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
+#include "arquivos/caminho_utf8.h"
 #include "arquivos/erro_arquivo.h"
 #include "arquivos/temporarios.h"
+#include "pasta_de_teste.h"
 
 namespace sopralis {
 namespace {
 
 namespace fs = std::filesystem;
-
-class GravaArquivoAtomicoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pasta_ = fs::temp_directory_path() /
-             ("sld_atomico_" + std::to_string(::getpid()) + "_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_);
-  }
-  void TearDown() override { fs::remove_all(pasta_); }
-
-  static std::string Conteudo(const fs::path& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  }
-  static void Escreve(const fs::path& caminho, const std::string& conteudo) {
-    std::ofstream(caminho, std::ios::binary) << conteudo;
-  }
-  std::set<std::string> Nomes() const {
-    std::set<std::string> nomes;
-    for (const auto& entrada : fs::directory_iterator(pasta_))
-      nomes.insert(entrada.path().filename().string());
-    return nomes;
-  }
-
-  fs::path pasta_;
-};
+using teste::GravaArquivoAtomicoTest;
 
 TEST_F(GravaArquivoAtomicoTest, WritesANewFileAndReplacesAnEarlierOne) {
   const fs::path alvo = pasta_ / "projeto.sld";
   GravaArquivoAtomico(alvo.string(), "primeiro\r\n");
   EXPECT_EQ(Conteudo(alvo), "primeiro\r\n");
-
-  fs::permissions(alvo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   GravaArquivoAtomico(alvo.string(), "segundo, mais longo\r\n");
   EXPECT_EQ(Conteudo(alvo), "segundo, mais longo\r\n");
-  EXPECT_EQ(fs::status(alvo).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+}
+
+// The name comes as UTF-8 from the windows; on Windows it must reach the
+// file system as wide characters, never through the ANSI code page, which
+// has none of these letters. The temporary is named after it too.
+TEST_F(GravaArquivoAtomicoTest, ANameInAnyScriptIsWrittenReplacedAndCleanedAfter) {
+  const std::string nome = "Galpão ő Ωλ 日本 – ç.sld";
+  const std::string alvo = Utf8DeCaminho(pasta_ / CaminhoDeUtf8(nome));
+  Escreve(pasta_ / CaminhoDeUtf8(NomeTemporario(nome, 12)), "meio");
+  GravaArquivoAtomico(alvo, "primeiro");
+  GravaArquivoAtomico(alvo, "segundo");
+  EXPECT_EQ(Conteudo(pasta_ / CaminhoDeUtf8(nome)), "segundo");
+  EXPECT_EQ(Nomes(), std::set<std::string>{nome});
 }
 
 TEST_F(GravaArquivoAtomicoTest, APathInTheCurrentFolderWorks) {
@@ -92,7 +67,6 @@ TEST_F(GravaArquivoAtomicoTest, FailuresBeforeWritingLeaveEverythingAsItWas) {
       {"folder is a regular file", pasta_ / "arquivo_comum" / "projeto.sld", "Pasta inexistente."},
       {"target is a folder", pasta_ / "uma_pasta", "O nome é uma pasta."},
       {"no file name", pasta_ / "", "Falta o nome do arquivo."},
-      {"target is a device", "/dev/null", "O nome não é de um arquivo comum."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -107,44 +81,6 @@ TEST_F(GravaArquivoAtomicoTest, FailuresBeforeWritingLeaveEverythingAsItWas) {
     EXPECT_EQ(Conteudo(pasta_ / "arquivo_comum"), "nao e pasta");
     EXPECT_EQ(Conteudo(pasta_ / "uma_pasta" / "dentro"), "conteudo");
   }
-}
-
-// The process's file size limit makes the write fail half-way, as a full
-// disk would: the earlier file must survive and the temporary must go.
-TEST_F(GravaArquivoAtomicoTest, AWriteThatFailsHalfWayKeepsTheEarlierFile) {
-  const fs::path alvo = pasta_ / "projeto.sld";
-  Escreve(alvo, "anterior\r\n");
-
-  rlimit antes{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
-  const auto sinalAntes = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limite = antes;
-  limite.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-  bool falhou = false;
-  try {
-    GravaArquivoAtomico(alvo.string(), std::string(100000, 'x'));
-  } catch (const ErroArquivo& erro) {
-    falhou = true;
-    EXPECT_TRUE(erro.anteriorIntacto());
-  }
-  setrlimit(RLIMIT_FSIZE, &antes);
-  std::signal(SIGXFSZ, sinalAntes);
-
-  EXPECT_TRUE(falhou);
-  EXPECT_EQ(Conteudo(alvo), "anterior\r\n");
-  EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
-}
-
-TEST_F(GravaArquivoAtomicoTest, ASymbolicLinkIsWrittenThrough) {
-  const fs::path real = pasta_ / "real.sld";
-  const fs::path elo = pasta_ / "elo.sld";
-  Escreve(real, "antigo");
-  fs::create_symlink(real, elo);
-  GravaArquivoAtomico(elo.string(), "novo");
-  EXPECT_TRUE(fs::is_symlink(elo));
-  EXPECT_EQ(Conteudo(real), "novo");
-  EXPECT_EQ(Nomes(), (std::set<std::string>{"elo.sld", "real.sld"}));
 }
 
 TEST_F(GravaArquivoAtomicoTest, AReadOnlyTargetIsRefusedAndKept) {
@@ -211,30 +147,6 @@ TEST_F(GravaArquivoAtomicoTest, EveryFailingStepSaysWhyAndLeavesNothingBehind) {
   EXPECT_EQ(Conteudo(pasta_ / "projeto.sld"), "novo");
 }
 
-// A real full disk: a tmpfs of a few pages, mounted in a mount namespace of
-// this process alone. Where the test may not mount, the seam above stands in.
-TEST_F(GravaArquivoAtomicoTest, ARealFullDiskKeepsTheEarlierFile) {
-  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    GTEST_SKIP() << "no mount namespace here; the fault seam covers a full disk";
-  const fs::path disco = pasta_ / "disco";
-  fs::create_directory(disco);
-  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "tmpfs cannot be mounted here; the fault seam covers a full disk";
-  const fs::path alvo = disco / "projeto.sld";
-  Escreve(alvo, "anterior\r\n");
-  try {
-    GravaArquivoAtomico(alvo.string(), std::string(256 * 1024, 'x'));
-    ADD_FAILURE() << "no error";
-  } catch (const ErroArquivo& erro) {
-    EXPECT_EQ(erro.Explicacao(), "Disco cheio. O arquivo anterior está intacto.");
-  }
-  EXPECT_EQ(Conteudo(alvo), "anterior\r\n");
-  std::set<std::string> nomes;
-  for (const auto& entrada : fs::directory_iterator(disco)) nomes.insert(entrada.path().filename().string());
-  EXPECT_EQ(nomes, std::set<std::string>{"projeto.sld"});
-  ::umount(disco.c_str());
-}
-
 TEST_F(GravaArquivoAtomicoTest, LeftoverTemporariesOfThatFileAreRemoved) {
   const fs::path alvo = pasta_ / "projeto.sld";
   const std::set<std::string> alheios = {
@@ -255,45 +167,6 @@ TEST_F(GravaArquivoAtomicoTest, LeftoverTemporariesOfThatFileAreRemoved) {
   esperado.insert(".projeto.sld.5.tmp");
   EXPECT_EQ(Nomes(), esperado);
   EXPECT_EQ(Conteudo(alvo), "novo");
-}
-
-// A save killed half-way, as by a power cut or a crash of the program: the
-// target is whole (the old or the new contents, never a mixture), and what
-// the killed save left behind is gone after the next save.
-TEST_F(GravaArquivoAtomicoTest, ASaveKilledHalfWayLeavesTheTargetWholeAndTheNextSaveCleansUp) {
-  const fs::path alvo = pasta_ / "projeto.sld";
-  const std::string antigo(1 << 20, 'a');
-  const std::string novo(8 << 20, 'n');
-  Escreve(alvo, antigo);
-  for (int rodada = 0; rodada < 5; ++rodada) {
-    SCOPED_TRACE(rodada);
-    const pid_t filho = ::fork();
-    ASSERT_GE(filho, 0);
-    if (filho == 0) {
-      for (;;) {
-        try {
-          GravaArquivoAtomico(alvo.string(), novo);
-        } catch (...) {
-        }
-      }
-    }
-    // Killed as soon as one of its temporaries is seen.
-    bool visto = false;
-    for (int espera = 0; espera < 20000 && !visto; ++espera) {
-      for (const auto& entrada : fs::directory_iterator(pasta_))
-        visto = visto || EhTemporarioDe(entrada.path().filename().string(), "projeto.sld");
-      if (!visto) ::usleep(100);
-    }
-    ::kill(filho, SIGKILL);
-    int situacao = 0;
-    ::waitpid(filho, &situacao, 0);
-    EXPECT_TRUE(visto);
-    const std::string conteudo = Conteudo(alvo);
-    EXPECT_TRUE(conteudo == antigo || conteudo == novo) << "torn target of " << conteudo.size() << " bytes";
-  }
-  GravaArquivoAtomico(alvo.string(), "final");
-  EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
-  EXPECT_EQ(Conteudo(alvo), "final");
 }
 
 TEST(NomeTemporario, IsRecognisedAsTheTargetsOwn) {

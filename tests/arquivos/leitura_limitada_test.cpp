@@ -5,54 +5,21 @@
 #include "arquivos/leitura_limitada.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <string>
-#include <thread>
 
+#include "arquivos/caminho_utf8.h"
 #include "arquivos/erro_arquivo.h"
 #include "arquivos/temporarios.h"
+#include "pasta_de_teste.h"
 
 namespace sopralis {
 namespace {
 
 namespace fs = std::filesystem;
-
-class LeArquivoLimitadoTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pasta_ = fs::temp_directory_path() /
-             ("leitura_limitada_" + std::to_string(::getpid()) + "_" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(pasta_);
-    fs::create_directories(pasta_);
-  }
-  void TearDown() override { fs::remove_all(pasta_); }
-
-  // The reason given for refusing `caminho`, read on a thread of its own so
-  // that a read that would block fails the test instead of hanging it.
-  static std::string Recusa(const fs::path& caminho, std::size_t limite) {
-    auto promessa = std::make_shared<std::promise<std::string>>();
-    std::future<std::string> resposta = promessa->get_future();
-    std::thread([promessa, caminho, limite] {
-      try {
-        LeArquivoLimitado(caminho.string(), limite);
-        promessa->set_value("(lido)");
-      } catch (const ErroArquivo& erro) {
-        promessa->set_value(erro.Explicacao());
-      }
-    }).detach();
-    if (resposta.wait_for(std::chrono::seconds(10)) != std::future_status::ready) return "(bloqueado)";
-    return resposta.get();
-  }
-
-  fs::path pasta_;
-};
+using teste::LeArquivoLimitadoTest;
 
 TEST_F(LeArquivoLimitadoTest, ReadsARegularFileWithinItsLimitAsBytes) {
   const fs::path arquivo = pasta_ / "p.sld";
@@ -64,15 +31,13 @@ TEST_F(LeArquivoLimitadoTest, ReadsARegularFileWithinItsLimitAsBytes) {
   EXPECT_EQ(LeArquivoLimitado((pasta_ / "vazio").string(), 13), "");
 }
 
-TEST_F(LeArquivoLimitadoTest, RefusesAtOnceWhatIsNotARegularFileWithinItsLimit) {
-  ASSERT_EQ(::mkfifo((pasta_ / "canal").c_str(), 0600), 0);
+TEST_F(LeArquivoLimitadoTest, RefusesAtOnceAFolderAMissingFileAndAFileOverItsLimit) {
   fs::create_directory(pasta_ / "pasta.rtf");
   // Sparse: the size is there at once without the bytes being written.
   std::ofstream(pasta_ / "grande.rtf").close();
   fs::resize_file(pasta_ / "grande.rtf", TamanhoMaximoRelatorio + 1);
   std::ofstream(pasta_ / "projeto.sld").close();
   fs::resize_file(pasta_ / "projeto.sld", TamanhoMaximoProjeto + 1);
-  fs::create_symlink(pasta_ / "canal", pasta_ / "elo_para_canal");
 
   struct Caso {
     const char* nome;
@@ -81,12 +46,6 @@ TEST_F(LeArquivoLimitadoTest, RefusesAtOnceWhatIsNotARegularFileWithinItsLimit) 
     const char* explicacao;
   };
   const Caso casos[] = {
-      {"named pipe without a writer", pasta_ / "canal", TamanhoMaximoRelatorio,
-       "O nome é de um canal de comunicação (FIFO), não de um arquivo comum."},
-      {"link to a named pipe", pasta_ / "elo_para_canal", TamanhoMaximoRelatorio,
-       "O nome é de um canal de comunicação (FIFO), não de um arquivo comum."},
-      {"endless device", "/dev/zero", TamanhoMaximoRelatorio,
-       "O nome é de um dispositivo, não de um arquivo comum."},
       {"folder", pasta_ / "pasta.rtf", TamanhoMaximoRelatorio, "O nome é uma pasta."},
       {"report over 64 MiB", pasta_ / "grande.rtf", TamanhoMaximoRelatorio,
        "O arquivo tem mais de 64 MiB, o limite para este tipo de arquivo."},
@@ -105,12 +64,14 @@ TEST_F(LeArquivoLimitadoTest, RefusesAtOnceWhatIsNotARegularFileWithinItsLimit) 
             TamanhoMaximoProjeto);
 }
 
-TEST_F(LeArquivoLimitadoTest, AFileWithoutReadPermissionSaysSo) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  const fs::path arquivo = pasta_ / "fechado.sld";
-  std::ofstream(arquivo) << "1";
-  fs::permissions(arquivo, fs::perms::none);
-  EXPECT_EQ(Recusa(arquivo, TamanhoMaximoProjeto), "Sem permissão.");
+// On Windows the UTF-8 name must become wide characters, not pass through
+// the ANSI code page.
+TEST_F(LeArquivoLimitadoTest, ReadsAFileWhoseNameHasLettersOfAnyScript) {
+  const std::string nome = "Galpão ő Ωλ 日本 – ç.sld";
+  std::ofstream(pasta_ / CaminhoDeUtf8(nome), std::ios::binary) << " 12.00\r\n";
+  EXPECT_EQ(LeArquivoLimitado(Utf8DeCaminho(pasta_ / CaminhoDeUtf8(nome)), TamanhoMaximoProjeto), " 12.00\r\n");
+  EXPECT_EQ(Recusa(pasta_ / CaminhoDeUtf8("Galpão ő Ωλ 日本 – c.sld"), TamanhoMaximoProjeto),
+            "O arquivo não existe.");
 }
 
 TEST_F(LeArquivoLimitadoTest, ALoadRemovesTheLeftoverTemporariesOfThatFile) {

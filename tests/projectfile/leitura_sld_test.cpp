@@ -6,13 +6,13 @@
 #include "projectfile/leitura_sld.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "dados_teste.h"
@@ -302,7 +302,7 @@ class LeArquivoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pasta_ = std::filesystem::temp_directory_path() /
-             ("sld_leitura_" + std::to_string(::getpid()) + "_" +
+             ("sld_leitura_" + std::to_string(std::random_device()()) + "_" +
               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(pasta_);
     std::filesystem::create_directories(pasta_);

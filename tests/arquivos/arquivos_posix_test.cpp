@@ -1,0 +1,185 @@
+// The files layer where only POSIX systems can show it: named pipes and
+// devices, permissions, symbolic links, a process file-size limit, a real
+// full disk in a mount namespace, and a save killed from outside.
+
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "arquivos/erro_arquivo.h"
+#include "arquivos/gravacao_atomica.h"
+#include "arquivos/leitura_limitada.h"
+#include "arquivos/temporarios.h"
+#include "pasta_de_teste.h"
+
+namespace sopralis {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::GravaArquivoAtomicoTest;
+using teste::LeArquivoLimitadoTest;
+
+TEST_F(GravaArquivoAtomicoTest, AReplacedFileKeepsItsPermissions) {
+  const fs::path alvo = pasta_ / "projeto.sld";
+  GravaArquivoAtomico(alvo.string(), "primeiro\r\n");
+  fs::permissions(alvo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  GravaArquivoAtomico(alvo.string(), "segundo, mais longo\r\n");
+  EXPECT_EQ(Conteudo(alvo), "segundo, mais longo\r\n");
+  EXPECT_EQ(fs::status(alvo).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+}
+
+TEST_F(GravaArquivoAtomicoTest, ADeviceIsNeverReplaced) {
+  try {
+    GravaArquivoAtomico("/dev/null", "novo");
+    ADD_FAILURE() << "no error";
+  } catch (const ErroArquivo& erro) {
+    EXPECT_EQ(erro.caminho(), "/dev/null");
+    EXPECT_EQ(erro.Explicacao(), "O nome não é de um arquivo comum.");
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// The process's file size limit makes the write fail half-way, as a full
+// disk would: the earlier file must survive and the temporary must go.
+TEST_F(GravaArquivoAtomicoTest, AWriteThatFailsHalfWayKeepsTheEarlierFile) {
+  const fs::path alvo = pasta_ / "projeto.sld";
+  Escreve(alvo, "anterior\r\n");
+
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto sinalAntes = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limite = antes;
+  limite.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  bool falhou = false;
+  try {
+    GravaArquivoAtomico(alvo.string(), std::string(100000, 'x'));
+  } catch (const ErroArquivo& erro) {
+    falhou = true;
+    EXPECT_TRUE(erro.anteriorIntacto());
+  }
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, sinalAntes);
+
+  EXPECT_TRUE(falhou);
+  EXPECT_EQ(Conteudo(alvo), "anterior\r\n");
+  EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+}
+
+TEST_F(GravaArquivoAtomicoTest, ASymbolicLinkIsWrittenThrough) {
+  const fs::path real = pasta_ / "real.sld";
+  const fs::path elo = pasta_ / "elo.sld";
+  Escreve(real, "antigo");
+  fs::create_symlink(real, elo);
+  GravaArquivoAtomico(elo.string(), "novo");
+  EXPECT_TRUE(fs::is_symlink(elo));
+  EXPECT_EQ(Conteudo(real), "novo");
+  EXPECT_EQ(Nomes(), (std::set<std::string>{"elo.sld", "real.sld"}));
+}
+
+// A real full disk: a tmpfs of a few pages, mounted in a mount namespace of
+// this process alone. Where the test may not mount, the seam above stands in.
+TEST_F(GravaArquivoAtomicoTest, ARealFullDiskKeepsTheEarlierFile) {
+  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    GTEST_SKIP() << "no mount namespace here; the fault seam covers a full disk";
+  const fs::path disco = pasta_ / "disco";
+  fs::create_directory(disco);
+  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "tmpfs cannot be mounted here; the fault seam covers a full disk";
+  const fs::path alvo = disco / "projeto.sld";
+  Escreve(alvo, "anterior\r\n");
+  try {
+    GravaArquivoAtomico(alvo.string(), std::string(256 * 1024, 'x'));
+    ADD_FAILURE() << "no error";
+  } catch (const ErroArquivo& erro) {
+    EXPECT_EQ(erro.Explicacao(), "Disco cheio. O arquivo anterior está intacto.");
+  }
+  EXPECT_EQ(Conteudo(alvo), "anterior\r\n");
+  std::set<std::string> nomes;
+  for (const auto& entrada : fs::directory_iterator(disco)) nomes.insert(entrada.path().filename().string());
+  EXPECT_EQ(nomes, std::set<std::string>{"projeto.sld"});
+  ::umount(disco.c_str());
+}
+
+// A save killed half-way, as by a power cut or a crash of the program: the
+// target is whole (the old or the new contents, never a mixture), and what
+// the killed save left behind is gone after the next save.
+TEST_F(GravaArquivoAtomicoTest, ASaveKilledHalfWayLeavesTheTargetWholeAndTheNextSaveCleansUp) {
+  const fs::path alvo = pasta_ / "projeto.sld";
+  const std::string antigo(1 << 20, 'a');
+  const std::string novo(8 << 20, 'n');
+  Escreve(alvo, antigo);
+  for (int rodada = 0; rodada < 5; ++rodada) {
+    SCOPED_TRACE(rodada);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      for (;;) {
+        try {
+          GravaArquivoAtomico(alvo.string(), novo);
+        } catch (...) {
+        }
+      }
+    }
+    // Killed as soon as one of its temporaries is seen.
+    bool visto = false;
+    for (int espera = 0; espera < 20000 && !visto; ++espera) {
+      for (const auto& entrada : fs::directory_iterator(pasta_))
+        visto = visto || EhTemporarioDe(entrada.path().filename().string(), "projeto.sld");
+      if (!visto) ::usleep(100);
+    }
+    ::kill(filho, SIGKILL);
+    int situacao = 0;
+    ::waitpid(filho, &situacao, 0);
+    EXPECT_TRUE(visto);
+    const std::string conteudo = Conteudo(alvo);
+    EXPECT_TRUE(conteudo == antigo || conteudo == novo) << "torn target of " << conteudo.size() << " bytes";
+  }
+  GravaArquivoAtomico(alvo.string(), "final");
+  EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+  EXPECT_EQ(Conteudo(alvo), "final");
+}
+
+TEST_F(LeArquivoLimitadoTest, RefusesAtOnceAPipeOrADevice) {
+  ASSERT_EQ(::mkfifo((pasta_ / "canal").c_str(), 0600), 0);
+  fs::create_symlink(pasta_ / "canal", pasta_ / "elo_para_canal");
+  struct Caso {
+    const char* nome;
+    fs::path caminho;
+    const char* explicacao;
+  };
+  const Caso casos[] = {
+      {"named pipe without a writer", pasta_ / "canal",
+       "O nome é de um canal de comunicação (FIFO), não de um arquivo comum."},
+      {"link to a named pipe", pasta_ / "elo_para_canal",
+       "O nome é de um canal de comunicação (FIFO), não de um arquivo comum."},
+      {"endless device", "/dev/zero", "O nome é de um dispositivo, não de um arquivo comum."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(Recusa(c.caminho, TamanhoMaximoRelatorio), c.explicacao);
+  }
+}
+
+TEST_F(LeArquivoLimitadoTest, AFileWithoutReadPermissionSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const fs::path arquivo = pasta_ / "fechado.sld";
+  std::ofstream(arquivo) << "1";
+  fs::permissions(arquivo, fs::perms::none);
+  EXPECT_EQ(Recusa(arquivo, TamanhoMaximoProjeto), "Sem permissão.");
+}
+
+}  // namespace
+}  // namespace sopralis
