@@ -1,5 +1,8 @@
 #include "app/calc_resumo.h"
 
+#include <string>
+
+#include "engine/cpi_direcoes.h"
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
 
@@ -16,6 +19,9 @@ QString UmaLinha(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin
 QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringList& mensagens) {
   static const char* const kCaso[NumCasos] = {"Vento 0°,  Cpi1", "Vento 0°,  Cpi2", "Vento 90°, Cpi1",
                                               "Vento 90°, Cpi2"};
+  // Under rule 9 each case is a wind direction of its own.
+  static const char* const kDirecao[NumCasos] = {"Vento 0°       ", "Vento 180°     ", "Vento 90°      ",
+                                                 "Vento 270° esp."};
   QString t = arquivo + QLatin1Char('\n');
   for (const QString& m : mensagens) t += QStringLiteral("  aviso: ") + UmaLinha(m) + QLatin1Char('\n');
   t += QStringLiteral("  S1 = %1   S2 = %2   S3 = %3   Cpi1 = %4   Cpi2 = %5\n")
@@ -24,7 +30,7 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
   t += QStringLiteral("  Cargas no pórtico (kN/m; + pressão, - sucção):\n");
   t += QStringLiteral("                     q1 água esq.  q2 água dir.  q3 parede esq.  q4 parede dir.\n");
   for (int caso = 0; caso < NumCasos; ++caso) {
-    t += QStringLiteral("    ") + QString::fromUtf8(kCaso[caso]);
+    t += QStringLiteral("    ") + QString::fromUtf8(p.OpcaoCpi == 9 ? kDirecao[caso] : kCaso[caso]);
     const auto& linha = p.EsforcoPortico[static_cast<std::size_t>(caso)];
     // Right-aligned under the heading, with a blank before every value
     // however long it is, so that columns never run together.
@@ -32,6 +38,9 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
       t += QLatin1Char(' ') + N(linha[membro]).rightJustified(membro < 2 ? 13 : 15);
     t += QLatin1Char('\n');
   }
+  for (const std::string& achado : VerificacaoCpi(p, '.'))
+    t += QStringLiteral("  verificação do Cpi: ") + UmaLinha(QString::fromStdString(achado)) +
+         QLatin1Char('\n');
   return t;
 }
 

@@ -49,12 +49,25 @@ void CorrigeAguaEsquerda90(QImage& figura, double cpeE90) {
 void DesenhaCombinacoes(Figuras& f, const Projeto& p, char separador) {
   const Externos ext0{p.CpeA1_0, p.CpeB1_0, p.CpeE_0, p.CpeG_0};
   const Externos ext90{p.CpeA_90, p.CpeB_90, p.CpeE_90, p.CpeG_90};
-  DesenhaUma(f.Comb_0_1, f.Image_Aux0, ext0, p.Cpi1, separador);
-  DesenhaUma(f.Comb_0_2, f.Image_Aux0, ext0, p.Cpi2, separador);
-  DesenhaUma(f.Comb_90_1, f.Image_Aux90, ext90, p.Cpi1, separador);
+  DesenhaUma(f.Comb_0_1, f.Image_Aux0, ext0, p.CpiCaso[Vento0Cpi1], separador);
+  DesenhaUma(f.Comb_0_2, f.Image_Aux0, ext0, p.CpiCaso[Vento0Cpi2], separador);
+  DesenhaUma(f.Comb_90_1, f.Image_Aux90, ext90, p.CpiCaso[Vento90Cpi1], separador);
   CorrigeAguaEsquerda90(f.Comb_90_1, p.CpeE_90);
-  DesenhaUma(f.Comb_90_2, f.Image_Aux90, ext90, p.Cpi2, separador);
+  DesenhaUma(f.Comb_90_2, f.Image_Aux90, ext90, p.CpiCaso[Vento90Cpi2], separador);
   CorrigeAguaEsquerda90(f.Comb_90_2, p.CpeE_90);
+}
+
+QString DirecaoDoCaso(const Projeto& p, int caso) {
+  if (p.OpcaoCpi != 9) return {};
+  static const char* const kDirecoes[NumCasos] = {"Vento 0°", "Vento 180°", "Vento 90°",
+                                                  "Vento 270° (pórtico espelhado)"};
+  return QString::fromUtf8(kDirecoes[caso]);
+}
+
+QString TituloCaso(const Projeto& p, int caso, char separador) {
+  const QString titulo = TituloCpi(p.CpiCaso[static_cast<std::size_t>(caso)], separador);
+  const QString direcao = DirecaoDoCaso(p, caso);
+  return direcao.isEmpty() ? titulo : direcao + QStringLiteral(" - ") + titulo;
 }
 
 QString TituloCpi(double cpi, char separador) {

@@ -12,7 +12,8 @@
 namespace sopralis {
 
 // Restores Comb_0_1, Comb_0_2 from Image_Aux0 and Comb_90_1, Comb_90_2 from
-// Image_Aux90, writes the five values of each and erases the heads that do
+// Image_Aux90, writes the five values of each (the internal one CpiCaso of
+// the picture's case) and erases the heads that do
 // not apply: the internal heads by the sign of the picture's internal
 // coefficient, the 90° left slope head by the sign of CpeE_90.
 void DesenhaCombinacoes(Figuras& figuras, const Projeto& projeto, char separador);
@@ -20,5 +21,14 @@ void DesenhaCombinacoes(Figuras& figuras, const Projeto& projeto, char separador
 // The caption of a frame that shows an internal coefficient:
 // "Cpi -> " followed by FormataFixo (cpi, 6, 2).
 QString TituloCpi(double cpi, char separador);
+
+// The wind direction of a load case when the Cpi follows the wind (rule 9):
+// "Vento 0°", "Vento 180°", "Vento 90°", "Vento 270° (pórtico espelhado)";
+// empty for the other rules, whose cases are named by the page's rows.
+QString DirecaoDoCaso(const Projeto& projeto, int caso);
+
+// The caption of the frame of load case `caso`: TituloCpi of its CpiCaso,
+// after its direction under rule 9 ("Vento 180° - Cpi -> -0.29").
+QString TituloCaso(const Projeto& projeto, int caso, char separador);
 
 }  // namespace sopralis

@@ -95,6 +95,12 @@ bool TemAberturaFixa(const Projeto& p) {
   return t.A + t.B + t.C + t.D > 0;
 }
 
+bool TemMovel(const Projeto& p) {
+  return p.abertA1_M + p.abertA2_M + p.abertA3_M + p.abertB1_M + p.abertB2_M + p.abertB3_M + p.abertC1_M +
+             p.abertC2_M + p.abertD1_M + p.abertD2_M >
+         0;
+}
+
 void ExigeRegra(const Projeto& p, int regra) {
   const std::string motivo = MotivoCpiIndisponivel(p, regra);
   if (!motivo.empty()) throw ErroRegraCpi(motivo);
@@ -209,6 +215,20 @@ std::string MotivoCpiIndisponivel(const Projeto& p, int regra) {
            "abertura fixa " +
            paredes + ".\r" + moveis + (algumaFixa ? "Valem as regras 1 a 7." : semFixas);
   }
+  if (regra == 9) {
+    const bool moveis = TemMovel(p);
+    if (algumaFixa || (p.CpiIncluiMoveis && moveis)) return {};
+    std::string motivo =
+        "A regra 9 do Cpi (balanço das aberturas em cada direção do vento) pede ao menos uma abertura, e não "
+        "há ";
+    motivo += p.CpiIncluiMoveis ? "nenhuma abertura informada." : "abertura fixa informada.";
+    if (!p.CpiIncluiMoveis && moveis) {
+      motivo +=
+          "\rAs aberturas móveis só entram nela com \"Incluir as aberturas móveis (consideradas abertas)\" "
+          "marcado.";
+    }
+    return motivo + "\rUma edificação sem aberturas é a da regra 7 (efetivamente estanque).";
+  }
   return {};
 }
 
@@ -234,7 +254,7 @@ ParCpi CalculaCpi(const Projeto& p, int regra) {
       return {cpi0, cpi90};
     }
     default:
-      throw std::invalid_argument("CalculaCpi: regra fora de 1..8");
+      throw std::invalid_argument("CalculaCpi: regra fora de 1..8 (a regra 9 é DefineCpi)");
   }
 }
 

@@ -8,7 +8,7 @@
 namespace sopralis {
 
 // The rules of the Cpi page, numbered as its option buttons.
-inline constexpr int NumRegrasCpi = 8;
+inline constexpr int NumRegrasCpi = 9;
 
 struct ParCpi {
   double cpi1 = 0;  // shown in the first edit of the rule
@@ -23,7 +23,8 @@ ParCpi CpiConstante(int regra);
 // Why rule `regra` cannot be formed for these openings, in the words the
 // user reads (which openings are missing and which rules still apply); empty
 // when it can. Rules 3 to 6 need a fixed opening somewhere, rule 8 one in
-// every wall. The movable openings enter none of the rules 1 to 8.
+// every wall, rule 9 (engine/cpi_direcoes.h) one opening of any kind it
+// counts. The movable openings enter none of the rules 1 to 8.
 std::string MotivoCpiIndisponivel(const Projeto& p, int regra);
 
 // Rules 3 to 6 and 8 throw ErroRegraCpi with MotivoCpiIndisponivel when

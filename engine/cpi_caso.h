@@ -1,15 +1,13 @@
 #pragma once
 
-// The internal pressure coefficient that goes with each load case: the
-// first one with both wind directions' first case, the second one with
-// their second.
+// The internal pressure coefficient that goes with each load case: under
+// rules 1 to 8 the first one with both wind directions' first case, the
+// second one with their second; under rule 9 each case's own direction.
 
 #include "engine/projeto.h"
 
 namespace sopralis {
 
-inline double CpiDoCaso(const Projeto& p, Caso caso) {
-  return caso == Vento0Cpi1 || caso == Vento90Cpi1 ? p.Cpi1 : p.Cpi2;
-}
+inline double CpiDoCaso(const Projeto& p, Caso caso) { return p.CpiCaso[static_cast<std::size_t>(caso)]; }
 
 }  // namespace sopralis

@@ -11,4 +11,8 @@ inline constexpr double CoeficientePressaoDinamica = 0.613;
 // inputs overflow; never stores an infinity or NaN.
 void CalculaEsforcos(Projeto& p);
 
+// The sixteen frame loads that the internal coefficients `cpiCaso` (one per
+// case) would give with the q, p and external coefficients on record.
+TabelaPortico CargasComCpi(const Projeto& p, const std::array<double, NumCasos>& cpiCaso);
+
 }  // namespace sopralis

@@ -34,6 +34,22 @@ void Equilibrio(const Projeto& p, Projeto* define, Acompanhamento& acompanhament
   if (define != nullptr) define->Cpi1 = cpi0;
 }
 
+// Rule 9's four balances as the check box stands, or why there are none. A
+// geometry the splits cannot be formed on says so beside the rule, so that
+// the other rules stay usable.
+void Regra9(const Projeto& p, Acompanhamento& acompanhamento) {
+  const std::string motivo = MotivoCpiIndisponivel(p, 9);
+  if (!motivo.empty()) {
+    acompanhamento.CpiPorDirecao({}, motivo);
+    return;
+  }
+  try {
+    acompanhamento.CpiPorDirecao(CalculaCpiDirecoes(p, p.CpiIncluiMoveis), {});
+  } catch (const ErroSopralis& erro) {
+    acompanhamento.CpiPorDirecao({}, erro.what());
+  }
+}
+
 // Whether option n of a group differs from the one Projeto holds, asked of
 // the operation that would store it.
 bool OutraCategoria(const Projeto& p, int n) {
@@ -100,10 +116,17 @@ void EtapaCandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento) {
     acompanhamento.CpiIndisponivel(3);
   }
   Equilibrio(p, nullptr, acompanhamento);
+  Regra9(p, acompanhamento);
+}
+
+void EscolheMoveisCpi(Projeto& p, bool incluir, Acompanhamento& acompanhamento) {
+  p.CpiIncluiMoveis = incluir;
+  Regra9(p, acompanhamento);
 }
 
 void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento) {
   p.OpcaoCpi = regra;
+  if (regra == 9) Regra9(p, acompanhamento);
   if (regra != 8) return;
   try {
     Equilibrio(p, &p, acompanhamento);
@@ -124,7 +147,7 @@ void VerificaRegraCpi(const Projeto& p, Recusas& recusas) {
 
 namespace {
 
-void DefineCpi(Projeto& p, Acompanhamento& acompanhamento) {
+void FormaCpi(Projeto& p, Acompanhamento& acompanhamento) {
   const int regra = p.OpcaoCpi;
   if (regra < 1) return;
   if (regra == 8) {
@@ -133,21 +156,21 @@ void DefineCpi(Projeto& p, Acompanhamento& acompanhamento) {
     const std::string motivo = MotivoCpiIndisponivel(p, 8);
     if (!motivo.empty()) throw ErroRegraCpi(motivo);
     Equilibrio(p, &p, acompanhamento);
+    p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
     return;
   }
-  const ParCpi valores = CalculaCpi(p, regra);
+  DefineCpi(p, regra);
   // Only rules 3 to 6 have values of their own to show; 1, 2 and 7 are
-  // constants.
-  if (regra >= 3 && regra <= 6) acompanhamento.CpiDaRegra(regra, valores);
-  p.Cpi1 = valores.cpi1;
-  p.Cpi2 = valores.cpi2;
+  // constants, and rule 9 shows its four directions.
+  if (regra >= 3 && regra <= 6) acompanhamento.CpiDaRegra(regra, {p.Cpi1, p.Cpi2});
+  if (regra == 9) Regra9(p, acompanhamento);
 }
 
 }  // namespace
 
 void EtapaDefineCpi(Projeto& p, Recusas& recusas, Acompanhamento& acompanhamento) {
   try {
-    DefineCpi(p, acompanhamento);
+    FormaCpi(p, acompanhamento);
   } catch (const std::exception& erro) {
     recusas.cpi = erro.what();
     throw;
@@ -242,7 +265,11 @@ void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
   EtapaCandidatosCpi(p, acompanhamento);
 
   // Page 8: the rule and Cpi1, Cpi2; then the combinations and the loads.
+  // Line 24, the check box of rule 9, came with it; a file without it reads
+  // as unchecked.
   const int regraCpi = entradas.Opcao(1, NumRegrasCpi);
+  const bool moveis = entradas.OpcaoSeHouver(0, 1) == 1;
+  if (moveis != p.CpiIncluiMoveis) EscolheMoveisCpi(p, moveis, acompanhamento);
   if (regraCpi != p.OpcaoCpi) EscolheRegraCpi(p, regraCpi, acompanhamento);
   VerificaCoeficientes(recusas);
   try {

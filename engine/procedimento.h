@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/cpi.h"
+#include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
 #include "engine/geometria.h"
 #include "engine/projeto.h"
@@ -37,6 +38,11 @@ class Acompanhamento {
   // No value for rules 3 to 6 (regra 3) or for rule 8 (regra 8): the
   // openings cannot form them, and no earlier value may stand.
   virtual void CpiIndisponivel(int regra) { (void)regra; }
+  // The four balances of rule 9, or (motivo not empty) why they cannot be
+  // formed.
+  virtual void CpiPorDirecao(const CpiDirecoes& direcoes, const std::string& motivo) {
+    (void)direcoes, (void)motivo;
+  }
 };
 
 // What the steps remember besides Projeto, for the later steps to refuse
@@ -79,22 +85,27 @@ void EtapaCpeTelhado(Projeto& p, Recusas& recusas, char separador);
 void VerificaCoeficientes(const Recusas& recusas);
 
 // Page 7's "Continuar": the candidates of rules 3 to 6 (when some wall has
-// a fixed opening) and of rule 8 (when every wall has one; wind 90° first).
-// Stores nothing.
+// a fixed opening), of rule 8 (when every wall has one; wind 90° first) and
+// of rule 9 (the four directions). Stores nothing.
 void EtapaCandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento);
 
-// A rule chosen on page 8 (1 to 8): OpcaoCpi, and for rule 8 the balance at
+// A rule chosen on page 8 (1 to 9): OpcaoCpi, and for rule 8 the balance at
 // once, into Cpi2 and Cpi1; when it has no solution the rule's message
-// (MensagemAberturasCpi) replaces the arithmetic error.
+// (MensagemAberturasCpi) replaces the arithmetic error. Rule 9 shows its
+// four values again.
 void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento);
+
+// The check box of rule 9: CpiIncluiMoveis, and the four values again.
+void EscolheMoveisCpi(Projeto& p, bool incluir, Acompanhamento& acompanhamento);
 
 // Page 8's "Continuar", before the page changes: a rule of OpcaoCpi that
 // the openings cannot form is refused (ErroRegraCpi, with the reason and the
 // rules that still apply) and remembered.
 void VerificaRegraCpi(const Projeto& p, Recusas& recusas);
 
-// Then Cpi1 and Cpi2 by the rule of OpcaoCpi; a failure is remembered, so
-// that later steps refuse too, and forgotten once the step succeeds.
+// Then Cpi1, Cpi2 and CpiCaso by the rule of OpcaoCpi; a failure is
+// remembered, so that later steps refuse too, and forgotten once the step
+// succeeds.
 void EtapaDefineCpi(Projeto& p, Recusas& recusas, Acompanhamento& acompanhamento);
 
 // Before the loads and the report: throws the remembered Cpi refusal.
@@ -102,7 +113,7 @@ void VerificaCpi(const Recusas& recusas);
 
 // --- The whole sequence -----------------------------------------------------
 
-// The records of a project, in the order of its file (lines 1 to 23), read
+// The records of a project, in the order of its file (lines 1 to 24), read
 // one at a time as the sequence reaches them, so that a failure half-way
 // leaves what was done before it.
 class OrigemEntradas {
@@ -113,6 +124,12 @@ class OrigemEntradas {
   // An option number; one missing or outside minimo..maximo is refused,
   // as going on would replay with the option of the previous project.
   virtual int Opcao(int minimo, int maximo) = 0;
+  // An option that newer files have after the others and older ones lack
+  // (line 24): 0 when it is not there.
+  virtual int OpcaoSeHouver(int minimo, int maximo) {
+    (void)minimo, (void)maximo;
+    return 0;
+  }
   // The roof height of the roof-height mode, which no project file holds:
   // the window's box, empty in a fresh program (a conversion error).
   virtual double AlturaTelhado();

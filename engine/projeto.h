@@ -91,9 +91,14 @@ struct Projeto {
   double CpeFaixaCumeeira = 0;
 
   // Internal pressure coefficients
-  int OpcaoCpi = 1;
+  int OpcaoCpi = 1;  // 1 to 9
   double Cpi1 = 0;
   double Cpi2 = 0;
+  // The internal coefficient of each load case, in the order of Caso: rules
+  // 1 to 8 give (Cpi1, Cpi2, Cpi1, Cpi2), rule 9 the balances of 0°, 180°,
+  // 90° and 270°.
+  std::array<double, NumCasos> CpiCaso{};
+  bool CpiIncluiMoveis = false;  // rule 9 takes the movable openings as open
 
   // Combinations, characteristic speed, dynamic pressure, frame loads
   TabelaPortico CoefComb{};

@@ -20,6 +20,9 @@ class OrigemSld final : public OrigemEntradas {
   double Decimal() override { return leitor_.LeDecimal(); }
   double PrimeiraArea() override { return leitor_.LeDecimal(FimDoRegistro::Nao); }
   int Opcao(int minimo, int maximo) override { return leitor_.LeOpcaoEntre(minimo, maximo); }
+  int OpcaoSeHouver(int minimo, int maximo) override {
+    return leitor_.ProximoEhInteiro() ? leitor_.LeOpcaoEntre(minimo, maximo) : 0;
+  }
 
  private:
   LeitorSld& leitor_;

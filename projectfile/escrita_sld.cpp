@@ -109,6 +109,9 @@ std::string EscreveSld(const EntradasSld& e, char separador) {
   linha(std::to_string(e.categoria));
   linha(std::to_string(e.grupo));
   linha(std::to_string(e.opcaoCpi));
+  // Always written, and the last numbered line: readers before the ninth
+  // rule stop at line 23.
+  linha(e.incluiMoveisCpi ? "1" : "0");
   return arquivo;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The writer of the .sld project file: the inputs of one project in 23 lines,
+// The writer of the .sld project file: the inputs of one project in 24 lines,
 // each ending with CR LF, numbers always with a point whatever the locale.
 
 #include <array>
@@ -22,7 +22,8 @@ struct EntradasSld {
   std::string anguloTM, alturaVTM, compriTM;  // written only with opcaoS1 == 2
   int categoria = 3;                          // 1 for "I" ... 5 for "V"
   int grupo = 2;                              // 1 ... 5
-  int opcaoCpi = 1;                           // 1 for Cpi_1B ... 8 for Cpi_8B
+  int opcaoCpi = 1;                           // 1 for Cpi_1B ... 9 for Cpi_9B
+  bool incluiMoveisCpi = false;               // line 24: rule 9 counts the movable openings
 };
 
 // The whole file. Every box is read, in the order of the lines, before

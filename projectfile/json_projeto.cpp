@@ -1,12 +1,16 @@
 #include "projectfile/json_projeto.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
 
+#include "engine/cpi_direcoes.h"
 #include "engine/zonas_abertura.h"
 
 namespace sopralis {
@@ -61,6 +65,12 @@ class Objeto {
       v += "]";
     }
     Campo(nome, v + "\n  ]");
+  }
+  template <std::size_t N>
+  void Numeros(const char* nome, const std::array<double, N>& v) {
+    std::string t = "[";
+    for (std::size_t i = 0; i < N; ++i) t += (i ? ", " : "") + NumeroJson(v[i]);
+    Campo(nome, t + "]");
   }
   void Textos(const char* nome, const std::vector<std::string>& textos) {
     std::string v = "[";
@@ -236,6 +246,22 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   o.Inteiro("OpcaoCpi", p.OpcaoCpi);
   SOPRALIS_NUMERO(Cpi1);
   SOPRALIS_NUMERO(Cpi2);
+  o.Numeros("CpiCaso", p.CpiCaso);
+  o.Inteiro("CpiIncluiMoveis", p.CpiIncluiMoveis ? 1 : 0);
+  // Rule 9 and the check of the chosen rule, whatever rule is checked;
+  // null where rule 9 cannot be formed.
+  std::array<double, NumDirecoes> direcoes;
+  direcoes.fill(std::numeric_limits<double>::quiet_NaN());
+  std::vector<std::string> verificacao;
+  try {
+    const CpiDirecoes d = CalculaCpiDirecoes(p, p.CpiIncluiMoveis);
+    if (d.formado) direcoes = d.cpi;
+    verificacao = VerificacaoCpi(p, '.');
+  } catch (const std::exception& erro) {
+    verificacao = {erro.what()};
+  }
+  o.Numeros("CpiDirecoes", direcoes);
+  o.Textos("VerificacaoCpi", verificacao);
   o.Tabela("CoefComb", p.CoefComb);
   SOPRALIS_NUMERO(Vk);
   SOPRALIS_NUMERO(q);

@@ -12,7 +12,10 @@
 
 namespace sopralis {
 
-// CoefComb and EsforcoPortico are arrays [case][member] in the orders of
+// CpiCaso is an array in the order of Caso; CpiDirecoes the rule-9 values of
+// 0°, 90°, 180° and 270° (null when rule 9 cannot be formed) and
+// VerificacaoCpi the findings of the check of the chosen rule, whatever rule
+// is checked. CoefComb and EsforcoPortico are arrays [case][member] in the orders of
 // Caso and Elemento; Categoria, Classe and Grupo are strings; OpcaoS1 and
 // OpcaoCpi integers; ModoEntradaTelhado "angulo" or "altura". A value that is
 // not finite (no JSON number can hold it) is written as null. Text is passed

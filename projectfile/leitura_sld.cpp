@@ -194,6 +194,18 @@ int LeitorSld::LeOpcao() {
   return v;
 }
 
+bool LeitorSld::ProximoEhInteiro() {
+  const std::size_t pos = pos_;
+  const int linha = linha_;
+  const std::string_view t = ProximoTexto();
+  const std::size_t sinal = !t.empty() && (t.front() == '+' || t.front() == '-') ? 1 : 0;
+  const bool soDigitos =
+      t.size() > sinal && t.find_first_not_of("0123456789", sinal) == std::string_view::npos;
+  pos_ = pos;
+  linha_ = linha;
+  return soDigitos;
+}
+
 int LeitorSld::LeOpcaoEntre(int minimo, int maximo) {
   const std::string faixa = std::to_string(minimo) + " a " + std::to_string(maximo);
   if (NoFim()) throw ErroLeituraSld(linha_, "falta uma opção (de " + faixa + ")");

@@ -20,7 +20,7 @@
 
 namespace sopralis {
 
-// A project file is 23 short lines; anything far larger is not one.
+// A project file is 24 short lines (23 before the ninth Cpi rule); anything far larger is not one.
 inline constexpr std::size_t TamanhoMaximoSld = TamanhoMaximoProjeto;
 // Longest number accepted: the largest double written whole with two
 // decimals (309 digits) fits with room to spare.
@@ -56,6 +56,9 @@ class LeitorSld {
   // have: throws ErroLeituraSld when the file has ended or the number lies
   // outside minimo..maximo.
   int LeOpcaoEntre(int minimo, int maximo);
+  // Whether the next text is a whole number, read or skipped nothing: a line
+  // that a newer file has and an older one lacks is read only then.
+  bool ProximoEhInteiro();
 
   // Nothing but blanks and line ends is left.
   bool NoFim() const;

@@ -6,10 +6,13 @@
 #include <QTextEdit>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "diagrams/artwork/artwork.h"
 #include "diagrams/copia_figura.h"
+#include "diagrams/desenha_combinacoes.h"
 #include "diagrams/figuras.h"
+#include "engine/cpi_direcoes.h"
 #include "engine/esforcos.h"
 #include "engine/fator_s1.h"
 #include "engine/formata_fixo.h"
@@ -47,6 +50,7 @@ class Composicao {
     DestacaUltimo(destino_.Documento(), destaque);
   }
   void Branco() { destino_.Linha(QString()); }
+  char separador() const { return separador_; }
   void Figura(const QImage& figura) { destino_.Figura(figura); }
 
  private:
@@ -228,6 +232,31 @@ void S2ES3(Composicao& c, const Projeto& p) {
   c.Branco();
 }
 
+// Rule 9: the groups of each direction and the balance found.
+void BalancoPorDirecao(Composicao& c, const Projeto& p) {
+  c.Linha(p.CpiIncluiMoveis
+              ? QStringLiteral("Balanço das aberturas em cada direção do vento (regra 9), com as "
+                               "aberturas móveis consideradas abertas")
+              : QStringLiteral("Balanço das aberturas em cada direção do vento (regra 9)"),
+          Destaque::Legenda);
+  const CpiDirecoes d = CalculaCpiDirecoes(p, p.CpiIncluiMoveis);
+  for (int direcao : {Direcao0, Direcao180, Direcao90, Direcao270}) {
+    c.Linha("Vento " + Composicao::T(std::string(NomeDirecao(direcao))), Destaque::Legenda);
+    const GruposDirecao g = GruposDaDirecao(p, direcao, p.CpiIncluiMoveis);
+    for (std::size_t i = 0; i < g.grupos.n; ++i) {
+      c.Linha(Composicao::T(std::string(g.nomes[i])) +
+              ": S = " + c.N(static_cast<double>(g.grupos.grupos[i].area)) +
+              " m², Cpe = " + c.N(g.grupos.grupos[i].cpe));
+    }
+    c.Linha("Cpi = " + c.N(d.cpi[static_cast<std::size_t>(direcao)]));
+    c.Branco();
+  }
+  c.Linha(
+      QStringLiteral("Onde uma direção do vento divide uma zona, as aberturas dessa zona são tomadas como "
+                     "distribuídas por igual ao longo dela."));
+  c.Branco();
+}
+
 void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha(QStringLiteral("Coeficiente de pressão externa"), Destaque::Secao);
   c.Linha(QStringLiteral("Paredes"), Destaque::Legenda);
@@ -250,6 +279,13 @@ void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha("Cpi 1 = " + c.N(p.Cpi1));
   c.Linha("Cpi 2 = " + c.N(p.Cpi2));
   c.Branco();
+  if (p.OpcaoCpi == 9) BalancoPorDirecao(c, p);
+  const std::vector<std::string> achados = VerificacaoCpi(p, c.separador());
+  if (!achados.empty()) {
+    c.Linha(QStringLiteral("Verificação da regra do Cpi pelo balanço por direção"), Destaque::Legenda);
+    for (const std::string& achado : achados) c.Linha(Composicao::T(achado));
+    c.Branco();
+  }
 }
 
 void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
@@ -266,19 +302,14 @@ void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha("q = " + c.N(p.q) + " kN/m²");
   c.Branco();
   c.Linha(QStringLiteral("Esforços Resultantes"), Destaque::Secao);
-  const struct {
-    const char* titulo;
-    double cpi;
-    const QImage& figura;
-  } casos[] = {
-      {"Vento 0° - Cpi = ", p.Cpi1, f.Resulta1},
-      {"Vento 0° - Cpi = ", p.Cpi2, f.Resulta2},
-      {"Vento 90° - Cpi = ", p.Cpi1, f.Resulta3},
-      {"Vento 90° - Cpi = ", p.Cpi2, f.Resulta4},
-  };
-  for (const auto& caso : casos) {
-    c.Linha(QString::fromUtf8(caso.titulo) + c.N(caso.cpi), Destaque::Legenda);
-    c.Figura(caso.figura);
+  const QImage* figuras[NumCasos] = {&f.Resulta1, &f.Resulta2, &f.Resulta3, &f.Resulta4};
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    // Under rule 9 the second case of each row is the opposite wind.
+    QString direcao = DirecaoDoCaso(p, caso);
+    if (direcao.isEmpty())
+      direcao = caso < Vento90Cpi1 ? QStringLiteral("Vento 0°") : QStringLiteral("Vento 90°");
+    c.Linha(direcao + " - Cpi = " + c.N(p.CpiCaso[static_cast<std::size_t>(caso)]), Destaque::Legenda);
+    c.Figura(*figuras[caso]);
     c.Branco();
   }
 }

@@ -7,6 +7,7 @@
 #include <QTextTable>
 #include <QVector>
 
+#include "diagrams/desenha_combinacoes.h"
 #include "engine/cpi_caso.h"
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
@@ -106,8 +107,10 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
     for (int membro = 0; membro < NumElementos; ++membro) {
       const std::size_t i = static_cast<std::size_t>(caso), j = static_cast<std::size_t>(membro);
       const double carga = p.EsforcoPortico[i][j];
-      t.cargas.append({QString::fromUtf8(kCaso[caso]), cpi, QString::fromUtf8(kElemento[membro]),
-                       N(p.CoefComb[i][j], 2), N(carga, 3), N(KNParaKgf(carga), 2)});
+      // Under rule 9 each case is a wind direction of its own.
+      const QString nomeCaso = p.OpcaoCpi == 9 ? DirecaoDoCaso(p, caso) : QString::fromUtf8(kCaso[caso]);
+      t.cargas.append({nomeCaso, cpi, QString::fromUtf8(kElemento[membro]), N(p.CoefComb[i][j], 2),
+                       N(carga, 3), N(KNParaKgf(carga), 2)});
     }
   }
   t.constatacoes = constatacoes;
@@ -136,7 +139,8 @@ QString TabelaParaHtml(const TabelaResultados& t) {
   html += TabelaHtml(t.cabecalhoCargas, t.cargas);
   if (!t.constatacoes.isEmpty()) {
     html += QStringLiteral("<ul>\n");
-    for (const QString& c : t.constatacoes) html += QStringLiteral("<li>") + Html(c) + QStringLiteral("</li>\n");
+    for (const QString& c : t.constatacoes)
+      html += QStringLiteral("<li>") + Html(c) + QStringLiteral("</li>\n");
     html += QStringLiteral("</ul>\n");
   }
   return html + QStringLiteral("</body></html>\n");

@@ -50,6 +50,7 @@ EntradasSld EntradasDaJanela(const SopralisMain& janela) {
   e.categoria = janela.CategoriaSelecionada();
   e.grupo = janela.GrupoSelecionado();
   e.opcaoCpi = janela.CpiSelecionada();
+  e.incluiMoveisCpi = janela.IncluiMoveisCpi();
   return e;
 }
 

@@ -79,7 +79,12 @@ class Carga {
 
     // Page 8: the internal pressure rule; then the combinations, the frame
     // loads and the results page.
-    janela_.SelecionaCpi(leitor_.LeOpcaoEntre(1, NumRegrasCpi));
+    // Line 24, the check box of rule 9, came with it; a file without it
+    // reads as unchecked.
+    const int regraCpi = leitor_.LeOpcaoEntre(1, NumRegrasCpi);
+    const bool moveis = leitor_.ProximoEhInteiro() && leitor_.LeOpcaoEntre(0, 1) == 1;
+    janela_.DefineIncluiMoveisCpi(moveis);
+    janela_.SelecionaCpi(regraCpi);
     try {
       janela_.SpeedButton14Click();
     } catch (const ErroRegraCpi& recusa) {

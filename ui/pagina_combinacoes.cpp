@@ -72,12 +72,10 @@ PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QW
 void PaginaCombinacoes::DesenhaCombinacoes() {
   const Projeto& p = ctx_.projeto;
   const char separador = SeparadorDecimal();
-  const QString titulo1 = TituloCpi(p.Cpi1, separador);
-  const QString titulo2 = TituloCpi(p.Cpi2, separador);
-  vento0Cpi1_->setTitle(titulo1);
-  vento90Cpi1_->setTitle(titulo1);
-  vento0Cpi2_->setTitle(titulo2);
-  vento90Cpi2_->setTitle(titulo2);
+  vento0Cpi1_->setTitle(TituloCaso(p, Vento0Cpi1, separador));
+  vento0Cpi2_->setTitle(TituloCaso(p, Vento0Cpi2, separador));
+  vento90Cpi1_->setTitle(TituloCaso(p, Vento90Cpi1, separador));
+  vento90Cpi2_->setTitle(TituloCaso(p, Vento90Cpi2, separador));
   sopralis::DesenhaCombinacoes(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : comb_) caixa->update();
 }

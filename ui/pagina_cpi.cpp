@@ -1,5 +1,6 @@
 #include "ui/pagina_cpi.h"
 
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QRadioButton>
 
 #include "engine/cpi.h"
+#include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
@@ -15,6 +17,7 @@
 #include "ui/botao_opcao.h"
 #include "ui/formato.h"
 #include "ui/montagem.h"
+#include "ui/protecao.h"
 
 namespace sopralis {
 
@@ -32,6 +35,8 @@ const QString kLinhaSuccao =
     QStringLiteral("Abertura dominante situada em zona de alta sucção externa -> Cpi =         ou");
 const QString kLinha0 = QStringLiteral("        - vento a 0° -> Cpi = ");
 const QString kLinha90 = QStringLiteral("        - vento a 90° -> Cpi = ");
+const QString kLinhaRegra9 =
+    QStringLiteral("Balanço das aberturas em cada direção do vento (0°, 90°, 180°, 270°)");
 
 QFont FonteMemo(bool comLacuna) {
   QFont fonte = FontePagina(9);
@@ -72,6 +77,9 @@ class PaginaCpi::Valores final : public Acompanhamento {
     for (auto& caixas : pagina_.valores_) {
       for (QLineEdit* caixa : caixas) caixa->setText(QStringLiteral("calc"));
     }
+  }
+  void CpiPorDirecao(const CpiDirecoes& direcoes, const std::string& motivo) override {
+    pagina_.MostraRegra9(direcoes, motivo);
   }
 
  private:
@@ -159,10 +167,13 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   valorCpi2_ = CaixaMemo(grupo, "valorCpi2", m8->x() + medida.horizontalAdvance(kLinha90),
                          m8->y() + 2 * linha, 70, QStringLiteral("à calcular"));
 
-  auto* nota = Rotulo(grupo,
-                      QStringLiteral("As aberturas móveis (\"Móvel\", na página \"Geometria\") não entram em "
-                                     "nenhuma das regras 1 a 8."),
-                      kXMemo, m8->y() + m8->height() + 10, 8);
+  y = m8->y() + m8->height() + 8;
+  auto [cpi9, m9] = regra("Cpi_9B", kLinhaRegra9);
+  MontaRegra9(grupo, m9);
+
+  // Beside the check box of rule 9, the one rule that can count them.
+  auto* nota = Rotulo(grupo, QStringLiteral("(As aberturas móveis não entram em nenhuma das regras 1 a 8.)"),
+                      moveis9_->x() + moveis9_->width() + 16, moveis9_->y() + 2, 8);
   nota->setObjectName(QStringLiteral("notaMoveisCpi"));
   nota->adjustSize();
   (void)m1, (void)m2, (void)m7;
@@ -178,6 +189,85 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
     });
   }
   regras_->Adiciona(cpi8, [this] { Cpi_8BClick(); });
+  regras_->Adiciona(cpi9, [this] {
+    Valores valores(*this);
+    EscolheRegraCpi(ctx_.projeto, 9, valores);
+  });
+}
+
+// Below the rule's line: the check box of the movable openings, the four
+// directions' values and one line on what the rule is.
+void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
+  const int x = kXMemo;
+  int y = memo->y() + memo->height() + 4;
+  moveis9_ = new QCheckBox(QStringLiteral("Incluir as aberturas móveis (consideradas abertas)"), grupo);
+  moveis9_->setObjectName(QStringLiteral("CheckMoveisCpi9"));
+  moveis9_->setFont(FontePagina(9));
+  moveis9_->move(x, y);
+  moveis9_->adjustSize();
+  QObject::connect(moveis9_, &QCheckBox::toggled, this, [this](bool marcado) {
+    Protege(ctx_.dialogos, [this, marcado] {
+      Valores valores(*this);
+      EscolheMoveisCpi(ctx_.projeto, marcado, valores);
+    });
+  });
+  y += moveis9_->height() + 4;
+
+  static constexpr const char* kNomes[NumDirecoes] = {"valorCpi9_0", "valorCpi9_90", "valorCpi9_180",
+                                                      "valorCpi9_270"};
+  int xCaixa = x;
+  for (int d = 0; d < NumDirecoes; ++d) {
+    auto* rotulo = Rotulo(grupo, QStringLiteral("vento a %1 -> Cpi =").arg(QString::fromUtf8(NomeDirecao(d))),
+                          xCaixa, y + 1, 9);
+    rotulo->adjustSize();
+    xCaixa += rotulo->width() + 2;
+    valores9_[d] = CaixaMemo(grupo, kNomes[d], xCaixa, y, 62, QStringLiteral("à calcular"));
+    xCaixa += 62 + 10;
+  }
+  y += kAlturaLinha + 6;
+
+  aviso9_ =
+      Rotulo(grupo,
+             QStringLiteral("Regra 9: o balanço das aberturas informadas (Anexo D), que nada sabe da "
+                            "permeabilidade de fundo das paredes; onde uma direção divide uma zona, suas "
+                            "aberturas são tomadas como distribuídas por igual."),
+             x, y, 8);
+  aviso9_->setObjectName(QStringLiteral("explicacaoCpi9"));
+  aviso9_->setWordWrap(true);
+  aviso9_->setFixedWidth(700);
+  aviso9_->adjustSize();
+  // In the explanation's place when no direction can be formed.
+  semAberturas9_ = Rotulo(grupo, QString(), x, y, 8);
+  semAberturas9_->setObjectName(QStringLiteral("semAberturasCpi9"));
+  semAberturas9_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  semAberturas9_->setWordWrap(true);
+  semAberturas9_->setFixedWidth(700);
+}
+
+// The four balances as the engine formed them; without them the boxes show
+// no number and the reason stands in the explanation's place.
+void PaginaCpi::MostraRegra9(const CpiDirecoes& direcoes, const std::string& motivo) {
+  if (!motivo.empty()) {
+    for (QLineEdit* caixa : valores9_) caixa->setText(QStringLiteral("à calcular"));
+    semAberturas9_->setText(QString::fromStdString(motivo).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    semAberturas9_->adjustSize();
+    aviso9_->hide();
+    return;
+  }
+  semAberturas9_->clear();
+  aviso9_->show();
+  for (int i = 0; i < NumDirecoes; ++i)
+    valores9_[i]->setText(Formata(direcoes.cpi[static_cast<std::size_t>(i)], 4, 2));
+}
+
+bool PaginaCpi::IncluiMoveis() const { return moveis9_->isChecked(); }
+
+void PaginaCpi::DefineIncluiMoveis(bool incluir) {
+  if (moveis9_->isChecked() == incluir) {
+    ctx_.projeto.CpiIncluiMoveis = incluir;
+    return;
+  }
+  moveis9_->setChecked(incluir);
 }
 
 void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {

@@ -1,13 +1,15 @@
 #pragma once
 
-// Page 8 "Cpi": the eight rules for the internal pressure coefficient, the
+// Page 8 "Cpi": the nine rules for the internal pressure coefficient, the
 // candidate values of the rules that depend on the building, and the
 // choice of Cpi1 and Cpi2.
 
 #include <QWidget>
+#include <string>
 
 #include "ui/pagina.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +18,7 @@ class QPushButton;
 namespace sopralis {
 
 class GrupoOpcoes;
+struct CpiDirecoes;
 struct ParCpi;
 struct Recusas;
 
@@ -33,7 +36,12 @@ class PaginaCpi : public QWidget {
   // formed for the openings entered; a failure is kept in `recusas`.
   void DefineCpi(Recusas& recusas);
 
-  // Rule 1..8 as a user's click would (rule 8 runs its computation only
+  // The check box of rule 9, as the project file stores it; setting it
+  // runs its operation as a user's click would.
+  bool IncluiMoveis() const;
+  void DefineIncluiMoveis(bool incluir);
+
+  // Rule 1..9 as a user's click would (rule 8 runs its computation only
   // when it was not selected); 0 when none is selected.
   void SelecionaCpi(int regra);
   int CpiSelecionada() const;
@@ -50,6 +58,8 @@ class PaginaCpi : public QWidget {
   void PoeCaixasNaLacuna(QGroupBox* grupo, QLabel* memo, const QString& linha, const char* primeira,
                          const char* segunda, QLineEdit** caixas);
   void EscreveRegra(int regra, const ParCpi& valores);
+  void MontaRegra9(QGroupBox* grupo, QLabel* memo);
+  void MostraRegra9(const CpiDirecoes& direcoes, const std::string& motivo);
   // The engine's steps write their values and messages through this.
   class Valores;
 
@@ -57,6 +67,10 @@ class PaginaCpi : public QWidget {
   GrupoOpcoes* regras_;
   QLineEdit* valores_[4][2];  // rules 3 to 6: barlavento, sotavento, sem sucção, sucção
   QLineEdit *valorCpi1_, *valorCpi2_;
+  QCheckBox* moveis9_ = nullptr;
+  QLineEdit* valores9_[4] = {};  // rule 9: 0°, 90°, 180°, 270°
+  QLabel* aviso9_ = nullptr;
+  QLabel* semAberturas9_ = nullptr;
   QPushButton *voltar_, *continuar_;
 };
 

@@ -3,8 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "diagrams/copia_figura.h"
+#include "engine/cpi_direcoes.h"
 #include "engine/projeto.h"
 #include "ui/caixa_figura.h"
 #include "ui/figuras_janela.h"
@@ -52,6 +56,14 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
   LigaClique(copiar[2], ctx_.dialogos, [this] { BitBtn12Click(); });
   LigaClique(copiar[3], ctx_.dialogos, [this] { BitBtn13Click(); });
 
+  avisoCpi_ = Rotulo(quadro, QString(), 96, 1, 7);
+  avisoCpi_->setObjectName(QStringLiteral("avisoCpi"));
+  avisoCpi_->setWordWrap(true);
+  avisoCpi_->setFixedSize(686, 30);
+  avisoCpi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  avisoCpi_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  avisoCpi_->setVisible(false);
+
   voltar_ = BotaoVoltar(quadro, "SpeedButton18", 580, 488);
   continuar_ = BotaoContinuar(quadro, "SpeedButton21", 680, 488);
 }
@@ -61,12 +73,15 @@ void PaginaEsforcos::DesenhaEsforcos() {
   const char separador = SeparadorDecimal();
   sopralis::DesenhaEsforcos(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : resulta_) caixa->update();
-  const QString titulo1 = TituloCpi(p.Cpi1, separador);
-  const QString titulo2 = TituloCpi(p.Cpi2, separador);
-  quadroCaso_[0]->setTitle(titulo1);
-  quadroCaso_[1]->setTitle(titulo2);
-  quadroCaso_[2]->setTitle(titulo1);
-  quadroCaso_[3]->setTitle(titulo2);
+  for (int caso = 0; caso < NumCasos; ++caso) quadroCaso_[caso]->setTitle(TituloCaso(p, caso, separador));
+  // The check of the chosen rule against the balance in each direction:
+  // advice beside the loads, not a refusal.
+  const std::vector<std::string> achados = VerificacaoCpi(p, separador);
+  QStringList linhas;
+  for (const std::string& achado : achados) linhas << QString::fromStdString(achado);
+  avisoCpi_->setText(linhas.join(QLatin1Char('\n')));
+  avisoCpi_->setToolTip(avisoCpi_->text());
+  avisoCpi_->setVisible(!linhas.isEmpty());
 }
 
 void PaginaEsforcos::BitBtn10Click() { CopiaFigura(ctx_.figuras().Resulta1); }

@@ -8,6 +8,7 @@
 #include "ui/pagina.h"
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace sopralis {
@@ -35,6 +36,7 @@ class PaginaEsforcos : public QWidget {
  private:
   ContextoPagina ctx_;
   QGroupBox* quadroCaso_[4];
+  QLabel* avisoCpi_ = nullptr;  // the findings of the check of the chosen Cpi rule
   CaixaFigura* resulta_[4];
   QPushButton *voltar_, *continuar_;
 };

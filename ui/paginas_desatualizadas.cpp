@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/cpi.h"
 #include "engine/erros.h"
 #include "ui/montagem.h"
 
@@ -29,7 +30,8 @@ std::vector<std::pair<Passo, QStringList>> Entradas() {
       aberturas << QStringLiteral("abert") + QLatin1String(zona) + QLatin1String(tipo);
   for (int n = 1; n <= 5; ++n) categorias << QStringLiteral("categoria%1").arg(n);
   for (int n = 1; n <= 5; ++n) grupos << QStringLiteral("grupo%1").arg(n);
-  for (int n = 1; n <= 8; ++n) regras << QStringLiteral("Cpi_%1B").arg(n);
+  for (int n = 1; n <= NumRegrasCpi; ++n) regras << QStringLiteral("Cpi_%1B").arg(n);
+  regras << QStringLiteral("CheckMoveisCpi9");
   return {
       {Passo::Confirmar,
        {"largura", "compri", "altura", "angulo", "alturaT", "d_portico", "Check_ang", "Check_h1"}},
@@ -108,8 +110,10 @@ PaginasDesatualizadas::PaginasDesatualizadas(QWidget* janela, QTabWidget* abas)
           if (!caixa->isReadOnly()) Editou(primeiro);
         });
       } else if (auto* botao = qobject_cast<QAbstractButton*>(w)) {
-        connect(botao, &QAbstractButton::toggled, this, [this, primeiro](bool marcado) {
-          if (marcado) Editou(primeiro);
+        // An option button counts when it is chosen, a check box either way.
+        const bool caixaDeMarcar = !botao->autoExclusive();
+        connect(botao, &QAbstractButton::toggled, this, [this, primeiro, caixaDeMarcar](bool marcado) {
+          if (marcado || caixaDeMarcar) Editou(primeiro);
         });
       }
     }

@@ -269,6 +269,8 @@ int SopralisMain::OpcaoS1Selecionada() const { return fatorS1_->OpcaoS1Seleciona
 int SopralisMain::CategoriaSelecionada() const { return fatorS2_->CategoriaSelecionada(); }
 int SopralisMain::GrupoSelecionado() const { return fatorS3_->GrupoSelecionado(); }
 int SopralisMain::CpiSelecionada() const { return cpi_->CpiSelecionada(); }
+void SopralisMain::DefineIncluiMoveisCpi(bool incluir) { cpi_->DefineIncluiMoveis(incluir); }
+bool SopralisMain::IncluiMoveisCpi() const { return cpi_->IncluiMoveis(); }
 
 // --- "Voltar" and "Continuar" -------------------------------------------------
 

@@ -61,20 +61,22 @@ class SopralisMain : public QMainWindow {
   int PaginaCorrente() const;
 
   // Operations the project loader replays, each as its own button would.
-  ResultadoDimensoes ConfirmaGeometria();  // "Confirmar"; Rejeitada stops the loader
-  void SelecionaModoTelhado(int modo);     // 1 by angle, 2 by roof height
-  void SelecionaOpcaoS1(int opcao);        // 1..3
-  void CalculaS1();                        // "Calcular" of page 3
-  void SelecionaCategoria(int n);          // 1..5
-  void CalculaS2();                        // "Calcular" of page 4
-  void SelecionaGrupo(int n);              // 1..5
-  void SelecionaCpi(int regra);            // 1..8
+  ResultadoDimensoes ConfirmaGeometria();    // "Confirmar"; Rejeitada stops the loader
+  void SelecionaModoTelhado(int modo);       // 1 by angle, 2 by roof height
+  void SelecionaOpcaoS1(int opcao);          // 1..3
+  void CalculaS1();                          // "Calcular" of page 3
+  void SelecionaCategoria(int n);            // 1..5
+  void CalculaS2();                          // "Calcular" of page 4
+  void SelecionaGrupo(int n);                // 1..5
+  void SelecionaCpi(int regra);              // 1..9
+  void DefineIncluiMoveisCpi(bool incluir);  // the check box of rule 9
   // The selected option of each group (0 when none), for the project file.
   int ModoTelhadoSelecionado() const;
   int OpcaoS1Selecionada() const;
   int CategoriaSelecionada() const;
   int GrupoSelecionado() const;
   int CpiSelecionada() const;
+  bool IncluiMoveisCpi() const;
 
   // The project's file, once saved or loaded (empty before), and whether a
   // box or option changed since then; the title names the file.

@@ -21,6 +21,7 @@
 3
 2
 1
+0
 obra=Galpão de estocagem — Bloco C
 cliente=Cooperativa Agrícola São José
 local=Ijuí/RS

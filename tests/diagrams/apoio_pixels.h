@@ -64,6 +64,7 @@ inline Projeto ExemploBandaI() {
   p.CpeE_90 = -0.8, p.CpeF_90 = -0.8, p.CpeG_90 = -0.4, p.CpeH_90 = -0.4, p.CpeI_90 = -0.8, p.CpeJ_90 = -0.4;
   p.CpeFaixaBeiralE = -2.0, p.CpeFaixaBeiralF = -2.0, p.CpeFaixaOitao = -2.0, p.CpeFaixaCumeeira = 0.0;
   p.Cpi1 = 0.2, p.Cpi2 = -0.3;
+  p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   p.q = 0.9808;
   const double externos[NumCasos][NumElementos] = {{p.CpeE_0, p.CpeG_0, p.CpeA1_0, p.CpeB1_0},
                                                    {p.CpeE_0, p.CpeG_0, p.CpeA1_0, p.CpeB1_0},

@@ -61,6 +61,7 @@ class TesteCombinacoes : public QObject {
     Projeto p = ExemploBandaI();
     p.Cpi1 = cpi1;
     p.Cpi2 = cpi2;
+    p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
     const Figuras f = Desenhadas(p);
     const std::pair<const QImage*, double> casos[] = {
         {&f.Comb_0_1, cpi1}, {&f.Comb_0_2, cpi2}, {&f.Comb_90_1, cpi1}, {&f.Comb_90_2, cpi2}};
@@ -95,6 +96,7 @@ class TesteCombinacoes : public QObject {
     Projeto p = ExemploBandaI();
     p.CpeE_90 = cpeE90;
     p.Cpi1 = cpi1;
+    p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
     const Figuras f = Desenhadas(p);
     const bool pressao = cpeE90 >= 0;
     for (const QImage* figura : {&f.Comb_90_1, &f.Comb_90_2}) {
@@ -114,6 +116,7 @@ class TesteCombinacoes : public QObject {
     p.CpeA1_0 = -0.81, p.CpeB1_0 = -0.52, p.CpeE_0 = -0.93, p.CpeG_0 = -0.64;
     p.CpeA_90 = 0.75, p.CpeB_90 = -0.46, p.CpeE_90 = -1.17, p.CpeG_90 = -0.38;
     p.Cpi1 = 0.2, p.Cpi2 = -0.3;
+    p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
     const Figuras f = Desenhadas(p, ',');
     const QPoint cantos[] = {{10, 112}, {212, 112}, {42, 21}, {180, 21}, {115, 90}};
     const std::pair<const QImage*, std::array<const char*, 5>> casos[] = {

@@ -29,6 +29,7 @@ TEST(CombinaCoeficientes, ExternoMenosInternoPorCasoEMembro) {
   Projeto p = ComCoeficientes();
   p.Cpi1 = 0.2;
   p.Cpi2 = -0.3;
+  p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   CombinaCoeficientes(p);
   const double esperado[NumCasos][NumElementos] = {
       {-1.0, -0.95, -1.1, -1.05},  // Vento0Cpi1: E, G, A1, B1 minus +0.2
@@ -62,6 +63,7 @@ TEST(CalculaEsforcos, ExemploResolvido) {
   p.p = 5;
   p.Cpi1 = 0.2;
   p.Cpi2 = -0.3;
+  p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   CalculaEsforcos(p);
   EXPECT_DOUBLE_EQ(p.Vk, 40);
   EXPECT_DOUBLE_EQ(p.q, 0.9808);

@@ -51,6 +51,7 @@ TEST(ExemploEdificio, DaGeometriaAsCargas) {
   const ParCpi cpi = CpiConstante(1);
   p.Cpi1 = cpi.cpi1;
   p.Cpi2 = cpi.cpi2;
+  p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   CalculaEsforcos(p);
 
   EXPECT_NEAR(p.h1, 1.057962, 1e-6);

@@ -1,4 +1,4 @@
-// The .sld writer: box texts and selected options to the 23 lines of the
+// The .sld writer: box texts and selected options to the 24 lines of the
 // file (number notation, the hill lines, the order in which boxes fail).
 // Project-file layer only, no window.
 
@@ -51,7 +51,7 @@ std::vector<std::string> Linhas(const std::string& arquivo) {
 TEST(EscreveSld, ExampleProjectMatchesTheFixtureByteForByte) {
   const std::string escrito = EscreveSld(Exemplo(), '.');
   EXPECT_EQ(escrito, teste::LeDados("exemplo.sld"));
-  EXPECT_EQ(Linhas(escrito).size(), 23u);
+  EXPECT_EQ(Linhas(escrito).size(), 24u);
 }
 
 struct CasoCampo {
@@ -114,7 +114,7 @@ TEST(EscreveSld, BoxesAreReadWithTheUsersSeparatorAndWrittenWithAPoint) {
   e.abertM[9] = "0,125";
   e.Vbasica = "3,5e1";
   const std::vector<std::string> linhas = Linhas(EscreveSld(e, ','));
-  ASSERT_EQ(linhas.size(), 23u);
+  ASSERT_EQ(linhas.size(), 24u);
   EXPECT_EQ(linhas[0], " 12.50");
   EXPECT_EQ(linhas[1], "-12.00");
   EXPECT_EQ(linhas[2], "1234.50");
@@ -146,7 +146,7 @@ TEST(EscreveSld, HillLinesOnlyWithOptionTwo) {
     e.alturaVTM = "10";
     e.compriTM = "20";
     const std::vector<std::string> linhas = Linhas(EscreveSld(e, '.'));
-    ASSERT_EQ(linhas.size(), 23u);
+    ASSERT_EQ(linhas.size(), 24u);
     EXPECT_EQ(linhas[16], std::to_string(c.opcao));
     EXPECT_EQ(linhas[17], c.linha18);
     EXPECT_EQ(linhas[18], c.linha19);
@@ -160,10 +160,17 @@ TEST(EscreveSld, OptionNumbersArePlainAndZeroWhenNoneIsSelected) {
   e.grupo = 5;
   e.opcaoCpi = 8;
   const std::vector<std::string> linhas = Linhas(EscreveSld(e, '.'));
-  ASSERT_EQ(linhas.size(), 23u);
+  ASSERT_EQ(linhas.size(), 24u);
   EXPECT_EQ(linhas[20], "0");
   EXPECT_EQ(linhas[21], "5");
   EXPECT_EQ(linhas[22], "8");
+  EXPECT_EQ(linhas[23], "0");  // line 24 is always written, and is the last numbered line
+  e.opcaoCpi = 9;
+  e.incluiMoveisCpi = true;
+  const std::vector<std::string> regra9 = Linhas(EscreveSld(e, '.'));
+  ASSERT_EQ(regra9.size(), 24u);
+  EXPECT_EQ(regra9[22], "9");
+  EXPECT_EQ(regra9[23], "1");
 }
 
 TEST(EscreveSld, ABoxThatHoldsNoNumberStopsTheSaveWithItsText) {
@@ -256,6 +263,7 @@ TEST(EscreveSld, WhatIsWrittenReadsBackRoundedToTwoDecimals) {
   e.categoria = 5;
   e.grupo = 1;
   e.opcaoCpi = 7;
+  e.incluiMoveisCpi = true;
 
   LeitorSld leitor(EscreveSld(e, '.'));
   EXPECT_EQ(leitor.LeDecimal(), 12.35);
@@ -277,6 +285,7 @@ TEST(EscreveSld, WhatIsWrittenReadsBackRoundedToTwoDecimals) {
   EXPECT_EQ(leitor.LeOpcao(), 5);
   EXPECT_EQ(leitor.LeOpcao(), 1);
   EXPECT_EQ(leitor.LeOpcao(), 7);
+  EXPECT_EQ(leitor.LeOpcao(), 1);
   EXPECT_TRUE(leitor.NoFim());
 }
 

@@ -54,10 +54,10 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   const ValorJson j = LeitorJson::Le(ProjetoParaJson(p, "/tmp/galpão.sld", mensagens));
 
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
-  // The 87 scalar fields of the record, its two tables, its identification,
-  // the file and the messages: a field added to Projeto must be added to
-  // the JSON too.
-  EXPECT_EQ(j.ordem.size(), 87u + 2u + 1u + 2u);
+  // The 88 scalar fields of the record, its two tables and CpiCaso, its
+  // identification, the file and the messages, and the rule-9 values and
+  // check: a field added to Projeto must be added to the JSON too.
+  EXPECT_EQ(j.ordem.size(), 88u + 3u + 1u + 2u + 2u);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);

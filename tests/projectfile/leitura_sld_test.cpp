@@ -28,6 +28,7 @@ struct Registros {
   int opcaoS1 = 0;
   std::array<double, 3> morro{};  // theta, z, d
   int categoria = 0, grupo = 0, opcaoCpi = 0;
+  int moveisCpi = -1;  // line 24; -1 when the file has no such line
 };
 
 Registros LeTudo(LeitorSld& leitor) {
@@ -40,6 +41,7 @@ Registros LeTudo(LeitorSld& leitor) {
   r.categoria = leitor.LeOpcao();
   r.grupo = leitor.LeOpcao();
   r.opcaoCpi = leitor.LeOpcao();
+  if (leitor.ProximoEhInteiro()) r.moveisCpi = leitor.LeOpcao();
   return r;
 }
 
@@ -69,6 +71,24 @@ TEST(LeitorSld, TheExampleReadsTheSameWithCrLfLfAndHandEditedLayout) {
     EsperaExemplo(LeTudo(leitor));
     EXPECT_TRUE(leitor.NoFim());
   }
+}
+
+// Line 24 is read only when it holds a whole number: the 23 lines of an
+// older file, or an identification line after the numbered ones, are left
+// where they are.
+TEST(LeitorSld, Line24OnlyWhenItHoldsAWholeNumber) {
+  LeitorSld novo(teste::LeDados("exemplo.sld"));
+  EXPECT_EQ(LeTudo(novo).moveisCpi, 0);
+  LeitorSld antigo(teste::LeDados("exemplo_lf.sld"));
+  EXPECT_EQ(LeTudo(antigo).moveisCpi, -1);
+  const std::string com1 = teste::LeDados("exemplo_lf.sld") + "1\nnome=galpao\n";
+  LeitorSld leitor1(com1);
+  EXPECT_EQ(LeTudo(leitor1).moveisCpi, 1);
+  const std::string comTexto = teste::LeDados("exemplo_lf.sld") + "nome=galpao\n";
+  LeitorSld leitor2(comTexto);
+  EXPECT_EQ(LeTudo(leitor2).moveisCpi, -1);
+  EXPECT_FALSE(leitor2.NoFim());
+  EXPECT_EQ(leitor2.Linha(), 24);
 }
 
 TEST(LeitorSld, HillOptionFileReadsEveryRecord) {
@@ -312,7 +332,7 @@ class LeArquivoTest : public ::testing::Test {
 };
 
 TEST_F(LeArquivoTest, ReadsTheWholeFileAsBytes) {
-  EXPECT_EQ(teste::LeDados("exemplo.sld").size(), 264u);
+  EXPECT_EQ(teste::LeDados("exemplo.sld").size(), 267u);
   EXPECT_EQ(teste::LeDados("exemplo.sld").substr(0, 8), " 12.00\r\n");
 }
 

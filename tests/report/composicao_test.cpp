@@ -54,6 +54,7 @@ Projeto ProjetoExemplo() {
   p.CpeMedio = -1.0;
   p.Cpi1 = 0.2;
   p.Cpi2 = -0.3;
+  p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   p.Vk = 31.0835;
   p.q = 0.592277;
   return p;

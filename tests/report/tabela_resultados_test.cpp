@@ -11,8 +11,8 @@
 #include <QTextTable>
 
 #include "engine/projeto.h"
-#include "report/tabela_resultados.h"
 #include "report/rtf/formato_bloco.h"
+#include "report/tabela_resultados.h"
 
 namespace sopralis {
 
@@ -28,6 +28,7 @@ Projeto ProjetoDistinto() {
   p.q = 9.80665;  // 1000 kgf/m² exactly
   p.Cpi1 = 0.2;
   p.Cpi2 = -0.3;
+  p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   for (int c = 0; c < NumCasos; ++c)
     for (int m = 0; m < NumElementos; ++m) {
       p.CoefComb[c][m] = -(c + 1) - m / 10.0;
@@ -77,7 +78,8 @@ class TabelaResultadosTest : public QObject {
     QCOMPARE(html.count(QStringLiteral("<tr>")), 7 + 17);
     QVERIFY(html.contains(QStringLiteral("<li>Cpi &lt; 0 com &lt;aberturas&gt; &amp; portas</li>")));
     // Without findings there is no trailing part.
-    QVERIFY(TabelaParaTsv(MontaTabelaResultados(ProjetoDistinto(), '.')).endsWith(QStringLiteral("\t6.295\t641.89\n")));
+    QVERIFY(TabelaParaTsv(MontaTabelaResultados(ProjetoDistinto(), '.'))
+                .endsWith(QStringLiteral("\t6.295\t641.89\n")));
   }
 
   void tabelasNoDocumento() {

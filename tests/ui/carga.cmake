@@ -20,3 +20,10 @@ target_compile_definitions(calc_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOU
 add_dependencies(calc_test sopralis-calc)
 add_test(NAME calc_test COMMAND calc_test)
 set_tests_properties(calc_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# Rule 9 of the Cpi page, its check and its project file (QtTest, offscreen).
+add_executable(cpi_direcoes_test ${CMAKE_CURRENT_LIST_DIR}/cpi_direcoes_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
+target_link_libraries(cpi_direcoes_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
+target_compile_definitions(cpi_direcoes_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
+add_test(NAME cpi_direcoes_test COMMAND cpi_direcoes_test)
+set_tests_properties(cpi_direcoes_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -163,7 +163,7 @@ void CargaProjeto::gravaCaixasComoLeem() {
   QCOMPARE(j.dialogos.mensagens, QStringList{});
 
   const QStringList linhas = LinhasDoArquivo(arquivo);
-  QCOMPARE(linhas.size(), 23);
+  QCOMPARE(linhas.size(), 24);
   QCOMPARE(linhas.mid(linha - 1, esperado.size()), esperado);
   QCOMPARE(linhas[16], QString::number(opcaoS1 == 0 ? 1 : opcaoS1));
 }
@@ -364,9 +364,13 @@ void CargaProjeto::opcaoAusenteOuForaDaFaixa_data() {
   QTest::newRow("group 6") << 22 << "6"
                            << "linha 22: opção 6 fora de 1 a 5";
   QTest::newRow("Cpi rule -1") << 23 << "-1"
-                               << "linha 23: opção -1 fora de 1 a 8";
+                               << "linha 23: opção -1 fora de 1 a 9";
+  QTest::newRow("Cpi rule 10") << 23 << "10"
+                               << "linha 23: opção 10 fora de 1 a 9";
   QTest::newRow("Cpi rule missing") << 23 << ""
-                                    << "linha 23: falta uma opção (de 1 a 8)";
+                                    << "linha 23: falta uma opção (de 1 a 9)";
+  QTest::newRow("movable openings 2") << 24 << "2"
+                                      << "linha 24: opção 2 fora de 0 a 1";
 }
 
 // A missing or unknown option is refused like any other unreadable file:
@@ -377,7 +381,7 @@ void CargaProjeto::opcaoAusenteOuForaDaFaixa() {
   QFETCH(QString, causa);
   QTemporaryDir pasta;
   QStringList linhas = LinhasDoArquivo(Dados("exemplo.sld"));
-  QVERIFY(linhas.size() == 23);
+  QVERIFY(linhas.size() == 24);
   if (texto.isEmpty()) {
     linhas = linhas.mid(0, linha - 1);
   } else {

@@ -55,8 +55,13 @@ bool MensagemConhecida(const QString& m) {
       QStringLiteral("Verifique os dados das aberturas!"),
       QStringLiteral("Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão"),
       QStringLiteral("    Erro Dimensional!\rVerfique altura(h)!")};
+  // A Cpi rule the openings cannot form says so and which rules apply.
+  const bool regraCpi =
+      m.startsWith(QStringLiteral("A regra ")) && m.contains(QStringLiteral(" do Cpi ")) &&
+      (m.contains(QStringLiteral("valem as regras")) || m.contains(QStringLiteral("Valem as regras")) ||
+       m.contains(QStringLiteral("regra 7")));
   return exatas.contains(m) || conversao.match(m).hasMatch() || recusada.match(m).hasMatch() ||
-         m.contains(QStringLiteral("fora da tabela")) ||
+         m.contains(QStringLiteral("fora da tabela")) || regraCpi ||
          m.startsWith(QStringLiteral("O relatório não foi gerado: há páginas desatualizadas ("));
 }
 
@@ -103,7 +108,7 @@ void RobustezJanela::passeioAleatorio() {
     digitado[caixa] = caixa->text();
   };
 
-  for (int passo = 0; passo < 3000; ++passo) {
+  for (int passo = 0; passo < 8000; ++passo) {
     const int sorteio = static_cast<int>(sorte.bounded(100));
     if (sorteio < 40) {
       QList<QAbstractButton*> botoes = visiveisHabilitados(static_cast<QAbstractButton*>(nullptr));

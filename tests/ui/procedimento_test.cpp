@@ -61,7 +61,9 @@ QByteArray ProjetoGerado(std::mt19937& sorte) {
        (talvez(0.05) ? QByteArray("  0.000") : num(entre(1, 200), 6)) + "\r\n";
   t += QByteArray::number(inteiro(1, 5)) + "\r\n";
   t += QByteArray::number(inteiro(1, 5)) + "\r\n";
-  t += QByteArray::number(talvez(0.03) ? 9 : inteiro(1, NumRegrasCpi)) + "\r\n";
+  t += QByteArray::number(talvez(0.03) ? NumRegrasCpi + 1 : inteiro(1, NumRegrasCpi)) + "\r\n";
+  // Line 24 of rule 9, or a file of the versions before it.
+  if (talvez(0.6)) t += QByteArray::number(talvez(0.02) ? 2 : inteiro(0, 1)) + "\r\n";
   if (talvez(0.03)) t.replace(0, 6, "   abc");
   return t;
 }
