@@ -354,7 +354,11 @@ void SopralisMain::SpeedButton26Click() {
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
 void SopralisMain::SpeedButton21Click() {
   MostraPagina(11);
-  resultados_->Atualiza();
+  // Beside the tables, what the check of the chosen Cpi rule found.
+  QStringList constatacoes;
+  for (const std::string& achado : VerificacaoCpi(projeto_, SeparadorDecimal()))
+    constatacoes << QString::fromStdString(achado);
+  resultados_->Atualiza(constatacoes);
 }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {

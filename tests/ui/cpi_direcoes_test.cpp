@@ -64,6 +64,7 @@ void CpiDirecoesJanela::galpaoMostraAsQuatroDirecoesEAvisa() {
   j.vaiParaAba(10);
   QVERIFY(j.controle<QLabel>("avisoCpi")->isVisible());
   QVERIFY2(Aviso(j).contains(paredes), qPrintable(Aviso(j)));
+  QVERIFY(j.controle<QLabel>("ConstatacoesCpi")->text().contains(paredes));
   QVERIFY(Relatorio(j).contains(QStringLiteral("Verificação da regra do Cpi pelo balanço por direção\n")));
   QVERIFY(Relatorio(j).contains(paredes));
   // Rule 3 keeps the pairs: no direction is named.
