@@ -54,11 +54,25 @@ struct ResultadoBalanco {
 // sum is not a number.
 double ResiduoBalanco(const GruposBalanco& grupos, double x, OpcoesBalanco opcoes);
 
-// The balance by stepping: R(0) = 0 gives 0; otherwise the trial values are
-// visited in order and the first at which R is zero or has the sign opposite
-// to R(0) is returned. The result depends only on the ratios of the areas.
-// Throws ErroSopralis(MensagemSemBalanco) after LimitePassosBalanco
-// residuals without reaching the balance.
+// The balance: R(0) = 0 gives 0; otherwise the first trial value at which R
+// is zero or has the sign opposite to R(0). The result depends only on the
+// ratios of the areas. `passos` counts the residuals the stepping below
+// forms to reach it (R(0) included), whatever the search forms. Throws
+// ErroOperacaoInvalida where the stepping meets a 0/0 term (a coefficient
+// on a trial value it visits) and ErroSopralis(MensagemSemBalanco) after
+// LimitePassosBalanco residuals without reaching the balance.
+//
+// R falls as x rises, in floating point too (each term is monotone and so
+// is rounding), so the trial values past the balance form one run at the
+// end of the grid. ResolveBalanco finds its first member by galloping and
+// then bisection over the grid; every result, pass count and error is that
+// of ResolveBalancoPorPassos, which visits the trial values one by one and
+// stays as the reference.
 ResultadoBalanco ResolveBalanco(const GruposBalanco& grupos, OpcoesBalanco opcoes);
+ResultadoBalanco ResolveBalancoPorPassos(const GruposBalanco& grupos, OpcoesBalanco opcoes);
+
+// Trial value k of the positive grid (k additions of PassoBalanco to 0),
+// 0 <= k < LimitePassosBalanco; the negative grid is its exact mirror.
+double ValorDaGrade(int k);
 
 }  // namespace sopralis

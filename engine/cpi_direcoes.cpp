@@ -179,8 +179,7 @@ std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador) {
   const TabelaPortico escolhida = CargasComCpi(p, p.CpiCaso);
   const auto N = [&](double v) { return FormataFixo(v, 6, 2, separador); };
 
-  const auto compara = [&](bool incluiMoveis) {
-    const CpiDirecoes d = CalculaCpiDirecoes(p, incluiMoveis);
+  const auto compara = [&](const CpiDirecoes& d, bool incluiMoveis) {
     if (!d.formado) return;
     const TabelaPortico regra9 = CargasComCpi(p, CasosDaRegra9(d));
     const std::string qual =
@@ -206,14 +205,15 @@ std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador) {
   };
 
   const bool moveis = TemAberturaMovel(p);
-  if (!CalculaCpiDirecoes(p, false).formado && !moveis) {
+  const CpiDirecoes fixas = CalculaCpiDirecoes(p, false);
+  if (!fixas.formado && !moveis) {
     achados.push_back(
         "A verificação do Cpi pelo balanço por direção (regra 9) não foi feita: não há nenhuma abertura "
         "informada.");
     return achados;
   }
-  compara(false);
-  if (moveis) compara(true);
+  compara(fixas, false);
+  if (moveis) compara(CalculaCpiDirecoes(p, true), true);
   return achados;
 }
 
