@@ -28,8 +28,9 @@ namespace sopralis {
 namespace {
 
 // The Cpi page repeats it beside its rules.
-const QString kNotaAberturasMoveis =
-    QStringLiteral("As aberturas móveis (\"Móvel\") não entram em nenhuma das regras 1 a 8 do Cpi.");
+const QString kNotaAberturasMoveis = QStringLiteral(
+    "As aberturas móveis (\"Móvel\") não entram em nenhuma das regras 1 a 8 do Cpi; só a "
+    "regra 9 pode incluí-las, consideradas abertas.");
 
 }  // namespace
 

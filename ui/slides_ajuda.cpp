@@ -179,7 +179,7 @@ void Slide3(Pagina& pagina) {
           "medidas.</p>"
           "<p>Informe então as áreas das aberturas de cada face, em m², e clique em "
           "<b>\"Continuar\"</b>. As aberturas móveis (coluna \"Móvel\") não entram em nenhuma das "
-          "regras 1 a 8 do C<sub>pi</sub>; só as fixas contam.</p>"));
+          "regras 1 a 8 do C<sub>pi</sub>; só a regra 9 pode incluí-las, consideradas abertas.</p>"));
   DesenhaEsbocoEdificacao(pagina.pintor(), QRectF(480, kTopoCorpo, 243, kAlturaCorpo));
 }
 
