@@ -174,7 +174,9 @@ void DefineCpi(Projeto& p, int regra) {
   p.CpiCaso = {par.cpi1, par.cpi2, par.cpi1, par.cpi2};
 }
 
-std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador) {
+namespace {
+
+std::vector<std::string> Verifica(const Projeto& p, char separador) {
   std::vector<std::string> achados;
   const TabelaPortico escolhida = CargasComCpi(p, p.CpiCaso);
   const auto N = [&](double v) { return FormataFixo(v, 6, 2, separador); };
@@ -215,6 +217,20 @@ std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador) {
   compara(fixas, false);
   if (moveis) compara(CalculaCpiDirecoes(p, true), true);
   return achados;
+}
+
+}  // namespace
+
+std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador) {
+  try {
+    return Verifica(p, separador);
+  } catch (const ErroSopralis& erro) {
+    // Advice, never a failure of the page or the report that shows it.
+    std::string texto = erro.what();
+    for (char& c : texto)
+      if (c == '\r') c = ' ';
+    return {"A verificação do Cpi pelo balanço por direção (regra 9) não foi feita: " + texto};
+  }
 }
 
 }  // namespace sopralis

@@ -72,7 +72,8 @@ void DefineCpi(Projeto& p, int regra);
 // and for the walls (q3, q4), the largest pressure and the largest suction
 // over the four cases are compared; a finding is reported when rule 9's is
 // larger by more than 5 % of the chosen rule's and by more than 0.1 kN/m.
-// Empty when there is nothing to say; numbers written with `separador`.
+// Empty when there is nothing to say; numbers written with `separador`. A
+// check that cannot be made says why; it never throws.
 std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador);
 
 inline constexpr double MargemRelativaVerificacao = 0.05;

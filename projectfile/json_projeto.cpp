@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/cpi_direcoes.h"
+#include "engine/erros.h"
 #include "engine/zonas_abertura.h"
 
 namespace sopralis {
@@ -252,14 +253,14 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   // null where rule 9 cannot be formed.
   std::array<double, NumDirecoes> direcoes;
   direcoes.fill(std::numeric_limits<double>::quiet_NaN());
-  std::vector<std::string> verificacao;
   try {
     const CpiDirecoes d = CalculaCpiDirecoes(p, p.CpiIncluiMoveis);
     if (d.formado) direcoes = d.cpi;
-    verificacao = VerificacaoCpi(p, '.');
-  } catch (const std::exception& erro) {
-    verificacao = {erro.what()};
+  } catch (const ErroSopralis&) {
+    // A geometry the directions' splits cannot be formed on: null, as when
+    // there is no opening.
   }
+  const std::vector<std::string> verificacao = VerificacaoCpi(p, '.');
   o.Numeros("CpiDirecoes", direcoes);
   o.Textos("VerificacaoCpi", verificacao);
   o.Tabela("CoefComb", p.CoefComb);

@@ -209,6 +209,18 @@ TEST(VerificacaoCpi, SemAberturasNaoSeFaz) {
                                "há nenhuma abertura informada."});
 }
 
+// A building the splits of 180° and 270° cannot be formed on (no length)
+// gets a finding that says so, not a failure of the page that shows it.
+TEST(VerificacaoCpi, SemComprimentoDizPorQueNaoSeFez) {
+  Projeto p = Galpao();
+  DefineCpi(p, 1);
+  CalculaEsforcos(p);
+  p.a = 0;
+  EXPECT_EQ(VerificacaoCpi(p, ','),
+            std::vector<std::string>{"A verificação do Cpi pelo balanço por direção (regra 9) não foi feita: "
+                                     "Floating point division by zero"});
+}
+
 // The margin: more than 5 % of the chosen rule's value and more than
 // 0.1 kN/m, both.
 TEST(VerificacaoCpi, MargemRelativaEAbsoluta) {
