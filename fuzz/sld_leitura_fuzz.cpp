@@ -1,5 +1,6 @@
 // libFuzzer target of the .sld reader: arbitrary bytes read as the loader
-// reads a project file, 23 records in the order of the lines. Every failure
+// reads a project file, 24 records in the order of the lines (the last
+// only when it is a whole number). Every failure
 // must be the reader's typed error; a number read must be finite and, when
 // small enough to be written with all its digits, must come back unchanged
 // through the writer's notation.
@@ -45,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     leitor.LeOpcao();
     for (int i = 0; i < 3; ++i) VerificaDecimal(leitor.LeDecimal());
     for (int i = 0; i < 3; ++i) leitor.LeOpcao();
+    // Looking at line 24 reads nothing.
+    const int linha = leitor.Linha();
+    const bool fim = leitor.NoFim();
+    const bool inteiro = leitor.ProximoEhInteiro();
+    Verifica(leitor.Linha() == linha && leitor.NoFim() == fim);
+    if (inteiro) {
+      const int v = leitor.LeOpcaoEntre(0, 1);
+      Verifica(v == 0 || v == 1);
+    }
     leitor.NoFim();
     Verifica(leitor.Linha() >= 1);
   } catch (const sopralis::ErroLeituraSld&) {
