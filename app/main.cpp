@@ -10,10 +10,10 @@
 #include <QTranslator>
 #include <exception>
 
+#include "diagrams/fontes_do_programa.h"
 #include "report/dialogos.h"
 #include "report/relatorios.h"
 #include "ui/ajuda_sl.h"
-#include "diagrams/fontes_do_programa.h"
 #include "ui/icone_sopralis.h"
 #include "ui/linha_de_comando.h"
 #include "ui/notacao.h"

@@ -1,7 +1,6 @@
 #include "ui/linha_de_comando.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <cstdio>
