@@ -89,7 +89,19 @@ TReporte::TReporte(Dialogos& dialogos, QWidget* pai)
   setFont(fonteJanela);
   move(200, 116);
   resize(596, 550);
+}
 
+void TReporte::setVisible(bool visivel) {
+  // Before Qt shows the children, so that the new ones show with the window.
+  if (visivel) Monta();
+  QMainWindow::setVisible(visivel);
+}
+
+void TReporte::MontaConst() const { const_cast<TReporte*>(this)->Monta(); }
+
+void TReporte::Monta() {
+  if (montada_) return;
+  montada_ = true;
   auto* centro = new QWidget(this);
   auto* coluna = new QVBoxLayout(centro);
   coluna->setContentsMargins(0, 0, 0, 0);
@@ -250,6 +262,7 @@ void TReporte::FormCreate() {
 }
 
 void TReporte::ListaFontes() {
+  Monta();
   QStringList familias = QFontDatabase::families();
   familias.removeDuplicates();
   familias.sort(Qt::CaseInsensitive);
@@ -261,31 +274,47 @@ void TReporte::ListaFontes() {
 // ---- composition --------------------------------------------------------
 
 void TReporte::LimpaDocumento() {
+  Monta();
   paragrafos_.Inicia(*editor_->document());
   editor_->setCurrentCharFormat(QTextCharFormat());
 }
 
 void TReporte::AdicionaLinha(const QString& texto) {
+  Monta();
   editor_->setTextCursor(paragrafos_.Linha(*editor_->document(), texto));
 }
 
 void TReporte::ColaFigura() {
+  Monta();
   editor_->setTextCursor(paragrafos_.LugarDaFigura(*editor_->document()));
   editor_->paste();
 }
 
 void TReporte::Repinta() {
+  Monta();
   editor_->document()->setUndoRedoEnabled(true);
   editor_->moveCursor(QTextCursor::Start);
   editor_->viewport()->update();
   editor_->update();
 }
 
-QTextEdit* TReporte::RichEdit1() const { return editor_; }
+QTextEdit* TReporte::RichEdit1() const {
+  MontaConst();
+  return editor_;
+}
 
-QString TReporte::TextoStatus() const { return status_->text(); }
+Regua* TReporte::Ruler() const {
+  MontaConst();
+  return regua_;
+}
+
+QString TReporte::TextoStatus() const {
+  MontaConst();
+  return status_->text();
+}
 
 void TReporte::DefineStatus(const QString& texto) {
+  Monta();
   status_->setText(texto);
   status_->repaint();  // shown before a long load or save starts
 }
@@ -293,6 +322,7 @@ void TReporte::DefineStatus(const QString& texto) {
 // ---- toolbar and ruler from the editor -----------------------------------
 
 void TReporte::AtualizaBarra() {
+  Monta();
   Marca atualizando(atualizando_);
   const QTextCursor cursor = editor_->textCursor();
   regua_->PosicionaMarcadores(RecuosSelecao());
@@ -320,9 +350,14 @@ void TReporte::AtualizaBarra() {
   centerAlign_->setChecked(alinhamento == Qt::AlignHCenter);
 }
 
-void TReporte::AjustaAreaTexto() { editor_->DefineCalha(regua::Calha); }
+void TReporte::AjustaAreaTexto() {
+  Monta();
+  editor_->DefineCalha(regua::Calha);
+}
 
 void TReporte::FormResize() {
+  // Resized before the first showing: nothing is built yet to follow.
+  if (!montada_) return;
   AjustaAreaTexto();
   AtualizaBarra();
 }
@@ -341,6 +376,7 @@ void TReporte::MudaAtributos(const QTextCharFormat& mudanca) {
 }
 
 void TReporte::FontNameChange() {
+  Monta();
   if (atualizando_) return;
   const int i = fontName_->currentIndex();
   // Text typed into the box that is no entry of the list is ignored.
@@ -351,6 +387,7 @@ void TReporte::FontNameChange() {
 }
 
 void TReporte::FontSizeChange() {
+  Monta();
   if (atualizando_) return;
   QTextCharFormat mudanca;
   mudanca.setFontPointSize(spinEdit1_->value());
@@ -358,6 +395,7 @@ void TReporte::FontSizeChange() {
 }
 
 void TReporte::BoldButtonClick() {
+  Monta();
   if (atualizando_) return;
   QTextCharFormat mudanca;
   mudanca.setFontWeight(boldButton_->isChecked() ? QFont::Bold : QFont::Normal);
@@ -365,6 +403,7 @@ void TReporte::BoldButtonClick() {
 }
 
 void TReporte::ItalicButtonClick() {
+  Monta();
   if (atualizando_) return;
   QTextCharFormat mudanca;
   mudanca.setFontItalic(italicButton_->isChecked());
@@ -372,6 +411,7 @@ void TReporte::ItalicButtonClick() {
 }
 
 void TReporte::UnderlineButtonClick() {
+  Monta();
   if (atualizando_) return;
   QTextCharFormat mudanca;
   mudanca.setFontUnderline(underlineButton_->isChecked());
@@ -379,6 +419,7 @@ void TReporte::UnderlineButtonClick() {
 }
 
 void TReporte::DefineAlinhamento(QToolButton* botao, Qt::Alignment alinhamento) {
+  Monta();
   if (atualizando_) return;
   // At most one of the group is down; all may be up.
   if (botao->isChecked()) {
@@ -393,6 +434,7 @@ void TReporte::CenterAlignClick() { DefineAlinhamento(centerAlign_, Qt::AlignHCe
 void TReporte::RightAlignClick() { DefineAlinhamento(rightAlign_, Qt::AlignRight); }
 
 RecuosParagrafo TReporte::RecuosSelecao() const {
+  MontaConst();
   QTextCursor cursor = editor_->textCursor();
   cursor.setPosition(cursor.selectionStart());
   return RecuosDoBloco(cursor.blockFormat());
@@ -424,6 +466,7 @@ void MudaRecuos(QTextEdit& editor, const std::function<void(RecuosParagrafo&)>& 
 }  // namespace
 
 void TReporte::DefineRecuosSelecao(const RecuosParagrafo& recuos) {
+  Monta();
   MudaRecuos(*editor_, [&recuos](RecuosParagrafo& r) { r = recuos; });
 }
 
@@ -438,6 +481,7 @@ void TReporte::RulerItemMouseMove(QWidget* marcador, int x) {
 }
 
 void TReporte::FirstIndMouseUp() {
+  Monta();
   arrastando_ = false;
   const double primeira = regua::PrimeiraDoMarcador(regua_->FirstInd()->x(), deslocArrasto_);
   MudaRecuos(*editor_, [primeira](RecuosParagrafo& r) { r.primeira = primeira; });
@@ -445,6 +489,7 @@ void TReporte::FirstIndMouseUp() {
 }
 
 void TReporte::LeftIndMouseUp() {
+  Monta();
   arrastando_ = false;
   const double primeira = RecuosSelecao().primeira;
   const double esquerda = regua::EsquerdaDoMarcador(regua_->LeftInd()->x(), deslocArrasto_, primeira);
@@ -453,6 +498,7 @@ void TReporte::LeftIndMouseUp() {
 }
 
 void TReporte::RightIndMouseUp() {
+  Monta();
   arrastando_ = false;
   const double direita = regua::DireitaDoMarcador(regua_->RightInd()->x(), deslocArrasto_, regua_->width());
   MudaRecuos(*editor_, [direita](RecuosParagrafo& r) { r.direita = direita; });
@@ -461,9 +507,18 @@ void TReporte::RightIndMouseUp() {
 
 // ---- edit ---------------------------------------------------------------------
 
-void TReporte::UndoButtonClick() { editor_->undo(); }
-void TReporte::SpeedButton5Click() { editor_->copy(); }
-void TReporte::SpeedButton4Click() { editor_->paste(); }
+void TReporte::UndoButtonClick() {
+  Monta();
+  editor_->undo();
+}
+void TReporte::SpeedButton5Click() {
+  Monta();
+  editor_->copy();
+}
+void TReporte::SpeedButton4Click() {
+  Monta();
+  editor_->paste();
+}
 void TReporte::SpeedButton6Click() { close(); }
 
 // ---- files --------------------------------------------------------------------
@@ -498,6 +553,7 @@ const Conversor& EscolhidoParaSalvar(const std::vector<const Conversor*>& lista,
 }  // namespace
 
 void TReporte::TrocaDocumento(QTextDocument* novo) {
+  Monta();
   QPointer<QTextDocument> antigo = editor_->document();
   novo->setParent(editor_);
   editor_->setDocument(novo);
@@ -507,6 +563,7 @@ void TReporte::TrocaDocumento(QTextDocument* novo) {
 }
 
 void TReporte::SpeedButton1Click() {
+  Monta();
   const auto lista = ConversoresImportacao();
   const EscolhaArquivo escolha =
       dialogos_.Abrir(this, QStringLiteral("Abrir"), Filtros(lista), QStringLiteral("rtf"));
@@ -540,6 +597,7 @@ void TReporte::SpeedButton1Click() {
 }
 
 void TReporte::SpeedButton2Click() {
+  Monta();
   const auto lista = ConversoresExportacao();
   EscolhaArquivo escolha =
       dialogos_.Salvar(this, QStringLiteral("Salvar como"), Filtros(lista), QStringLiteral("rtf"));
@@ -570,6 +628,7 @@ void TReporte::SpeedButton2Click() {
 // ---- printing -------------------------------------------------------------------
 
 void TReporte::SpeedButton3Click() {
+  Monta();
   Impressora().setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
   bool impresso = false;
   {
@@ -580,6 +639,7 @@ void TReporte::SpeedButton3Click() {
 }
 
 void TReporte::VisualizaImpressaoClick() {
+  Monta();
   // The pages as "Imprime" would print them, on the printer's paper and
   // margins; printing from the preview prints them.
   auto* previa = new QPrintPreviewDialog(&Impressora(), this);

@@ -2,7 +2,9 @@
 
 // TReporte, the report window: a small word processor that shows the
 // calculation report, edits, saves, exports and prints it. One instance
-// lives for the whole run; GeraRelatorio writes the report into it.
+// lives for the whole run; GeraRelatorio writes the report into it. The
+// window is created empty at start: its editor, toolbar, ruler and menus
+// are built the first time it is shown or used (Monta()).
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -30,6 +32,11 @@ class TReporte : public QMainWindow {
   explicit TReporte(Dialogos& dialogos, QWidget* pai = nullptr);
   ~TReporte() override;
 
+  // Builds the editor and the rest of the window once. Every use of them
+  // below calls it first.
+  void Monta();
+  void setVisible(bool visivel) override;
+
   // What the composition of the report uses, in this order.
   void LimpaDocumento();
   void AdicionaLinha(const QString& texto);
@@ -37,7 +44,7 @@ class TReporte : public QMainWindow {
   void Repinta();
 
   QTextEdit* RichEdit1() const;
-  Regua* Ruler() const { return regua_; }
+  Regua* Ruler() const;
   QString TextoStatus() const;
   // The printer of the window, with the page settings of the run. Made when
   // first needed: Qt's printing back end is loaded with it.
@@ -90,6 +97,8 @@ class TReporte : public QMainWindow {
 
  private:
   void FormCreate();
+  // Monta() for the const accessors: building is not a change of state.
+  void MontaConst() const;
   void CriaAcoesArquivo();
   void CriaAcoesEdicao();
   void CriaBarra();
@@ -115,6 +124,7 @@ class TReporte : public QMainWindow {
   QToolButton* centerAlign_ = nullptr;
   QToolButton* rightAlign_ = nullptr;
 
+  bool montada_ = false;
   bool atualizando_ = false;
   bool arrastando_ = false;
   int deslocArrasto_ = 0;

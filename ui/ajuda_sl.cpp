@@ -69,7 +69,16 @@ TAjuda::TAjuda(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint
   fundo.setColor(QPalette::Window, QColor(100, 74, 247));
   setPalette(fundo);
   setAutoFillBackground(true);
+}
 
+void TAjuda::setVisible(bool visivel) {
+  // Before Qt shows the children, so that the new ones show with the window.
+  if (visivel) Monta();
+  QDialog::setVisible(visivel);
+}
+
+void TAjuda::Monta() {
+  if (SpeedButton1 != nullptr) return;
   for (int i = 0; i < 5; ++i) Slides[i] = new QuadroSlide(i + 1, this);
 
   const int y = 16 + kAlturaSlide + 9;
@@ -90,7 +99,7 @@ TAjuda::TAjuda(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint
 }
 
 void TAjuda::MostraSlide() {
-  if (slideAtual_ < 1 || slideAtual_ > 5) return;
+  if (slideAtual_ < 1 || slideAtual_ > 5 || Slides[0] == nullptr) return;
   for (int i = 0; i < 5; ++i) Slides[i]->setVisible(i + 1 == slideAtual_);
 }
 

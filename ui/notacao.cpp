@@ -57,7 +57,18 @@ TNota::TNota(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint |
   setWindowIcon(IconeSopralis());
   setModal(true);
   setFixedSize(536, 348);
+  if (const QScreen* tela = QGuiApplication::primaryScreen())
+    move(tela->availableGeometry().center() - rect().center());
+}
 
+void TNota::setVisible(bool visivel) {
+  // Before Qt shows the children, so that the new ones show with the window.
+  if (visivel) Monta();
+  QDialog::setVisible(visivel);
+}
+
+void TNota::Monta() {
+  if (Label1 != nullptr) return;
   Label1 = new QLabel(QStringLiteral("Notações"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFont(FonteComicPixels(13));
@@ -79,9 +90,6 @@ TNota::TNota(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint |
   BitBtn1->setGeometry((536 - 90) / 2, 316, 90, 27);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &TNota::BitBtn1Click);
-
-  if (const QScreen* tela = QGuiApplication::primaryScreen())
-    move(tela->availableGeometry().center() - rect().center());
 }
 
 void TNota::BitBtn1Click() { accept(); }

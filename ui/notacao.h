@@ -2,6 +2,8 @@
 
 // TNota: the list of the symbols used on the wizard's pages. Created once,
 // hidden; the main window runs it modally with exec(). Closing only hides it.
+// Its controls are built the first time it is shown (or by Monta()), so
+// that creating it at start costs next to nothing.
 
 #include <QDialog>
 
@@ -17,9 +19,13 @@ class TNota : public QDialog {
  public:
   explicit TNota(QWidget* pai = nullptr);
 
-  QLabel* Label1;         // heading "Notações"
-  QPlainTextEdit* Memo1;  // the notation list, read-only
-  QPushButton* BitBtn1;   // "Fechar"
+  // Builds the controls once; null before that.
+  void Monta();
+  void setVisible(bool visivel) override;
+
+  QLabel* Label1 = nullptr;         // heading "Notações"
+  QPlainTextEdit* Memo1 = nullptr;  // the notation list, read-only
+  QPushButton* BitBtn1 = nullptr;   // "Fechar"
 
  public slots:
   void BitBtn1Click();

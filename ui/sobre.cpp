@@ -44,7 +44,18 @@ TSobreSL::TSobreSL(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindow
   setWindowIcon(IconeSopralis());
   setModal(true);
   setFixedSize(349, 332);
+  if (const QScreen* tela = QGuiApplication::primaryScreen())
+    move(tela->availableGeometry().center() - rect().center());
+}
 
+void TSobreSL::setVisible(bool visivel) {
+  // Before Qt shows the children, so that the new ones show with the box.
+  if (visivel) Monta();
+  QDialog::setVisible(visivel);
+}
+
+void TSobreSL::Monta() {
+  if (Panel1 != nullptr) return;
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -97,9 +108,6 @@ TSobreSL::TSobreSL(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindow
   OKButton->setGeometry((349 - 75) / 2, 296, 75, 27);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &TSobreSL::OKButtonClick);
-
-  if (const QScreen* tela = QGuiApplication::primaryScreen())
-    move(tela->availableGeometry().center() - rect().center());
 }
 
 void TSobreSL::showEvent(QShowEvent* evento) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // TSobreSL: the about box. Created once, hidden; the main window runs it
-// modally with exec(). Closing only hides it.
+// modally with exec(). Closing only hides it. Its controls are built the
+// first time it is shown (or by Monta()).
 
 #include <QDialog>
 
@@ -18,12 +19,16 @@ class TSobreSL : public QDialog {
  public:
   explicit TSobreSL(QWidget* pai = nullptr);
 
-  QFrame* Panel1;         // bevelled panel holding the rest
-  QLabel* ProgramIcon;    // the program icon, 35 x 33, stretched
-  QLabel* ProductName;    // "SOPRALIS"
-  QLabel* Logo;           // the project's logo, 90 x 95
-  QTextEdit* Memo1;       // the about text, centred, read-only
-  QPushButton* OKButton;  // "Ok", the default button
+  // Builds the controls once; null before that.
+  void Monta();
+  void setVisible(bool visivel) override;
+
+  QFrame* Panel1 = nullptr;         // bevelled panel holding the rest
+  QLabel* ProgramIcon = nullptr;    // the program icon, 35 x 33, stretched
+  QLabel* ProductName = nullptr;    // "SOPRALIS"
+  QLabel* Logo = nullptr;           // the project's logo, 90 x 95
+  QTextEdit* Memo1 = nullptr;       // the about text, centred, read-only
+  QPushButton* OKButton = nullptr;  // "Ok", the default button
 
  public slots:
   void OKButtonClick();

@@ -48,6 +48,7 @@ class JanelaTest : public QObject {
  private slots:
   void init();
   void cleanup();
+  void MontadaNaPrimeiraVez();
   void Disposicao();
   void BotoesDaBarra_data();
   void BotoesDaBarra();
@@ -72,9 +73,33 @@ class JanelaTest : public QObject {
 void JanelaTest::init() {
   dialogos_ = DialogosGravados();
   reporte_ = std::make_unique<TReporte>(dialogos_);
+  reporte_->Monta();
 }
 
 void JanelaTest::cleanup() { reporte_.reset(); }
+
+// Created empty at start; the first showing builds the window with every
+// control on screen, and the composition writing into a window never shown
+// builds it too.
+void JanelaTest::MontadaNaPrimeiraVez() {
+  {
+    TReporte r(dialogos_);
+    QVERIFY(r.findChildren<QWidget*>().isEmpty());
+    r.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&r));
+    for (const char* nome : {"Ribbon", "StatusBar1"}) {
+      auto* controle = r.findChild<QWidget*>(nome);
+      QVERIFY2(controle != nullptr && controle->isVisible(), nome);
+    }
+    QVERIFY(r.RichEdit1()->isVisible());
+    QVERIFY(r.Ruler()->isVisible());
+  }
+  TReporte r(dialogos_);
+  r.LimpaDocumento();
+  r.AdicionaLinha(QStringLiteral("Relatório"));
+  QVERIFY(r.RichEdit1()->toPlainText().contains(QStringLiteral("Relatório")));
+  QVERIFY(r.findChild<QComboBox*>("FontName") != nullptr);
+}
 
 void JanelaTest::Disposicao() {
   TReporte& r = *reporte_;

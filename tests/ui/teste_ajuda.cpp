@@ -138,6 +138,7 @@ void TesteAjuda::naoBloqueiaAJanelaPrincipal() {
 
 void TesteAjuda::botoesEJanela() {
   TAjuda ajuda;
+  ajuda.Monta();
   QCOMPARE(ajuda.objectName(), QString("AjudaSL"));
   QCOMPARE(ajuda.windowTitle(), QString("Ajuda do Sopralis 1.0"));
   QCOMPARE(ajuda.palette().color(QPalette::Window), QColor(100, 74, 247));

@@ -61,8 +61,16 @@ void TesteJanelasComuns::janela() {
   QVERIFY(!janela->windowIcon().isNull());
   QVERIFY(janela->windowIcon().availableSizes().contains(QSize(32, 32)));
 
+  // Created empty at start; the controls come with the first showing, all
+  // of them on screen, and stay the same ones for the rest of the run.
+  QVERIFY(janela->findChildren<QWidget*>().isEmpty());
   janela->show();
   QVERIFY(QTest::qWaitForWindowExposed(janela));
+  const QList<QWidget*> controles = janela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  QVERIFY(!controles.isEmpty());
+  int visiveis = 0;
+  for (QWidget* controle : controles) visiveis += controle->isVisible() ? 1 : 0;
+  QVERIFY(visiveis > 0);
   QVERIFY(janela->close());
   QVERIFY(!janela->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -70,6 +78,7 @@ void TesteJanelasComuns::janela() {
   QVERIFY(!janela->testAttribute(Qt::WA_DeleteOnClose));
   janela->show();
   QVERIFY(janela->isVisible());
+  QCOMPARE(janela->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), controles);
   janela->hide();
 }
 

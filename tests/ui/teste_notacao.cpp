@@ -63,6 +63,7 @@ void TesteNotacao::linhas() {
   QFETCH(int, linha);
   QFETCH(QString, texto);
   TNota nota;
+  nota.Monta();
   const QTextDocument* documento = nota.Memo1->document();
   QCOMPARE(documento->blockCount(), 26);
   QCOMPARE(documento->findBlockByNumber(linha - 1).text(), texto);

@@ -49,6 +49,7 @@ void TesteSobre::linhas() {
   QFETCH(int, linha);
   QFETCH(QString, texto);
   TSobreSL sobre;
+  sobre.Monta();
   const QTextDocument* documento = sobre.Memo1->document();
   QCOMPARE(documento->blockCount(), 13);
   const QTextBlock bloco = documento->findBlockByNumber(linha - 1);
@@ -93,6 +94,7 @@ void TesteSobre::partes() {
 
 void TesteSobre::okPadraoFechaOExec() {
   TSobreSL sobre;
+  sobre.Monta();
   QVERIFY(sobre.OKButton->isDefault());
   QCOMPARE(sobre.OKButton->text(), QString("Ok"));
   QWidget* modalDuranteExec = nullptr;
