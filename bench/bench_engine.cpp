@@ -38,7 +38,9 @@ Projeto Entradas() {
   return p;
 }
 
-void Calcula(Projeto& p) {
+// From the confirmed geometry to the candidates of rules 3 to 6, as the
+// pages before the Cpi page form them.
+void CalculaAteCandidatos(Projeto& p) {
   ConfirmaDimensoes(p);
   CalculaTelhadoPorAngulo(p);
   EscolheOpcaoS1(p, 1);
@@ -52,6 +54,10 @@ void Calcula(Projeto& p) {
   benchmark::DoNotOptimize(CpiRegraSotavento(p));
   benchmark::DoNotOptimize(CpiRegraSemSuccao(p));
   benchmark::DoNotOptimize(CpiRegraSuccao(p));
+}
+
+void Calcula(Projeto& p) {
+  CalculaAteCandidatos(p);
   // Rule 8 both ways (wind 90° first) into Cpi1, Cpi2 and CpiCaso.
   if (PrecondicaoEquilibrio(p)) DefineCpi(p, 8);
   CalculaEsforcos(p);
@@ -62,19 +68,7 @@ void Calcula(Projeto& p) {
 // loads, and the check against rule 9 with the fixed openings and again with
 // the movable ones (eight balances).
 void CalculaComRegra9(Projeto& p) {
-  ConfirmaDimensoes(p);
-  CalculaTelhadoPorAngulo(p);
-  EscolheOpcaoS1(p, 1);
-  EscolheClasse(p, DefineClasse(p));
-  EscolheCategoria(p, 3);
-  CalculaS2(p);
-  EscolheGrupo(p, 2);
-  CalculaCpeParedes(p);
-  CalculaCpeTelhado(p);
-  benchmark::DoNotOptimize(CpiRegraBarlavento(p));
-  benchmark::DoNotOptimize(CpiRegraSotavento(p));
-  benchmark::DoNotOptimize(CpiRegraSemSuccao(p));
-  benchmark::DoNotOptimize(CpiRegraSuccao(p));
+  CalculaAteCandidatos(p);
   benchmark::DoNotOptimize(CalculaCpi(p, 8));
   benchmark::DoNotOptimize(CalculaCpiDirecoes(p, p.CpiIncluiMoveis));
   DefineCpi(p, 3);
