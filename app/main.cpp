@@ -63,7 +63,9 @@ int main(int argc, char** argv) {
 
   // The five windows, once and in this order; the secondary ones stay
   // hidden until called and keep their state for the whole run.
-  sopralis::SopralisMain principal(dialogos);
+  // The main window shows "Geometria" at once and builds the other pages
+  // right after it is on screen.
+  sopralis::SopralisMain principal(dialogos, nullptr, sopralis::SopralisMain::Montagem::PaginasAoMostrar);
   sopralis::TSobreSL sobre;
   sopralis::TNota nota;
   sopralis::TAjuda ajuda;

@@ -32,6 +32,7 @@ std::string TextoDaCaixa(const SopralisMain& janela, const char* nome) {
 }
 
 EntradasSld EntradasDaJanela(const SopralisMain& janela) {
+  janela.MontaTodasAsPaginas();
   EntradasSld e;
   e.largura = TextoDaCaixa(janela, "largura");
   e.compri = TextoDaCaixa(janela, "compri");
@@ -65,6 +66,7 @@ bool GravaProjeto(SopralisMain& janela) {
 }
 
 bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome) {
+  janela.MontaTodasAsPaginas();  // the boxes are read by name
   const std::string caminho = nome.toStdString();
   std::string explicacao;
   try {

@@ -125,6 +125,7 @@ void LeProjeto(SopralisMain& janela) {
 }
 
 ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome) {
+  janela.MontaTodasAsPaginas();  // the replay finds the boxes by name
   ResultadoCarga resultado;
   std::string explicacao;
   try {

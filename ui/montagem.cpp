@@ -16,6 +16,9 @@
 
 namespace sopralis {
 
+// Each control below takes its face before its text: a text given first
+// is laid out in the inherited face, whose font Qt would load only for that.
+
 // The pages ask for a handful of faces hundreds of times; copies of one font
 // share the face Qt found for it, so each is looked up once for the run. The
 // table is never destroyed: fonts must not outlive the application object.
@@ -55,23 +58,25 @@ void PintaCaixa(QLineEdit* caixa, CorCaixa cor) {
 
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int largura, int altura,
                  const char* nome) {
-  auto* grupo = new QGroupBox(titulo, pai);
+  auto* grupo = new QGroupBox(pai);
   if (nome != nullptr) grupo->setObjectName(QString::fromLatin1(nome));
   grupo->setFont(FontePagina(8, true));
+  grupo->setTitle(titulo);
   grupo->setGeometry(x, y, largura, altura);
   return grupo;
 }
 
 QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos) {
-  auto* rotulo = new QLabel(texto, pai);
+  auto* rotulo = new QLabel(pai);
   rotulo->setFont(FontePagina(pontos));
+  rotulo->setText(texto);
   rotulo->move(x, y);
   rotulo->adjustSize();
   return rotulo;
 }
 
 QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura, const QString& texto) {
-  auto* caixa = new QLineEdit(texto, pai);
+  auto* caixa = new QLineEdit(pai);
   caixa->setObjectName(QString::fromLatin1(nome));
   static const auto* fonte = [] {
     auto* arial = new QFont(QStringLiteral("Arial"), 8);
@@ -79,6 +84,7 @@ QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura, cons
     return arial;
   }();
   caixa->setFont(*fonte);
+  caixa->setText(texto);
   caixa->setGeometry(x, y, largura, 20);
   return caixa;
 }
@@ -94,17 +100,19 @@ QLineEdit* CaixaResultado(QWidget* pai, const char* nome, int x, int y, int larg
 
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura,
                    int altura) {
-  auto* botao = new QPushButton(texto, pai);
+  auto* botao = new QPushButton(pai);
   botao->setObjectName(QString::fromLatin1(nome));
   botao->setFont(FontePagina(8));
+  botao->setText(texto);
   botao->setGeometry(x, y, largura, altura);
   return botao;
 }
 
 QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura) {
-  auto* opcao = new QRadioButton(texto, pai);
+  auto* opcao = new QRadioButton(pai);
   opcao->setObjectName(QString::fromLatin1(nome));
   opcao->setFont(FontePagina(8));
+  opcao->setText(texto);
   opcao->move(x, y);
   opcao->adjustSize();
   if (largura > 0) opcao->resize(largura, opcao->height());

@@ -22,6 +22,7 @@ int PaginaDe(const SopralisMain& janela, const QWidget* controle) {
 }  // namespace
 
 void Recalcula(SopralisMain& janela) {
+  janela.MontaTodasAsPaginas();
   const int pagina = janela.PaginaCorrente();
   SopralisMain& j = janela;
   // Each operation with the page it leads to (or works on); the run stops

@@ -10,7 +10,9 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "engine/erros.h"
 #include "engine/esforcos.h"
@@ -41,7 +43,7 @@
 
 namespace sopralis {
 
-SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai)
+SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
     : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogos_(dialogos),
@@ -53,10 +55,9 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai)
   setFont(fonte);
   setFixedSize(800, 594);
   MontaBarraFerramentas();
-  MontaPaginas();
-  LigaNavegacao();
-  AcompanhaPassos();
-  MontaTecladoDasPaginas(this);
+  MontaPrimeiraPagina();
+  MontaTecladoDasPaginas(this, 1, 1);
+  if (montagem == Montagem::Completa) MontaRestantes();
   Centraliza();
 }
 
@@ -115,7 +116,7 @@ void SopralisMain::MontaBarraFerramentas() {
   fila->addStretch();
 }
 
-void SopralisMain::MontaPaginas() {
+void SopralisMain::MontaPrimeiraPagina() {
   abas_ = new QTabWidget(this);
   abas_->setObjectName(QStringLiteral("PageControl1"));
   // Narrow tabs, so that the eleven captions fit the window's width.
@@ -131,6 +132,16 @@ void SopralisMain::MontaPaginas() {
   setCentralWidget(abas_);
   const ContextoPagina contexto{projeto_, figuras_, arte_, dialogos_};
   geometria_ = new PaginaGeometria(contexto, abas_);
+  abas_->addTab(geometria_, QStringLiteral("Geometria"));
+  abas_->setCurrentIndex(0);
+}
+
+// Pages 2 to 11 join hidden (at start only "Geometria" is reachable), in
+// order, behind the first; then the moves between the pages, the tracking
+// of what is out of date and the pages' keyboard map.
+void SopralisMain::MontaRestantes() {
+  if (PaginasMontadas()) return;
+  const ContextoPagina contexto{projeto_, figuras_, arte_, dialogos_};
   velocidade_ = new PaginaVelocidadeBasica(contexto, abas_);
   fatorS1_ = new PaginaFatorS1(contexto, abas_);
   fatorS2_ = new PaginaFatorS2(contexto, abas_);
@@ -142,21 +153,38 @@ void SopralisMain::MontaPaginas() {
   esforcos_ = new PaginaEsforcos(contexto, abas_);
   resultados_ = new PaginaResultados(contexto, abas_);
 
-  abas_->addTab(geometria_, QStringLiteral("Geometria"));
-  abas_->addTab(velocidade_, QStringLiteral("Velocidade Básica"));
-  abas_->addTab(fatorS1_, QStringLiteral("Fator S1"));
-  abas_->addTab(fatorS2_, QStringLiteral("Fator S2"));
-  abas_->addTab(fatorS3_, QStringLiteral("Fator S3"));
-  abas_->addTab(cpeParedes_, QStringLiteral("Cpe - Paredes"));
-  abas_->addTab(cpeTelhado_, QStringLiteral("Cpe - Telhado"));
-  abas_->addTab(cpi_, QStringLiteral("Cpi"));
-  abas_->addTab(combinacoes_, QStringLiteral("Combinações"));
-  abas_->addTab(esforcos_, QStringLiteral("Esforços"));
-  abas_->addTab(resultados_, QStringLiteral("Resultados"));
+  const std::pair<QWidget*, QString> paginas[] = {{velocidade_, QStringLiteral("Velocidade Básica")},
+                                                  {fatorS1_, QStringLiteral("Fator S1")},
+                                                  {fatorS2_, QStringLiteral("Fator S2")},
+                                                  {fatorS3_, QStringLiteral("Fator S3")},
+                                                  {cpeParedes_, QStringLiteral("Cpe - Paredes")},
+                                                  {cpeTelhado_, QStringLiteral("Cpe - Telhado")},
+                                                  {cpi_, QStringLiteral("Cpi")},
+                                                  {combinacoes_, QStringLiteral("Combinações")},
+                                                  {esforcos_, QStringLiteral("Esforços")},
+                                                  {resultados_, QStringLiteral("Resultados")}};
+  for (const auto& [pagina, titulo] : paginas) {
+    const int indice = abas_->addTab(pagina, titulo);
+    abas_->setTabVisible(indice, false);
+  }
+  LigaNavegacao();
+  AcompanhaPassos();
+  MontaTecladoDasPaginas(this, 2, NumPaginas);
+}
 
-  // At start only "Geometria" is reachable.
-  abas_->setCurrentIndex(0);
-  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, false);
+// Logically const: what it builds was always part of the window.
+void SopralisMain::MontaTodasAsPaginas() const { const_cast<SopralisMain*>(this)->MontaRestantes(); }
+
+const PaginasDesatualizadas& SopralisMain::desatualizadas() const {
+  MontaTodasAsPaginas();
+  return *desatualizadas_;
+}
+
+void SopralisMain::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  // In the event loop's next turn: the window is on screen by then, and
+  // the turn runs what was posted before it reads any input.
+  if (!PaginasMontadas()) QTimer::singleShot(0, this, [this] { MontaRestantes(); });
 }
 
 void SopralisMain::LigaNavegacao() {
@@ -233,22 +261,26 @@ void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, 
 // --- Moving between pages -------------------------------------------------
 
 void SopralisMain::MostraPagina(int n) {
+  MontaTodasAsPaginas();
   if (n < 1 || n > NumPaginas) return;
   abas_->setTabVisible(n - 1, true);
   abas_->setCurrentIndex(n - 1);
 }
 
 void SopralisMain::TornaCorrente(int n) {
+  MontaTodasAsPaginas();
   if (n < 1 || n > NumPaginas || !abas_->isTabVisible(n - 1)) return;
   abas_->setCurrentIndex(n - 1);
 }
 
 void SopralisMain::MostraTodasAsPaginas() {
+  MontaTodasAsPaginas();
   abas_->setCurrentIndex(0);
   for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, true);
 }
 
 bool SopralisMain::PaginaVisivel(int n) const {
+  MontaTodasAsPaginas();
   return n >= 1 && n <= NumPaginas && abas_->isTabVisible(n - 1);
 }
 
@@ -256,25 +288,65 @@ int SopralisMain::PaginaCorrente() const { return abas_->currentIndex() + 1; }
 
 // --- The operations the loader replays --------------------------------------
 
-ResultadoDimensoes SopralisMain::ConfirmaGeometria() { return geometria_->ConfirmaGeometria(); }
+ResultadoDimensoes SopralisMain::ConfirmaGeometria() {
+  MontaTodasAsPaginas();
+  return geometria_->ConfirmaGeometria();
+}
 void SopralisMain::SelecionaModoTelhado(int modo) { geometria_->SelecionaModoTelhado(modo); }
-void SopralisMain::SelecionaOpcaoS1(int opcao) { fatorS1_->SelecionaOpcaoS1(opcao); }
-void SopralisMain::CalculaS1() { fatorS1_->Button1Click(); }
-void SopralisMain::SelecionaCategoria(int n) { fatorS2_->SelecionaCategoria(n); }
-void SopralisMain::CalculaS2() { fatorS2_->Button2Click(); }
-void SopralisMain::SelecionaGrupo(int n) { fatorS3_->SelecionaGrupo(n); }
-void SopralisMain::SelecionaCpi(int regra) { cpi_->SelecionaCpi(regra); }
+void SopralisMain::SelecionaOpcaoS1(int opcao) {
+  MontaTodasAsPaginas();
+  fatorS1_->SelecionaOpcaoS1(opcao);
+}
+void SopralisMain::CalculaS1() {
+  MontaTodasAsPaginas();
+  fatorS1_->Button1Click();
+}
+void SopralisMain::SelecionaCategoria(int n) {
+  MontaTodasAsPaginas();
+  fatorS2_->SelecionaCategoria(n);
+}
+void SopralisMain::CalculaS2() {
+  MontaTodasAsPaginas();
+  fatorS2_->Button2Click();
+}
+void SopralisMain::SelecionaGrupo(int n) {
+  MontaTodasAsPaginas();
+  fatorS3_->SelecionaGrupo(n);
+}
+void SopralisMain::SelecionaCpi(int regra) {
+  MontaTodasAsPaginas();
+  cpi_->SelecionaCpi(regra);
+}
 int SopralisMain::ModoTelhadoSelecionado() const { return geometria_->ModoTelhadoSelecionado(); }
-int SopralisMain::OpcaoS1Selecionada() const { return fatorS1_->OpcaoS1Selecionada(); }
-int SopralisMain::CategoriaSelecionada() const { return fatorS2_->CategoriaSelecionada(); }
-int SopralisMain::GrupoSelecionado() const { return fatorS3_->GrupoSelecionado(); }
-int SopralisMain::CpiSelecionada() const { return cpi_->CpiSelecionada(); }
-void SopralisMain::DefineIncluiMoveisCpi(bool incluir) { cpi_->DefineIncluiMoveis(incluir); }
-bool SopralisMain::IncluiMoveisCpi() const { return cpi_->IncluiMoveis(); }
+int SopralisMain::OpcaoS1Selecionada() const {
+  MontaTodasAsPaginas();
+  return fatorS1_->OpcaoS1Selecionada();
+}
+int SopralisMain::CategoriaSelecionada() const {
+  MontaTodasAsPaginas();
+  return fatorS2_->CategoriaSelecionada();
+}
+int SopralisMain::GrupoSelecionado() const {
+  MontaTodasAsPaginas();
+  return fatorS3_->GrupoSelecionado();
+}
+int SopralisMain::CpiSelecionada() const {
+  MontaTodasAsPaginas();
+  return cpi_->CpiSelecionada();
+}
+void SopralisMain::DefineIncluiMoveisCpi(bool incluir) {
+  MontaTodasAsPaginas();
+  cpi_->DefineIncluiMoveis(incluir);
+}
+bool SopralisMain::IncluiMoveisCpi() const {
+  MontaTodasAsPaginas();
+  return cpi_->IncluiMoveis();
+}
 
 // --- "Voltar" and "Continuar" -------------------------------------------------
 
 void SopralisMain::SpeedButton1Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::Aberturas);
   geometria_->LeAberturas();
   MostraPagina(2);
@@ -283,6 +355,7 @@ void SopralisMain::SpeedButton1Click() {
 void SopralisMain::SpeedButton3Click() { TornaCorrente(1); }
 
 void SopralisMain::SpeedButton2Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::VelocidadeBasica);
   velocidade_->LeVelocidadeBasica();
   MostraPagina(3);
@@ -291,6 +364,7 @@ void SopralisMain::SpeedButton2Click() {
 void SopralisMain::SpeedButton5Click() { TornaCorrente(2); }
 
 void SopralisMain::SpeedButton4Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::Classe);
   MostraPagina(4);
   fatorS2_->DefineClasse();
@@ -299,6 +373,7 @@ void SopralisMain::SpeedButton4Click() {
 void SopralisMain::SpeedButton7Click() { TornaCorrente(3); }
 
 void SopralisMain::VaiS3Click() {
+  MontaTodasAsPaginas();
   MostraPagina(5);
   fatorS3_->MostraS3Inicial();
 }
@@ -306,6 +381,7 @@ void SopralisMain::VaiS3Click() {
 void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
 
 void SopralisMain::SpeedButton8Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::Cpe);
   MostraPagina(6);
   EtapaCpeParedes(projeto_, recusas_, SeparadorDecimal());
@@ -319,6 +395,7 @@ void SopralisMain::SpeedButton10Click() { MostraPagina(7); }
 void SopralisMain::SpeedButton12Click() { TornaCorrente(6); }
 
 void SopralisMain::SpeedButton13Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::Candidatos);
   VerificaCoeficientes(recusas_);
   MostraPagina(8);
@@ -331,6 +408,7 @@ void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
 // reason; until this page's "Continuar" succeeds, the later pages refuse
 // with the same words, as after a refusal of the geometry.
 void SopralisMain::SpeedButton14Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::Combinacoes);
   VerificaCoeficientes(recusas_);
   VerificaRegraCpi(projeto_, recusas_);
@@ -342,6 +420,7 @@ void SopralisMain::SpeedButton14Click() {
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 
 void SopralisMain::SpeedButton26Click() {
+  MontaTodasAsPaginas();
   const auto etapa = desatualizadas_->Inicia(Passo::Esforcos);
   VerificaCoeficientes(recusas_);
   VerificaCpi(recusas_);
@@ -353,6 +432,7 @@ void SopralisMain::SpeedButton26Click() {
 
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
 void SopralisMain::SpeedButton21Click() {
+  MontaTodasAsPaginas();
   MostraPagina(11);
   // Beside the tables, what the check of the chosen Cpi rule found.
   QStringList constatacoes;
@@ -362,6 +442,7 @@ void SopralisMain::SpeedButton21Click() {
 }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
+  MontaTodasAsPaginas();
   VerificaCoeficientes(recusas_);
   VerificaCpi(recusas_);
   desatualizadas_->VerificaRelatorio();
@@ -370,10 +451,19 @@ void SopralisMain::Button4Click() {
 
 // --- Toolbar ------------------------------------------------------------------
 
-void SopralisMain::SpeedButton33Click() { LeProjeto(); }
-void SopralisMain::SalvaArquivoClick() { GravaProjeto(); }
+void SopralisMain::SpeedButton33Click() {
+  MontaTodasAsPaginas();
+  LeProjeto();
+}
+void SopralisMain::SalvaArquivoClick() {
+  MontaTodasAsPaginas();
+  GravaProjeto();
+}
 void SopralisMain::SpeedButton30Click() { close(); }
-void SopralisMain::RecalcularClick() { Recalcula(*this); }
+void SopralisMain::RecalcularClick() {
+  MontaTodasAsPaginas();
+  Recalcula(*this);
+}
 
 void SopralisMain::DadosProjetoClick() {
   // One dialog at a time, created when asked for and gone when closed.
@@ -411,13 +501,20 @@ void SopralisMain::SpeedButton24Click() {
 // The project loader reads a .sld file and replays the wizard through the
 // public operations above; the writer saves the boxes and options of pages
 // 1 to 5 and 8.
-void SopralisMain::LeProjeto() { sopralis::LeProjeto(*this); }
+void SopralisMain::LeProjeto() {
+  MontaTodasAsPaginas();
+  sopralis::LeProjeto(*this);
+}
 
-void SopralisMain::GravaProjeto() { sopralis::GravaProjeto(*this); }
+void SopralisMain::GravaProjeto() {
+  MontaTodasAsPaginas();
+  sopralis::GravaProjeto(*this);
+}
 
 // Composes the report into the report window and shows it modally. The
 // report takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
+  MontaTodasAsPaginas();
   if (reporte_ == nullptr) return;
   sopralis::GeraRelatorio(projeto_, FigurasDoRelatorio(arte_.galpao(0), figuras_()), *reporte_, dialogos_,
                           SeparadorDecimal());

@@ -38,7 +38,14 @@ class SopralisMain : public QMainWindow {
  public:
   static constexpr int NumPaginas = 11;
 
-  explicit SopralisMain(Dialogos& dialogos, QWidget* pai = nullptr);
+  // How much of the window the constructor builds. Completa: every page.
+  // PaginasAoMostrar: the toolbar and "Geometria", the only page reachable
+  // at start; pages 2 to 11 are built in the event loop's first turn after
+  // the window is first shown, or before anything asks for them, whichever
+  // comes first. Either way the window looks and works the same.
+  enum class Montagem { Completa, PaginasAoMostrar };
+
+  explicit SopralisMain(Dialogos& dialogos, QWidget* pai = nullptr, Montagem montagem = Montagem::Completa);
   ~SopralisMain() override;
 
   const Projeto& projeto() const { return projeto_; }
@@ -86,11 +93,28 @@ class SopralisMain : public QMainWindow {
   bool GravacaoHabilitada() const;
 
   PaginaGeometria* paginaGeometria() const { return geometria_; }
-  PaginaFatorS1* paginaFatorS1() const { return fatorS1_; }
-  PaginaFatorS2* paginaFatorS2() const { return fatorS2_; }
-  PaginaFatorS3* paginaFatorS3() const { return fatorS3_; }
-  PaginaCpi* paginaCpi() const { return cpi_; }
-  const PaginasDesatualizadas& desatualizadas() const { return *desatualizadas_; }
+  PaginaFatorS1* paginaFatorS1() const {
+    MontaTodasAsPaginas();
+    return fatorS1_;
+  }
+  PaginaFatorS2* paginaFatorS2() const {
+    MontaTodasAsPaginas();
+    return fatorS2_;
+  }
+  PaginaFatorS3* paginaFatorS3() const {
+    MontaTodasAsPaginas();
+    return fatorS3_;
+  }
+  PaginaCpi* paginaCpi() const {
+    MontaTodasAsPaginas();
+    return cpi_;
+  }
+  const PaginasDesatualizadas& desatualizadas() const;
+
+  // Builds pages 2 to 11 if they are not built yet. The operations above
+  // call it; code that looks the pages' controls up by name calls it first.
+  void MontaTodasAsPaginas() const;
+  bool PaginasMontadas() const { return desatualizadas_ != nullptr; }
 
  public slots:
   // "Voltar" and "Continuar" of the pages, in page order, and "Gerar
@@ -131,6 +155,7 @@ class SopralisMain : public QMainWindow {
  protected:
   // "Sair" and the close box: asks before anything typed is lost.
   void closeEvent(QCloseEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
   // Hooks of the project file and the report.
   virtual void LeProjeto();
@@ -139,7 +164,8 @@ class SopralisMain : public QMainWindow {
 
  private:
   void MontaBarraFerramentas();
-  void MontaPaginas();
+  void MontaPrimeiraPagina();
+  void MontaRestantes();
   void LigaNavegacao();
   void AcompanhaPassos();
   void Centraliza();

@@ -1,7 +1,6 @@
 #include "ui/teclado_paginas.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QTabWidget>
 #include <QWidget>
 #include <stdexcept>
@@ -102,27 +101,49 @@ std::vector<TecladoPagina> Mapa() {
   };
 }
 
+const std::vector<TecladoPagina>& MapaDasPaginas() {
+  static const auto* mapa = new std::vector<TecladoPagina>(Mapa());
+  return *mapa;
+}
+
+QWidget* Pagina(QWidget* janela, const char* nome) {
+  auto* pagina = janela->findChild<QWidget*>(QLatin1String(nome));
+  if (pagina == nullptr) throw std::logic_error(std::string("a janela não tem a página ") + nome);
+  return pagina;
+}
+
+// The control a page without inputs focuses, for the page's map entry
+// (its presence was checked when the page was mapped).
+QAbstractButton* SemEntrada(QWidget* pagina) {
+  for (const TecladoPagina& t : MapaDasPaginas())
+    if (pagina->objectName() == QLatin1String(t.pagina))
+      return pagina->findChild<QAbstractButton*>(QLatin1String(t.semEntrada));
+  return nullptr;
+}
+
 }  // namespace
 
-void MontaTecladoDasPaginas(QWidget* janela) {
-  QWidget* primeira = nullptr;
-  QHash<QWidget*, QAbstractButton*> semEntrada;
-  for (const TecladoPagina& t : Mapa()) {
-    auto* pagina = janela->findChild<QWidget*>(QLatin1String(t.pagina));
-    if (pagina == nullptr) throw std::logic_error(std::string("a janela não tem a página ") + t.pagina);
-    if (primeira == nullptr) primeira = pagina;
+void MontaTecladoDasPaginas(QWidget* janela, int de, int ate) {
+  const std::vector<TecladoPagina>& mapa = MapaDasPaginas();
+  if (de < 1 || ate > static_cast<int>(mapa.size()) || de > ate)
+    throw std::logic_error("páginas fora do mapa do teclado");
+  for (int n = de; n <= ate; ++n) {
+    const TecladoPagina& t = mapa[static_cast<std::size_t>(n - 1)];
+    QWidget* pagina = Pagina(janela, t.pagina);
     OrdemTab(pagina, t.ordem);
     for (const Enter& e : t.enter) EnterPressiona(pagina, e.entradas, Botao(pagina, e.alvo));
-    semEntrada.insert(pagina, Botao(pagina, t.semEntrada));
+    Botao(pagina, t.semEntrada);  // a page without it fails here, not when shown
   }
+  if (de != 1) return;
   // At start the typing begins in the first box of "Geometria"; a page
   // shown later puts the focus in its first input (never on "Voltar").
-  FocaPrimeiraEntrada(primeira, semEntrada.value(primeira));
+  QWidget* primeira = Pagina(janela, mapa.front().pagina);
+  FocaPrimeiraEntrada(primeira, SemEntrada(primeira));
   auto* abas = janela->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
   if (abas == nullptr) throw std::logic_error("a janela não tem as abas PageControl1");
-  QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas, semEntrada](int indice) {
+  QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas](int indice) {
     QWidget* pagina = abas->widget(indice);
-    if (pagina != nullptr) FocaPrimeiraEntrada(pagina, semEntrada.value(pagina));
+    if (pagina != nullptr) FocaPrimeiraEntrada(pagina, SemEntrada(pagina));
   });
 }
 

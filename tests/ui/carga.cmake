@@ -27,3 +27,11 @@ target_link_libraries(cpi_direcoes_test PRIVATE sopralis_ui sopralis_test_suppor
 target_compile_definitions(cpi_direcoes_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
 add_test(NAME cpi_direcoes_test COMMAND cpi_direcoes_test)
 set_tests_properties(cpi_direcoes_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The main window as the program builds it (pages 2 to 11 once shown)
+# against the window built whole.
+add_executable(montagem_rapida_test ${CMAKE_CURRENT_LIST_DIR}/montagem_rapida_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
+target_link_libraries(montagem_rapida_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
+target_compile_definitions(montagem_rapida_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
+add_test(NAME montagem_rapida_test COMMAND montagem_rapida_test)
+set_tests_properties(montagem_rapida_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -52,7 +52,10 @@ class JanelaContada final : public SopralisMain {
 
 class JanelaCarga : public DirigeJanela<JanelaContada> {
  public:
-  JanelaCarga() : reporte(dialogos) { janela().DefineJanelas(nullptr, nullptr, nullptr, &reporte); }
+  explicit JanelaCarga(SopralisMain::Montagem montagem = SopralisMain::Montagem::Completa)
+      : DirigeJanela(montagem), reporte(dialogos) {
+    janela().DefineJanelas(nullptr, nullptr, nullptr, &reporte);
+  }
 
   bool todasAsAbasVisiveis() const {
     for (int n = 1; n <= SopralisMain::NumPaginas; ++n)

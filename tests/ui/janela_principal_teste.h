@@ -20,7 +20,8 @@ namespace sopralis::teste {
 template <class Janela>
 class DirigeJanela {
  public:
-  DirigeJanela() : janela_(std::make_unique<Janela>(dialogos)) {
+  explicit DirigeJanela(SopralisMain::Montagem montagem = SopralisMain::Montagem::Completa)
+      : janela_(std::make_unique<Janela>(dialogos, nullptr, montagem)) {
     janela_->show();
     (void)QTest::qWaitForWindowExposed(janela_.get());
   }
