@@ -66,7 +66,10 @@ class Lote {
       Escreve(stderr, QStringLiteral("sopralis-calc: %1:\n").arg(arquivo));
       for (const std::string& m : calculo.mensagens)
         Escreve(stderr, Linhas(QString::fromStdString(m)) + QLatin1Char('\n'));
-      Escreve(stderr, QStringLiteral("  (causa: %1)\n").arg(QString::fromStdString(calculo.causa)));
+      // The cause on one line: the message boxes' line breaks are CRs.
+      Escreve(stderr,
+              QStringLiteral("  (causa: %1)\n")
+                  .arg(QString::fromStdString(calculo.causa).replace(QLatin1Char('\r'), QLatin1Char(' '))));
       return false;
     }
     // Every message of a completed loading was shown without stopping it.

@@ -53,7 +53,9 @@ std::optional<ResultadoCarga> AbreArquivoDosArgumentos(SopralisMain& janela, con
   if (!resultado.concluida) {
     // The box has named the file; the cause is for whoever started us from
     // a terminal. The program stays open where a project is begun by hand.
-    std::fprintf(stderr, "sopralis: %s\n", resultado.causa.toUtf8().constData());
+    // On one line: the message boxes' line breaks are CRs.
+    std::fprintf(stderr, "sopralis: %s\n",
+                 QString(resultado.causa).replace(QLatin1Char('\r'), QLatin1Char(' ')).toUtf8().constData());
     janela.TornaCorrente(1);
   }
   return resultado;

@@ -196,6 +196,10 @@ void FerramentaCalc::codigosDeSaida_data() {
   QTest::newRow("report into a folder that does not exist")
       << QStringList{"--relatorio", "nao/existe/rel.rtf", Dados("exemplo.sld")} << 1 << "Vk = "
       << "relatório não gravado em nao/existe/rel.rtf";
+  QTest::newRow("a Cpi rule the openings cannot form")
+      << QStringList{Dados("regra3_sem_aberturas.sld")} << 1 << ""
+      << "(causa: A regra 3 do Cpi pede uma abertura dominante, e não há abertura fixa em nenhuma parede. "
+         "As aberturas móveis";
   QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: sopralis-calc"
                           << "";
   QTest::newRow("after --, a dash is a file name") << QStringList{"--", "-x.sld"} << 1 << ""
@@ -213,6 +217,8 @@ void FerramentaCalc::codigosDeSaida() {
   QVERIFY2(QString::fromUtf8(r.out).contains(emStdout), r.out.constData());
   QVERIFY2(QString::fromUtf8(r.err).contains(emStderr), r.err.constData());
   if (saida == 2) QVERIFY(r.out.isEmpty());
+  // Lines end with LF only: a CR would send the terminal back over them.
+  QVERIFY2(!r.err.contains('\r'), r.err.constData());
 }
 
 void FerramentaCalc::relatorioPorExtensao_data() {
