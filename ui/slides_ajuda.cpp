@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QTextDocument>
 
+#include "engine/esforcos.h"
 #include "ui/icone_sopralis.h"
 #include "ui/slides_ajuda_figuras.h"
 
@@ -211,7 +212,7 @@ void Slide5(Pagina& pagina) {
       QStringLiteral(
           "<p>Com V<sub>k</sub>, o programa calcula a pressão dinâmica do vento:</p>"
           "<table width=\"100%\" cellpadding=\"5\" cellspacing=\"0\"><tr>"
-          "<td class=\"formula\" align=\"center\"><b>q = 0,613 · V<sub>k</sub>²</b> &nbsp; "
+          "<td class=\"formula\" align=\"center\"><b>q = %1 · V<sub>k</sub>²</b> &nbsp; "
           "(V<sub>k</sub> em m/s, q em N/m²)</td></tr></table>"
           "<p style=\"margin-top: 7px\">Nas páginas e no relatório, q é dado em kN/m².</p>"
           "<p>Os coeficientes de pressão externa <b>C<sub>pe</sub></b>, das "
@@ -221,7 +222,9 @@ void Slide5(Pagina& pagina) {
           "<p>As páginas de resultados mostram figuras com os valores; o botão <b>\"Copiar\"</b> leva a "
           "figura para a área de transferência.</p>"
           "<p>Por fim, na página \"Resultados\", <b>\"Gerar Relatório\"</b> monta o relatório de "
-          "cálculo, que pode ser editado, salvo e impresso.</p>"));
+          "cálculo, que pode ser editado, salvo e impresso.</p>")
+          .arg(QString::number(CoeficientePressaoDinamica, 'f', 3)
+                   .replace(QLatin1Char('.'), QLatin1Char(','))));
   DesenhaEsbocoPressoes(pagina.pintor(), QRectF(510, kTopoCorpo, 213, kAlturaCorpo));
 }
 
