@@ -2,14 +2,16 @@
 # Time from start to the first shown (mapped) window of Sopralis against a
 # bare Qt Widgets window of the same size, under Xvfb, in alternating runs,
 # and the ratio of the two (the median of the ratios of each pair).
-# Usage: bench/inicio_janela.sh BUILD_DIR [RUNS]
+# Usage: bench/inicio_janela.sh BUILD_DIR [RUNS] [YARDSTICK]
 #   BUILD_DIR holds app/sopralis, bench/bench_janela_vazia and
 #   bench/bench_primeira_janela (a Release build: cmake -DCMAKE_BUILD_TYPE=Release).
+#   YARDSTICK: the program Sopralis is compared with, bench/bench_janela_vazia
+#   if not given (bench/bench_janela_um_rotulo: the same window with one label).
 set -eu
 build=${1:?usage: $0 BUILD_DIR [RUNS]}
 rodadas=${2:-20}
 programa="$build/app/sopralis"
-vazia="$build/bench/bench_janela_vazia"
+vazia="${3:-$build/bench/bench_janela_vazia}"
 mede="$build/bench/bench_primeira_janela"
 for f in "$programa" "$vazia" "$mede"; do
   [ -x "$f" ] || { echo "falta $f" >&2; exit 2; }
@@ -59,7 +61,7 @@ while [ "$i" -lt "$rodadas" ]; do
 done
 
 mediana() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "rodadas: $rodadas (alternadas, Sopralis e janela vazia)"
+echo "rodadas: $rodadas (alternadas, Sopralis e $(basename "$vazia"))"
 echo "Sopralis, mediana (ms):     $(awk '{ print $1 }' "$pasta/pares" | mediana)"
-echo "janela vazia, mediana (ms): $(awk '{ print $2 }' "$pasta/pares" | mediana)"
+echo "$(basename "$vazia"), mediana (ms): $(awk '{ print $2 }' "$pasta/pares" | mediana)"
 echo "razão (mediana dos pares):  $(awk '{ printf "%.3f\n", $1 / $2 }' "$pasta/pares" | mediana)"
