@@ -32,7 +32,7 @@ std::string TextoDaCaixa(const SopralisMain& janela, const char* nome) {
 }
 
 EntradasSld EntradasDaJanela(const SopralisMain& janela) {
-  janela.MontaTodasAsPaginas();
+  janela.MontaTodasAsPaginas();  // the boxes are read by name
   EntradasSld e;
   e.largura = TextoDaCaixa(janela, "largura");
   e.compri = TextoDaCaixa(janela, "compri");
@@ -66,7 +66,6 @@ bool GravaProjeto(SopralisMain& janela) {
 }
 
 bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome) {
-  janela.MontaTodasAsPaginas();  // the boxes are read by name
   const std::string caminho = nome.toStdString();
   std::string explicacao;
   try {

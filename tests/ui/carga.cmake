@@ -1,37 +1,20 @@
-# "Ler Arquivo", "Gravar Arquivo" and sopralis-calc against the real main
-# window (QtTest, offscreen).
-add_executable(carga_test ${CMAKE_CURRENT_LIST_DIR}/carga_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
-target_link_libraries(carga_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
-target_compile_definitions(carga_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
-add_test(NAME carga_test COMMAND carga_test)
-set_tests_properties(carga_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# The main window with the project file and the batch tool (QtTest,
+# offscreen), on the files of tests/data:
+#   carga_test            "Ler Arquivo", "Gravar Arquivo" against the real window
+#   procedimento_test     the engine's procedure without a window against the window's replay
+#   calc_test             sopralis-calc against the window
+#   cpi_direcoes_test     rule 9 of the Cpi page, its check and its project file
+#   montagem_rapida_test  the window as the program builds it (pages 2 to 11 once
+#                         shown) against the window built whole
+foreach(teste carga_test procedimento_test calc_test cpi_direcoes_test montagem_rapida_test)
+  add_executable(${teste} ${CMAKE_CURRENT_LIST_DIR}/${teste}.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
+  target_link_libraries(${teste} PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
+  target_compile_definitions(${teste} PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
+  add_test(NAME ${teste} COMMAND ${teste})
+  set_tests_properties(${teste} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endforeach()
 
-# The engine's procedure without a window against the window's replay.
-add_executable(procedimento_test ${CMAKE_CURRENT_LIST_DIR}/procedimento_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
-target_link_libraries(procedimento_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
-target_compile_definitions(procedimento_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
-add_test(NAME procedimento_test COMMAND procedimento_test)
-set_tests_properties(procedimento_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-
-add_executable(calc_test ${CMAKE_CURRENT_LIST_DIR}/calc_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
-target_link_libraries(calc_test PRIVATE sopralis_lote sopralis_ui sopralis_test_support Qt6::Test)
-target_compile_definitions(calc_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data"
-                                             SOPRALIS_CALC="$<TARGET_FILE:sopralis-calc>")
+# The batch tool is run as a process: the test knows where it is built.
+target_link_libraries(calc_test PRIVATE sopralis_lote)
+target_compile_definitions(calc_test PRIVATE SOPRALIS_CALC="$<TARGET_FILE:sopralis-calc>")
 add_dependencies(calc_test sopralis-calc)
-add_test(NAME calc_test COMMAND calc_test)
-set_tests_properties(calc_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-
-# Rule 9 of the Cpi page, its check and its project file (QtTest, offscreen).
-add_executable(cpi_direcoes_test ${CMAKE_CURRENT_LIST_DIR}/cpi_direcoes_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
-target_link_libraries(cpi_direcoes_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
-target_compile_definitions(cpi_direcoes_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
-add_test(NAME cpi_direcoes_test COMMAND cpi_direcoes_test)
-set_tests_properties(cpi_direcoes_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-
-# The main window as the program builds it (pages 2 to 11 once shown)
-# against the window built whole.
-add_executable(montagem_rapida_test ${CMAKE_CURRENT_LIST_DIR}/montagem_rapida_test.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
-target_link_libraries(montagem_rapida_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
-target_compile_definitions(montagem_rapida_test PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")
-add_test(NAME montagem_rapida_test COMMAND montagem_rapida_test)
-set_tests_properties(montagem_rapida_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
