@@ -1,13 +1,16 @@
 // The engine's procedure without a window against "Ler Arquivo" in the main
 // window: the test files and 200 generated projects (fixed seed) give the
-// same project, field by field, the same messages and the same failure;
-// and the report composed without a window has the same text and the same
-// pictures as the one the window composes.
+// same project, field by field, the same messages and the same failure,
+// and the same ones that tests/data/referencia_procedimento.json recorded
+// (SOPRALIS_GRAVA_REFERENCIA=arquivo writes that record anew); and the
+// report composed without a window has the same text and the same pictures
+// as the one the window composes.
 // Layer: engine and projectfile against the real main window, offscreen.
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -68,8 +71,72 @@ QByteArray ProjetoGerado(std::mt19937& sorte) {
   return t;
 }
 
+// What a loading ended with, as recorded: the folder of the file stands as
+// "<pasta>" in the messages, so that the record holds wherever it runs.
+QJsonObject Desfecho(const QString& arquivo, bool concluido, const QStringList& mensagens,
+                     const Projeto& projeto) {
+  const QString pasta = QFileInfo(arquivo).absolutePath();
+  QJsonArray textos;
+  for (QString m : mensagens) textos.append(m.replace(pasta, QStringLiteral("<pasta>")));
+  return {{QStringLiteral("concluido"), concluido},
+          {QStringLiteral("mensagens"), textos},
+          {QStringLiteral("projeto"), ComoJson(projeto)}};
+}
+
+// The record of earlier versions, by the file's name ("exemplo.sld",
+// "p007.sld"), or the one being written.
+class Referencia {
+ public:
+  Referencia() {
+    const QByteArray destino = qgetenv("SOPRALIS_GRAVA_REFERENCIA");
+    if (!destino.isEmpty()) {
+      destino_ = QString::fromLocal8Bit(destino);
+      return;
+    }
+    QFile f(Dados("referencia_procedimento.json"));
+    if (f.open(QIODevice::ReadOnly)) registro_ = QJsonDocument::fromJson(f.readAll()).object();
+  }
+  ~Referencia() {
+    if (destino_.isEmpty()) return;
+    QFile f(destino_);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    // One file a line, so that a change shows which files it touched.
+    QByteArray texto = "{\n";
+    const QStringList nomes = registro_.keys();
+    for (const QString& nome : nomes) {
+      const QByteArray desfecho = QJsonDocument(registro_.value(nome).toObject()).toJson(QJsonDocument::Compact);
+      texto += "\"" + nome.toUtf8() + "\": " + desfecho + (nome == nomes.last() ? "\n" : ",\n");
+    }
+    f.write(texto + "}\n");
+  }
+
+  void Confere(const QString& arquivo, const QJsonObject& desfecho) {
+    const QString nome = QFileInfo(arquivo).fileName();
+    if (!destino_.isEmpty()) {
+      registro_.insert(nome, desfecho);
+      return;
+    }
+    QVERIFY2(registro_.contains(nome), qPrintable(nome + QStringLiteral(" não está no registro")));
+    const QJsonObject esperado = registro_.value(nome).toObject();
+    QCOMPARE(desfecho.value(QStringLiteral("concluido")), esperado.value(QStringLiteral("concluido")));
+    QCOMPARE(desfecho.value(QStringLiteral("mensagens")).toArray(),
+             esperado.value(QStringLiteral("mensagens")).toArray());
+    ComparaCampos(desfecho.value(QStringLiteral("projeto")).toObject(),
+                  esperado.value(QStringLiteral("projeto")).toObject());
+  }
+
+ private:
+  QString destino_;
+  QJsonObject registro_;
+};
+
+Referencia& Registro() {
+  static Referencia referencia;
+  return referencia;
+}
+
 // The window and the procedure on one file: completed or not alike, the
-// same messages in order, the same project.
+// same messages in order, the same project, and what the record holds.
 void ComparaArquivo(const QString& arquivo) {
   JanelaCarga j;
   j.carrega(arquivo);
@@ -81,6 +148,7 @@ void ComparaArquivo(const QString& arquivo) {
   const bool janelaConcluiu = j.janela().relatorios == 1;
   QCOMPARE(semJanela.concluido, janelaConcluiu);
   ComparaCampos(ComoJson(semJanela.projeto), ComoJson(j.projeto()));
+  Registro().Confere(arquivo, Desfecho(arquivo, janelaConcluiu, j.dialogos.mensagens, j.projeto()));
 }
 
 // The pictures of a document, in order, as ARGB32 bitmaps.
@@ -104,7 +172,11 @@ class Procedimento : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
+  void initTestCase() {
+    QApplication::setApplicationName(QStringLiteral("Sopralis"));
+    // The record was written with a point as decimal separator.
+    QLocale::setDefault(QLocale::c());
+  }
 
   void arquivosDeTeste_data();
   void arquivosDeTeste();
