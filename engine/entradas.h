@@ -7,13 +7,14 @@
 
 #include <string>
 
+#include "engine/campos.h"
 #include "engine/erros.h"
-#include "projeto.h"
+#include "engine/projeto.h"
 
 namespace sopralis {
 
-// The input a refusal is about.
-enum class Entrada { b, a, h, p, beta, h1, V0, theta, z, d };
+// The input a refusal is about: one of the project's fields.
+using Entrada = Campo;
 
 class ErroEntrada : public ErroSopralis {
  public:

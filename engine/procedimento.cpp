@@ -1,5 +1,6 @@
 #include "engine/procedimento.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -66,21 +67,24 @@ bool OutroGrupo(const Projeto& p, int n) {
 
 }  // namespace
 
-ResultadoDimensoes EtapaDimensoes(Projeto& p, Acompanhamento& acompanhamento) {
+namespace {
+
+// --- The steps' operations ----------------------------------------------------
+
+// "Confirmar", on b, a, h and p already stored: the zones, the a >= b check
+// and its message (the fields cleared), or the dimensional warning, which
+// lets the confirmation go on.
+ResultadoDimensoes Dimensoes(Projeto& p, Acompanhamento& acompanhamento) {
   const ResultadoDimensoes resultado = ConfirmaDimensoes(p);
   if (resultado == ResultadoDimensoes::Rejeitada) acompanhamento.Mensagem(MensagemAMenorQueB);
   if (resultado == ResultadoDimensoes::ErroDimensional) acompanhamento.Mensagem(MensagemErroDimensional);
   return resultado;
 }
 
-void EtapaTelhado(Projeto& p) {
-  if (p.ModoEntradaTelhado == ModoTelhado::PorAltura)
-    CalculaTelhadoPorAltura(p);
-  else
-    CalculaTelhadoPorAngulo(p);
-}
-
-void EtapaCpeParedes(Projeto& p, Recusas& recusas, char separador) {
+// A geometry outside the tables is refused (ErroForaDaTabela) and
+// remembered, so that later steps refuse too; it is forgotten once both
+// sets of coefficients are formed again.
+void CpeParedes(Projeto& p, Recusas& recusas, char separador) {
   try {
     CalculaCpeParedes(p, separador);
   } catch (const ErroForaDaTabela& recusa) {
@@ -89,7 +93,7 @@ void EtapaCpeParedes(Projeto& p, Recusas& recusas, char separador) {
   }
 }
 
-void EtapaCpeTelhado(Projeto& p, Recusas& recusas, char separador) {
+void CpeTelhado(Projeto& p, Recusas& recusas, char separador) {
   try {
     CalculaCpeTelhado(p, separador);
   } catch (const ErroForaDaTabela& recusa) {
@@ -99,14 +103,10 @@ void EtapaCpeTelhado(Projeto& p, Recusas& recusas, char separador) {
   recusas.coeficientes.clear();
 }
 
-// After a refusal the external coefficients still belong to an earlier
-// geometry: no internal coefficient, load or report is formed from them
-// until both sets are formed again with a geometry inside the tables.
-void VerificaCoeficientes(const Recusas& recusas) {
-  if (!recusas.coeficientes.empty()) throw ErroForaDaTabela(recusas.coeficientes);
-}
-
-void EtapaCandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento) {
+// The candidates of rules 3 to 6 (when some wall has a fixed opening), of
+// rule 8 (when every wall has one; wind 90° first) and of rule 9 (the four
+// directions). Stores nothing.
+void CandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento) {
   if (MotivoCpiIndisponivel(p, 3).empty()) {
     acompanhamento.CpiDaRegra(3, CpiRegraBarlavento(p));
     acompanhamento.CpiDaRegra(4, CpiRegraSotavento(p));
@@ -118,34 +118,6 @@ void EtapaCandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento) {
   Equilibrio(p, nullptr, acompanhamento);
   Regra9(p, acompanhamento);
 }
-
-void EscolheMoveisCpi(Projeto& p, bool incluir, Acompanhamento& acompanhamento) {
-  p.CpiIncluiMoveis = incluir;
-  Regra9(p, acompanhamento);
-}
-
-void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento) {
-  p.OpcaoCpi = regra;
-  if (regra == 9) Regra9(p, acompanhamento);
-  if (regra != 8) return;
-  try {
-    Equilibrio(p, &p, acompanhamento);
-  } catch (const ErroSopralis&) {
-    // The balance has no solution with these openings: the rule's own
-    // message replaces the arithmetic error.
-    acompanhamento.Mensagem(MensagemAberturasCpi);
-  }
-}
-
-void VerificaRegraCpi(const Projeto& p, Recusas& recusas) {
-  if (p.OpcaoCpi < 1) return;
-  const std::string motivo = MotivoCpiIndisponivel(p, p.OpcaoCpi);
-  if (motivo.empty()) return;
-  recusas.cpi = motivo;
-  throw ErroRegraCpi(motivo);
-}
-
-namespace {
 
 void FormaCpi(Projeto& p, Acompanhamento& acompanhamento) {
   const int regra = p.OpcaoCpi;
@@ -166,9 +138,9 @@ void FormaCpi(Projeto& p, Acompanhamento& acompanhamento) {
   if (regra == 9) Regra9(p, acompanhamento);
 }
 
-}  // namespace
-
-void EtapaDefineCpi(Projeto& p, Recusas& recusas, Acompanhamento& acompanhamento) {
+// Cpi1, Cpi2 and CpiCaso by the rule of OpcaoCpi; a failure is remembered,
+// so that later steps refuse too, and forgotten once the step succeeds.
+void DefineCpiDaRegra(Projeto& p, Recusas& recusas, Acompanhamento& acompanhamento) {
   try {
     FormaCpi(p, acompanhamento);
   } catch (const std::exception& erro) {
@@ -178,11 +150,244 @@ void EtapaDefineCpi(Projeto& p, Recusas& recusas, Acompanhamento& acompanhamento
   recusas.cpi.clear();
 }
 
-void VerificaCpi(const Recusas& recusas) {
+}  // namespace
+
+// --- The rows ---------------------------------------------------------------------
+
+struct ContextoEtapa {
+  Projeto& p;
+  Recusas& recusas;
+  OrigemEntradas& entradas;
+  Acompanhamento& acompanhamento;
+  char separador;
+
+  double Abs(Campo campo) { return std::fabs(entradas.Decimal(campo)); }
+};
+
+namespace {
+
+void Confirmar(ContextoEtapa& c) {
+  Projeto& p = c.p;
+  p.b = c.Abs(Campo::b);
+  p.a = c.Abs(Campo::a);
+  p.h = c.Abs(Campo::h);
+  p.p = c.Abs(Campo::p);
+  VerificaDimensoes(p, c.separador);
+  if (Dimensoes(p, c.acompanhamento) == ResultadoDimensoes::Rejeitada) {
+    c.acompanhamento.GeometriaRejeitada();
+    throw ErroGeometriaRejeitada();
+  }
+  c.acompanhamento.Formou(Resultado::Dimensoes);
+  if (p.ModoEntradaTelhado == ModoTelhado::PorAltura) {
+    p.h1 = c.Abs(Campo::h1);
+    CalculaTelhadoPorAltura(p);
+  } else {
+    p.beta = c.Abs(Campo::beta);
+    CalculaTelhadoPorAngulo(p);
+  }
+  VerificaGeometriaNasTabelas(p, c.separador);
+  c.acompanhamento.Formou(Resultado::Telhado);
+}
+
+void Aberturas(ContextoEtapa& c) {
+  for (int zona = 0; zona < NumZonasAbertura; ++zona)
+    c.p.*ZonasAbertura[static_cast<std::size_t>(zona)].fixa = c.Abs(CampoFixa(zona));
+  for (int zona = 0; zona < NumZonasAbertura; ++zona)
+    c.p.*ZonasAbertura[static_cast<std::size_t>(zona)].movel = c.Abs(CampoMovel(zona));
+}
+
+void VelocidadeBasica(ContextoEtapa& c) {
+  const double V0 = c.Abs(Campo::V0);
+  VerificaVelocidadeBasica(V0, c.separador);
+  c.p.V0 = V0;
+}
+
+// The terrain option; with embankments and hills its three lengths and S1.
+void S1(ContextoEtapa& c) {
+  Projeto& p = c.p;
+  const int opcao = c.entradas.Opcao(Campo::OpcaoS1);
+  if (opcao != p.OpcaoS1) EscolheOpcaoS1(p, opcao);
+  if (opcao != 2) {
+    for (Campo campo : {Campo::theta, Campo::z, Campo::d}) c.entradas.Dispensa(campo);
+    return;
+  }
+  p.theta = c.entradas.Decimal(Campo::theta);
+  p.z = c.entradas.Decimal(Campo::z);
+  p.d = c.entradas.Decimal(Campo::d);
+  VerificaTalude(p.theta, p.z, p.d, c.separador);
+  CalculaS1(p);
+  c.acompanhamento.Formou(Resultado::S1);
+}
+
+void Classe(ContextoEtapa& c) {
+  c.p.Classe = DefineClasse(c.p);
+  c.acompanhamento.Formou(Resultado::Classe);
+}
+
+void S2(ContextoEtapa& c) {
+  const int categoria = c.entradas.Opcao(Campo::Categoria);
+  if (OutraCategoria(c.p, categoria)) EscolheCategoria(c.p, categoria);
+  CalculaS2(c.p);
+  c.acompanhamento.Formou(Resultado::S2);
+}
+
+void S3(ContextoEtapa& c) { c.acompanhamento.Formou(Resultado::S3); }
+
+// The group (S3 follows it at once), then the wall and roof coefficients;
+// the window draws each set as soon as it is formed.
+void Cpe(ContextoEtapa& c) {
+  const int grupo = c.entradas.Opcao(Campo::Grupo);
+  if (OutroGrupo(c.p, grupo)) EscolheGrupo(c.p, grupo);
+  CpeParedes(c.p, c.recusas, c.separador);
+  c.acompanhamento.Formou(Resultado::CpeParedes);
+  CpeTelhado(c.p, c.recusas, c.separador);
+  c.acompanhamento.Formou(Resultado::CpeTelhado);
+}
+
+void Nada(ContextoEtapa&) {}
+
+void Candidatos(ContextoEtapa& c) { CandidatosCpi(c.p, c.acompanhamento); }
+
+// The check box of rule 9 before the rule, so that rule 9 shows its values
+// once, with the openings it will be formed with; in a file the box comes
+// after the rule, so a box refused leaves the rule as it was.
+void RegraCpi(ContextoEtapa& c) {
+  const bool moveis = c.entradas.Opcao(Campo::MoveisCpi) == 1;
+  const int regra = c.entradas.Opcao(Campo::RegraCpi);
+  if (moveis != c.p.CpiIncluiMoveis) EscolheMoveisCpi(c.p, moveis, c.acompanhamento);
+  if (regra != c.p.OpcaoCpi) EscolheRegraCpi(c.p, regra, c.acompanhamento);
+}
+
+void Combinacoes(ContextoEtapa& c) {
+  DefineCpiDaRegra(c.p, c.recusas, c.acompanhamento);
+  c.acompanhamento.Formou(Resultado::Combinacoes);
+}
+
+void Esforcos(ContextoEtapa& c) {
+  CalculaEsforcos(c.p);
+  c.acompanhamento.Formou(Resultado::Esforcos);
+}
+
+void Resultados(ContextoEtapa& c) { c.acompanhamento.Formou(Resultado::Verificacao); }
+
+constexpr std::array<int, 2> kSemPaginas{0, 0};
+
+const std::array<DadosEtapa, NumEtapas> kEtapas = {{
+    {Etapa::Confirmar, "Confirmar", 1, 0, false, RecusaNenhuma, {1, 0}, true,
+     "b, a, h, p, a1, a2, b1, faixaBorda e o telhado (beta ou h1)", Confirmar},
+    {Etapa::Aberturas, "Continuar", 1, 2, false, RecusaNenhuma, kSemPaginas, true,
+     "as áreas fixas e móveis das dez zonas", Aberturas},
+    {Etapa::VelocidadeBasica, "Continuar", 2, 3, false, RecusaNenhuma, kSemPaginas, true, "V0",
+     VelocidadeBasica},
+    {Etapa::S1, "Calcular", 3, 0, false, RecusaNenhuma, kSemPaginas, false, "OpcaoS1, theta, z, d e S1", S1},
+    {Etapa::Classe, "Continuar", 3, 4, true, RecusaNenhuma, {4, 0}, true, "MaiorDimensao e Classe", Classe},
+    {Etapa::S2, "Calcular", 4, 0, false, RecusaNenhuma, {4, 0}, true, "Categoria e S2", S2},
+    {Etapa::S3, "Continuar", 4, 5, true, RecusaNenhuma, kSemPaginas, false, "nada", S3},
+    {Etapa::Cpe, "Continuar", 5, 6, true, RecusaNenhuma, {6, 7}, true,
+     "Grupo, S3 e os coeficientes de pressão externa", Cpe},
+    {Etapa::Telhado, "Continuar", 6, 7, true, RecusaNenhuma, kSemPaginas, false, "nada", Nada},
+    {Etapa::Candidatos, "Continuar", 7, 8, true, RecusaCoeficientes, {8, 0}, true, "nada", Candidatos},
+    {Etapa::RegraCpi, "Regra do Cpi", 8, 0, false, RecusaNenhuma, kSemPaginas, false,
+     "OpcaoCpi, CpiIncluiMoveis e, na regra 8, Cpi1 e Cpi2", RegraCpi},
+    {Etapa::Combinacoes, "Continuar", 8, 9, true, RecusaCoeficientes | RecusaRegraCpi, {9, 0}, true,
+     "Cpi1, Cpi2 e CpiCaso", Combinacoes},
+    {Etapa::Esforcos, "Continuar", 9, 10, true, RecusaCoeficientes | RecusaCpi, {10, 11}, true,
+     "Vk, q, CoefComb e EsforcoPortico", Esforcos},
+    {Etapa::Resultados, "Continuar", 10, 11, true, RecusaNenhuma, kSemPaginas, false, "nada", Resultados},
+}};
+
+// After a refusal the external coefficients still belong to an earlier
+// geometry, or the Cpi to an earlier rule: nothing later is formed from
+// them until their steps succeed again.
+void VerificaRecusas(const ContextoEtapa& c, int recusas) {
+  if ((recusas & RecusaCoeficientes) != 0 && !c.recusas.coeficientes.empty())
+    throw ErroForaDaTabela(c.recusas.coeficientes);
+  if ((recusas & RecusaRegraCpi) != 0 && c.p.OpcaoCpi >= 1) {
+    const std::string motivo = MotivoCpiIndisponivel(c.p, c.p.OpcaoCpi);
+    if (!motivo.empty()) {
+      c.recusas.cpi = motivo;
+      throw ErroRegraCpi(motivo);
+    }
+  }
+  if ((recusas & RecusaCpi) != 0 && !c.recusas.cpi.empty()) throw ErroRegraCpi(c.recusas.cpi);
+}
+
+void Mostra(ContextoEtapa& c, int pagina) {
+  c.acompanhamento.MostraPagina(pagina);
+  for (const DadosEtapa& etapa : kEtapas)
+    if (DestinoDaEtapa(etapa.etapa) <= pagina && Indice(etapa.etapa) > Indice(c.p.EtapaAlcancada))
+      c.p.EtapaAlcancada = etapa.etapa;
+}
+
+}  // namespace
+
+const std::array<DadosEtapa, NumEtapas>& Etapas() { return kEtapas; }
+
+std::vector<Campo> CamposDaEtapa(Etapa etapa) {
+  std::vector<Campo> campos;
+  for (const DadosCampo& campo : Campos())
+    if (campo.etapa == etapa) campos.push_back(campo.campo);
+  return campos;
+}
+
+int DestinoDaEtapa(Etapa etapa) {
+  const DadosEtapa& dados = DadosDe(etapa);
+  return dados.paginaSeguinte != 0 ? dados.paginaSeguinte : dados.pagina;
+}
+
+void ExecutaEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento,
+                   Etapa de, Etapa ate) {
+  ContextoEtapa c{p, recusas, origem, acompanhamento, origem.Separador()};
+  for (int i = Indice(de); i <= Indice(ate); ++i) {
+    const DadosEtapa& etapa = kEtapas[static_cast<std::size_t>(i)];
+    acompanhamento.Iniciou(etapa.etapa);
+    try {
+      VerificaRecusas(c, etapa.recusas);
+      if (etapa.mostraAntes) Mostra(c, etapa.paginaSeguinte);
+      etapa.executa(c);
+      if (!etapa.mostraAntes && etapa.paginaSeguinte != 0) Mostra(c, etapa.paginaSeguinte);
+    } catch (...) {
+      acompanhamento.Terminou(etapa.etapa, false);
+      throw;
+    }
+    acompanhamento.Terminou(etapa.etapa, true);
+  }
+}
+
+void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento) {
+  try {
+    ExecutaEtapas(p, recusas, origem, acompanhamento, PrimeiraEtapa, UltimaEtapa);
+  } catch (const ErroRegraCpi& recusa) {
+    // The page's own words first, as its "Continuar" shows them.
+    acompanhamento.Mensagem(recusa.what());
+    throw;
+  }
+}
+
+void VerificaRecusas(const Recusas& recusas) {
+  if (!recusas.coeficientes.empty()) throw ErroForaDaTabela(recusas.coeficientes);
   if (!recusas.cpi.empty()) throw ErroRegraCpi(recusas.cpi);
 }
 
-double OrigemEntradas::AlturaTelhado() { throw ErroConversao(""); }
+void EscolheMoveisCpi(Projeto& p, bool incluir, Acompanhamento& acompanhamento) {
+  p.CpiIncluiMoveis = incluir;
+  Regra9(p, acompanhamento);
+}
+
+void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento) {
+  p.OpcaoCpi = regra;
+  if (regra == 9) Regra9(p, acompanhamento);
+  if (regra != 8) return;
+  try {
+    Equilibrio(p, &p, acompanhamento);
+  } catch (const ErroSopralis&) {
+    // The balance has no solution with these openings: the rule's own
+    // message replaces the arithmetic error.
+    acompanhamento.Mensagem(MensagemAberturasCpi);
+  }
+}
+
+// --- Records ------------------------------------------------------------------------
 
 double ComoNaCaixa(double x) {
   if (std::isnan(x)) throw ErroOperacaoInvalida();
@@ -190,99 +395,41 @@ double ComoNaCaixa(double x) {
   return LeNumero(FormataFixo(x, 18, 2, '.'), '.');
 }
 
-void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
-                         Acompanhamento& acompanhamento, char separador) {
-  // Page 1: the loader stores the dimensions as the file holds them; then
-  // "Confirmar" works on the boxes' numbers (two decimals), checks them and
-  // derives the zones and the roof.
-  const auto dimensao = [&](double& campo) {
-    const double lido = entradas.Decimal();
-    const double naCaixa = ComoNaCaixa(lido);
-    campo = lido;
-    return naCaixa;
-  };
-  const double b = dimensao(p.b);
-  const double a = dimensao(p.a);
-  const double h = dimensao(p.h);
-  const double beta = ComoNaCaixa(entradas.Decimal());
-  const double portico = ComoNaCaixa(entradas.Decimal());
-  p.b = std::fabs(b);
-  p.a = std::fabs(a);
-  p.h = std::fabs(h);
-  p.p = std::fabs(portico);
-  VerificaDimensoes(p, separador);
-  if (EtapaDimensoes(p, acompanhamento) == ResultadoDimensoes::Rejeitada) throw ErroGeometriaRejeitada();
-  if (p.ModoEntradaTelhado == ModoTelhado::PorAltura)
-    p.h1 = std::fabs(entradas.AlturaTelhado());
-  else
-    p.beta = std::fabs(beta);
-  EtapaTelhado(p);
-  VerificaGeometriaNasTabelas(p, separador);
+double OrigemRegistros::ForaDosRegistros(Campo campo) {
+  (void)campo;
+  throw ErroConversao("");
+}
 
-  // The openings, then page 1's "Continuar".
-  std::array<double, NumZonasAbertura> fixa{}, movel{};
-  for (int zona = 0; zona < NumZonasAbertura; ++zona) {
-    fixa[zona] = ComoNaCaixa(entradas.PrimeiraArea());
-    movel[zona] = ComoNaCaixa(entradas.Decimal());
+void OrigemRegistros::LeAte(Campo campo, bool usa) {
+  const int alvo = Indice(campo);
+  while (proximo_ <= alvo) {
+    const DadosCampo& dados = Campos()[static_cast<std::size_t>(proximo_)];
+    if (!dados.noArquivo) break;
+    const double valor = dados.tipo == TipoCampo::Decimal
+                             ? LeDecimal(!EhAreaFixa(dados.campo))
+                             : static_cast<double>(LeOpcao(dados.minimo, dados.maximo, dados.opcional));
+    lidos_[static_cast<std::size_t>(proximo_)] = valor;
+    ++proximo_;
+    // A record read and not used (S1's lengths on flat terrain) goes into
+    // no box.
+    if (dados.tipo == TipoCampo::Decimal && (usa || proximo_ - 1 != alvo)) Leu(dados.campo, valor);
   }
-  for (int zona = 0; zona < NumZonasAbertura; ++zona) p.*ZonasAbertura[zona].fixa = std::fabs(fixa[zona]);
-  for (int zona = 0; zona < NumZonasAbertura; ++zona) p.*ZonasAbertura[zona].movel = std::fabs(movel[zona]);
+}
 
-  // Page 2: V0.
-  const double V0 = std::fabs(ComoNaCaixa(entradas.Decimal()));
-  VerificaVelocidadeBasica(V0, separador);
-  p.V0 = V0;
+double OrigemRegistros::Decimal(Campo campo) {
+  if (!DadosDe(campo).noArquivo) return ForaDosRegistros(campo);
+  LeAte(campo, true);
+  return Valor(campo, lidos_[static_cast<std::size_t>(Indice(campo))]);
+}
 
-  // Page 3: the terrain option; lines 18 to 20 are read whatever it is.
-  const int opcaoS1 = entradas.Opcao(1, 3);
-  if (opcaoS1 != p.OpcaoS1) EscolheOpcaoS1(p, opcaoS1);
-  if (opcaoS1 == 2) {
-    const double theta = ComoNaCaixa(entradas.Decimal());
-    const double z = ComoNaCaixa(entradas.Decimal());
-    const double d = ComoNaCaixa(entradas.Decimal());
-    p.theta = theta;
-    p.z = z;
-    p.d = d;
-    VerificaTalude(p.theta, p.z, p.d, separador);
-    CalculaS1(p);
-  } else {
-    for (int linha = 0; linha < 3; ++linha) entradas.Decimal();
-  }
-  DefineClasse(p);
+int OrigemRegistros::Opcao(Campo campo) {
+  if (!DadosDe(campo).noArquivo) return static_cast<int>(ForaDosRegistros(campo));
+  LeAte(campo, true);
+  return Escolheu(campo, static_cast<int>(lidos_[static_cast<std::size_t>(Indice(campo))]));
+}
 
-  // Page 4: the category and S2.
-  const int categoria = entradas.Opcao(1, 5);
-  if (OutraCategoria(p, categoria)) EscolheCategoria(p, categoria);
-  CalculaS2(p);
-
-  // Page 5: the group; then the external coefficients and the candidates
-  // of the internal one.
-  const int grupo = entradas.Opcao(1, 5);
-  if (OutroGrupo(p, grupo)) EscolheGrupo(p, grupo);
-  EtapaCpeParedes(p, recusas, separador);
-  EtapaCpeTelhado(p, recusas, separador);
-  VerificaCoeficientes(recusas);
-  EtapaCandidatosCpi(p, acompanhamento);
-
-  // Page 8: the rule and Cpi1, Cpi2; then the combinations and the loads.
-  // Line 24, the check box of rule 9, came with it; a file without it reads
-  // as unchecked.
-  const int regraCpi = entradas.Opcao(1, NumRegrasCpi);
-  const bool moveis = entradas.OpcaoSeHouver(0, 1) == 1;
-  if (moveis != p.CpiIncluiMoveis) EscolheMoveisCpi(p, moveis, acompanhamento);
-  if (regraCpi != p.OpcaoCpi) EscolheRegraCpi(p, regraCpi, acompanhamento);
-  VerificaCoeficientes(recusas);
-  try {
-    VerificaRegraCpi(p, recusas);
-    EtapaDefineCpi(p, recusas, acompanhamento);
-  } catch (const ErroRegraCpi& recusa) {
-    // The page's own words first, as its "Continuar" shows them.
-    acompanhamento.Mensagem(recusa.what());
-    throw;
-  }
-  VerificaCoeficientes(recusas);
-  VerificaCpi(recusas);
-  CalculaEsforcos(p);
+void OrigemRegistros::Dispensa(Campo campo) {
+  if (DadosDe(campo).noArquivo) LeAte(campo, false);
 }
 
 }  // namespace sopralis

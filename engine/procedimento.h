@@ -1,17 +1,23 @@
 #pragma once
 
-// The NBR 6123 procedure as one sequence over Projeto: geometry, V0, S1, S2,
-// S3, wall and roof coefficients, Cpi, combinations and loads, in the order
-// of the wizard's pages. The window's handlers call the steps one by one,
-// each where its button runs it, and show what they form; a batch run calls
-// the whole sequence on the records of a project file. Standard library
-// only.
+// The NBR 6123 procedure as one table of steps over Projeto: geometry, V0,
+// S1, S2, S3, wall and roof coefficients, Cpi, combinations and loads, in
+// the order of the wizard's pages. Each row is one action of the user that
+// computes, with its page, what it refuses and what it writes; what it
+// reads is in the table of inputs (engine/campos.h). The window runs one
+// row per button, the range up to the last step reached for "Recalcular"
+// and the whole table for "Ler Arquivo"; a batch run the whole table on
+// the records of a project file. Standard library only.
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/campos.h"
 #include "engine/cpi.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
+#include "engine/etapa.h"
 #include "engine/geometria.h"
 #include "engine/projeto.h"
 
@@ -23,14 +29,37 @@ inline constexpr const char* MensagemAMenorQueB =
 inline constexpr const char* MensagemErroDimensional = "    Erro Dimensional!\rVerfique altura(h)!";
 inline constexpr const char* MensagemAberturasCpi = "Verifique os dados das aberturas!";
 
-// What the steps tell as they go. A window shows the values in its boxes
-// at the moment they are formed (so that a failure later in the same step
-// leaves the earlier ones shown) and the messages in a box; a batch run
+// The results the pages show, each told as soon as it is formed, so that a
+// failure later in the same step leaves the earlier ones shown.
+enum class Resultado {
+  Dimensoes,    // a1, a2, b1
+  Telhado,      // the roof quantity not typed (beta or h1)
+  S1,           // S1 of embankments and hills
+  Classe,       // the class and the largest dimension
+  S2,           // S2
+  S3,           // S3, shown as the group page opens
+  CpeParedes,   // the fifteen wall coefficients
+  CpeTelhado,   // the sixteen roof coefficients
+  Combinacoes,  // Cpi1, Cpi2 and the combined coefficients
+  Esforcos,     // Vk, q and the frame loads
+  Verificacao,  // the check of the chosen Cpi rule against rule 9
+};
+
+// What the steps tell as they go. A window shows the values on its pages
+// and the messages in a box, and marks the pages out of date; a batch run
 // keeps the messages and ignores the rest.
 class Acompanhamento {
  public:
   virtual ~Acompanhamento() = default;
   virtual void Mensagem(const std::string& texto) { (void)texto; }
+  // A step begins, and ends with success or with the failure it throws.
+  virtual void Iniciou(Etapa etapa) { (void)etapa; }
+  virtual void Terminou(Etapa etapa, bool sucesso) { (void)etapa, (void)sucesso; }
+  // The step leads on to page 1..11, at the point where its button shows it.
+  virtual void MostraPagina(int pagina) { (void)pagina; }
+  virtual void Formou(Resultado resultado) { (void)resultado; }
+  // "Confirmar" refused a < b and cleared the geometry.
+  virtual void GeometriaRejeitada() {}
   // A candidate or chosen pair of rules 3 to 6 (only those).
   virtual void CpiDaRegra(int regra, const ParCpi& valores) { (void)regra, (void)valores; }
   // One direction of the rule-8 balance.
@@ -55,39 +84,128 @@ struct Recusas {
   std::string cpi;
 };
 
-// The loading stops where "Confirmar" refused the geometry (a < b); the
-// step has already given its own message.
+// "Confirmar" refused the geometry (a < b); the step has already given its
+// own message.
 class ErroGeometriaRejeitada : public ErroSopralis {
  public:
   ErroGeometriaRejeitada() : ErroSopralis("a < b: geometria rejeitada") {}
 };
 
-// --- The steps, in the order of the pages ---------------------------------
+// --- Where the inputs come from ---------------------------------------------
 
-// "Confirmar", on b, a, h and p already stored: the zones, the a >= b check
-// and its message (MensagemAMenorQueB, and the fields cleared, or
-// MensagemErroDimensional, which lets the confirmation go on).
-ResultadoDimensoes EtapaDimensoes(Projeto& p, Acompanhamento& acompanhamento);
+// The inputs of the steps, asked for by field as each step reaches them:
+// the window's boxes as typed, or a project file's records.
+class OrigemEntradas {
+ public:
+  virtual ~OrigemEntradas() = default;
+  // The number a step computes with (its absolute value is the step's).
+  virtual double Decimal(Campo campo) = 0;
+  // The option chosen, within the field's range (a check box: 0 or 1).
+  virtual int Opcao(Campo campo) = 0;
+  // A field the step does not use this time (S1's three lengths on flat
+  // terrain): a file still holds its record.
+  virtual void Dispensa(Campo campo) { (void)campo; }
+  // The decimal separator of the numbers in the messages.
+  virtual char Separador() const { return '.'; }
+};
 
-// The roof of "Confirmar", in the mode of ModoEntradaTelhado, on beta or h1
-// already stored (absolute values): the other of the two.
-void EtapaTelhado(Projeto& p);
+// The number a box shows for x (FormataFixo(x, 18, 2)) read back as the
+// operations read it: the value the steps compute with.
+double ComoNaCaixa(double x);
 
-// Page 5's "Continuar": the fifteen wall coefficients, then the sixteen of
-// the roof (the window draws each set as soon as it is formed). A geometry
-// outside the tables is refused (ErroForaDaTabela) and remembered, so that
-// later steps refuse too; it is forgotten once both sets are formed again.
-void EtapaCpeParedes(Projeto& p, Recusas& recusas, char separador);
-void EtapaCpeTelhado(Projeto& p, Recusas& recusas, char separador);
+// Records read one after another in the order of Campo, as a project file
+// holds them: asking for a field reads every record up to its own, so that
+// a failure half-way leaves what was read before it. A field in no record
+// (h1, the roof mode) is the derived class's to give.
+class OrigemRegistros : public OrigemEntradas {
+ public:
+  double Decimal(Campo campo) final;
+  int Opcao(Campo campo) final;
+  void Dispensa(Campo campo) final;
 
-// Before the Cpi, the combinations, the loads and the report: throws the
-// remembered refusal, if any.
-void VerificaCoeficientes(const Recusas& recusas);
+ protected:
+  // The next record: a number (the last of its line or not), or an option
+  // in minimo..maximo (`opcional`: one older files lack, 0 when absent).
+  virtual double LeDecimal(bool fimDaLinha) = 0;
+  virtual int LeOpcao(int minimo, int maximo, bool opcional) = 0;
+  // A number just read, before any later record is.
+  virtual void Leu(Campo campo, double valor) { (void)campo, (void)valor; }
+  // An option read, when the step asks for it: what the step gets.
+  virtual int Escolheu(Campo campo, int lido) {
+    (void)campo;
+    return lido;
+  }
+  // What the step computes with, from the record read.
+  virtual double Valor(Campo campo, double lido) {
+    (void)campo;
+    return ComoNaCaixa(lido);
+  }
+  // A field that no record holds. By default a conversion error: the roof
+  // height of the roof-height mode is in no file, and its box is empty in
+  // a freshly started program.
+  virtual double ForaDosRegistros(Campo campo);
 
-// Page 7's "Continuar": the candidates of rules 3 to 6 (when some wall has
-// a fixed opening), of rule 8 (when every wall has one; wind 90° first) and
-// of rule 9 (the four directions). Stores nothing.
-void EtapaCandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento);
+ private:
+  void LeAte(Campo campo, bool usa);
+  int proximo_ = 0;
+  std::array<double, NumCampos> lidos_{};
+};
+
+// --- The table of steps ---------------------------------------------------------
+
+// What a step refuses on before it computes.
+enum Recusa : int {
+  RecusaNenhuma = 0,
+  RecusaCoeficientes = 1,  // the external coefficients were refused for the geometry
+  RecusaRegraCpi = 2,      // the rule chosen cannot be formed with these openings
+  RecusaCpi = 4,           // the last Cpi step formed no Cpi1 and Cpi2
+};
+
+struct ContextoEtapa;
+
+struct DadosEtapa {
+  Etapa etapa;
+  const char* acao;       // the user's action: "Confirmar", "Continuar", "Calcular"
+  int pagina;             // the page of its control (1..11)
+  int paginaSeguinte;     // the page it leads to (0: none)
+  bool mostraAntes;       // the next page shows once the refusals passed, before the work
+  int recusas;            // Recusa bits
+  // The pages showing its results (0: none); a step with none of its own
+  // is not followed for out-of-date pages, and its inputs count for the
+  // next step that is.
+  std::array<int, 2> paginasDeResultados;
+  bool acompanhada;
+  const char* escreve;  // what it writes into Projeto, for the reader
+  void (*executa)(ContextoEtapa&);
+};
+
+const std::array<DadosEtapa, NumEtapas>& Etapas();
+inline const DadosEtapa& DadosDe(Etapa etapa) { return Etapas()[static_cast<std::size_t>(Indice(etapa))]; }
+
+// The inputs a step reads, in the order of the table of inputs.
+std::vector<Campo> CamposDaEtapa(Etapa etapa);
+
+// The page a step works on or leads to: "Recalcular" runs it once that page
+// has been reached.
+int DestinoDaEtapa(Etapa etapa);
+
+// Runs the steps de..ate in order; stops at the first failure with its
+// error (a rejected geometry is ErroGeometriaRejeitada). An option is
+// chosen, and its operation run, only when it differs from the one
+// Projeto holds. Each page shown raises Projeto::EtapaAlcancada.
+void ExecutaEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento,
+                   Etapa de, Etapa ate);
+
+// Every step, as "Ler Arquivo" and the batch run replay a project: a
+// refused Cpi rule gives its reason as a message too, as the Cpi page's
+// "Continuar" shows it. The report is the caller's.
+void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento);
+
+// Before the report: throws the refusal that stopped the coefficients or
+// the Cpi, if one stands.
+void VerificaRecusas(const Recusas& recusas);
+
+// --- Operations of single controls --------------------------------------------
 
 // A rule chosen on page 8 (1 to 9): OpcaoCpi, and for rule 8 the balance at
 // once, into Cpi2 and Cpi1; when it has no solution the rule's message
@@ -97,55 +215,5 @@ void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento);
 
 // The check box of rule 9: CpiIncluiMoveis, and the four values again.
 void EscolheMoveisCpi(Projeto& p, bool incluir, Acompanhamento& acompanhamento);
-
-// Page 8's "Continuar", before the page changes: a rule of OpcaoCpi that
-// the openings cannot form is refused (ErroRegraCpi, with the reason and the
-// rules that still apply) and remembered.
-void VerificaRegraCpi(const Projeto& p, Recusas& recusas);
-
-// Then Cpi1, Cpi2 and CpiCaso by the rule of OpcaoCpi; a failure is
-// remembered, so that later steps refuse too, and forgotten once the step
-// succeeds.
-void EtapaDefineCpi(Projeto& p, Recusas& recusas, Acompanhamento& acompanhamento);
-
-// Before the loads and the report: throws the remembered Cpi refusal.
-void VerificaCpi(const Recusas& recusas);
-
-// --- The whole sequence -----------------------------------------------------
-
-// The records of a project, in the order of its file (lines 1 to 24), read
-// one at a time as the sequence reaches them, so that a failure half-way
-// leaves what was done before it.
-class OrigemEntradas {
- public:
-  virtual ~OrigemEntradas() = default;
-  virtual double Decimal() = 0;       // a number that closes its line
-  virtual double PrimeiraArea() = 0;  // the first of the two areas of lines 6 to 15
-  // An option number; one missing or outside minimo..maximo is refused,
-  // as going on would replay with the option of the previous project.
-  virtual int Opcao(int minimo, int maximo) = 0;
-  // An option that newer files have after the others and older ones lack
-  // (line 24): 0 when it is not there.
-  virtual int OpcaoSeHouver(int minimo, int maximo) {
-    (void)minimo, (void)maximo;
-    return 0;
-  }
-  // The roof height of the roof-height mode, which no project file holds:
-  // the window's box, empty in a fresh program (a conversion error).
-  virtual double AlturaTelhado();
-};
-
-// The number a box shows for x (FormataFixo(x, 18, 2)) read back as the
-// operations read it: the value the steps compute with.
-double ComoNaCaixa(double x);
-
-// Every step of the wizard, in the order "Ler Arquivo" replays them, on a
-// project as a freshly started program holds it or as the window left it:
-// an option is chosen (and its operation run) only when it differs from the
-// one Projeto holds. Stops at the first failure with its error; a rejected
-// geometry is ErroGeometriaRejeitada, and a refused Cpi rule gives its
-// reason as a message too. The report is the caller's.
-void ExecutaProcedimento(Projeto& p, Recusas& recusas, OrigemEntradas& entradas,
-                         Acompanhamento& acompanhamento, char separador);
 
 }  // namespace sopralis

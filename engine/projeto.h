@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "engine/etapa.h"
 #include "engine/identificacao.h"
 
 namespace sopralis {
@@ -108,6 +109,10 @@ struct Projeto {
 
   // Identification of the memo (obra, cliente, responsável ...)
   Identificacao identificacao;
+
+  // How far the wizard has gone: the last step whose page has been shown.
+  // "Recalcular" runs the steps up to it.
+  Etapa EtapaAlcancada = Etapa::Confirmar;
 };
 
 }  // namespace sopralis

@@ -31,9 +31,9 @@ CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
     ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(caminho));
     calculo.projeto.identificacao = conteudo.identificacao;
     LeitorSld leitor(std::move(conteudo.numeros));
-    OrigemSld origem(leitor);
+    OrigemSld origem(leitor, separador);
     Recusas recusas;
-    ExecutaProcedimento(calculo.projeto, recusas, origem, mensagens, separador);
+    ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);
     calculo.concluido = true;
     return calculo;
   } catch (const ErroArquivo& erro) {

@@ -13,19 +13,26 @@
 
 namespace sopralis {
 
-// The records of a .sld file for the procedure.
-class OrigemSld final : public OrigemEntradas {
+// The records of a .sld file for the steps, each computed with as its box
+// would show it. An option missing or out of range is refused: going on
+// would replay with the option of the previous project.
+class OrigemSld : public OrigemRegistros {
  public:
-  explicit OrigemSld(LeitorSld& leitor) : leitor_(leitor) {}
-  double Decimal() override { return leitor_.LeDecimal(); }
-  double PrimeiraArea() override { return leitor_.LeDecimal(FimDoRegistro::Nao); }
-  int Opcao(int minimo, int maximo) override { return leitor_.LeOpcaoEntre(minimo, maximo); }
-  int OpcaoSeHouver(int minimo, int maximo) override {
-    return leitor_.ProximoEhInteiro() ? leitor_.LeOpcaoEntre(minimo, maximo) : 0;
+  OrigemSld(LeitorSld& leitor, char separador) : leitor_(leitor), separador_(separador) {}
+  char Separador() const override { return separador_; }
+
+ protected:
+  double LeDecimal(bool fimDaLinha) override {
+    return leitor_.LeDecimal(fimDaLinha ? FimDoRegistro::Sim : FimDoRegistro::Nao);
+  }
+  int LeOpcao(int minimo, int maximo, bool opcional) override {
+    if (opcional && !leitor_.ProximoEhInteiro()) return 0;
+    return leitor_.LeOpcaoEntre(minimo, maximo);
   }
 
  private:
   LeitorSld& leitor_;
+  char separador_;
 };
 
 struct CalculoSld {

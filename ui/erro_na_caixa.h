@@ -2,13 +2,15 @@
 
 // A failure that belongs to one box: a text that is not a number, or a value
 // the calculation refuses. The message keeps its own text and adds, on a
-// second line, which box it is ("Campo: b (Geometria)"); the window's error
-// box shows it and then puts the focus in that box.
+// second line, which input it is ("Campo: b (Geometria)"); the window's
+// error box shows it and then puts the focus in that box.
 
 #include <QPointer>
 #include <QString>
 #include <exception>
 #include <stdexcept>
+
+#include "engine/campos.h"
 
 class QLineEdit;
 
@@ -23,11 +25,8 @@ class ErroNaCaixa : public std::runtime_error {
   QPointer<QLineEdit> caixa_;
 };
 
-// The box's name as the user reads it on the page, with the page:
-// "b (Geometria)", "A1 Fixa (Geometria)", "Vo (Velocidade Básica)".
-QString NomeDaCaixa(const QLineEdit* caixa);
-
-// Throws ErroNaCaixa with the failure's text and the line "Campo: ...".
-[[noreturn]] void RecusaNaCaixa(const std::exception& falha, QLineEdit* caixa);
+// Throws ErroNaCaixa with the failure's text and the line "Campo: " with
+// the input's label and page, as the table of inputs names it.
+[[noreturn]] void RecusaNaCaixa(const std::exception& falha, QLineEdit* caixa, Campo campo);
 
 }  // namespace sopralis

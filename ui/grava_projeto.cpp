@@ -15,57 +15,51 @@
 #include "projectfile/identificacao_sld.h"
 #include "report/dialogos.h"
 #include "ui/formato.h"
-#include "ui/sopralis_main.h"
+#include "ui/janela_projeto.h"
+#include "ui/origem_caixas.h"
 
 namespace sopralis {
 
 namespace {
 
-std::string TextoDaCaixa(const SopralisMain& janela, const QString& nome) {
-  const auto* caixa = janela.findChild<QLineEdit*>(nome);
-  if (caixa == nullptr) throw std::logic_error("a janela não tem a caixa " + nome.toStdString());
-  return caixa->text().toStdString();
-}
+std::string TextoDaCaixa(QWidget& janela, Campo campo) { return CaixaDe(janela, campo)->text().toStdString(); }
 
-std::string TextoDaCaixa(const SopralisMain& janela, const char* nome) {
-  return TextoDaCaixa(janela, QString::fromLatin1(nome));
-}
-
-EntradasSld EntradasDaJanela(const SopralisMain& janela) {
-  janela.MontaTodasAsPaginas();  // the boxes are read by name
+EntradasSld EntradasDaJanela(JanelaProjeto& janela) {
+  QWidget& controles = janela.Controles();
+  const auto texto = [&](Campo campo) { return TextoDaCaixa(controles, campo); };
   EntradasSld e;
-  e.largura = TextoDaCaixa(janela, "largura");
-  e.compri = TextoDaCaixa(janela, "compri");
-  e.altura = TextoDaCaixa(janela, "altura");
-  e.angulo = TextoDaCaixa(janela, "angulo");
-  e.d_portico = TextoDaCaixa(janela, "d_portico");
+  e.largura = texto(Campo::b);
+  e.compri = texto(Campo::a);
+  e.altura = texto(Campo::h);
+  e.angulo = texto(Campo::beta);
+  e.d_portico = texto(Campo::p);
   for (int zona = 0; zona < NumZonasAbertura; ++zona) {
-    e.abertF[zona] = TextoDaCaixa(janela, ZonasAbertura[zona].caixaFixa);
-    e.abertM[zona] = TextoDaCaixa(janela, ZonasAbertura[zona].caixaMovel);
+    e.abertF[zona] = texto(CampoFixa(zona));
+    e.abertM[zona] = texto(CampoMovel(zona));
   }
-  e.Vbasica = TextoDaCaixa(janela, "Vbasica");
-  e.opcaoS1 = janela.OpcaoS1Selecionada();
-  e.anguloTM = TextoDaCaixa(janela, "anguloTM");
-  e.alturaVTM = TextoDaCaixa(janela, "alturaVTM");
-  e.compriTM = TextoDaCaixa(janela, "compriTM");
-  e.categoria = janela.CategoriaSelecionada();
-  e.grupo = janela.GrupoSelecionado();
-  e.opcaoCpi = janela.CpiSelecionada();
-  e.incluiMoveisCpi = janela.IncluiMoveisCpi();
+  e.Vbasica = texto(Campo::V0);
+  e.opcaoS1 = OpcaoMarcada(controles, Campo::OpcaoS1);
+  e.anguloTM = texto(Campo::theta);
+  e.alturaVTM = texto(Campo::z);
+  e.compriTM = texto(Campo::d);
+  e.categoria = OpcaoMarcada(controles, Campo::Categoria);
+  e.grupo = OpcaoMarcada(controles, Campo::Grupo);
+  e.opcaoCpi = OpcaoMarcada(controles, Campo::RegraCpi);
+  e.incluiMoveisCpi = OpcaoMarcada(controles, Campo::MoveisCpi) == 1;
   return e;
 }
 
 }  // namespace
 
-bool GravaProjeto(SopralisMain& janela) {
+bool GravaProjeto(JanelaProjeto& janela, QWidget* pai) {
   const EscolhaArquivo escolha =
-      janela.dialogos().Salvar(&janela, QStringLiteral("Salvar dados do Sopralis em arquivo"),
+      janela.dialogos().Salvar(pai, QStringLiteral("Salvar dados do Sopralis em arquivo"),
                                {QStringLiteral("SopralisData (*.sld)")}, QStringLiteral("sld"));
   if (escolha.cancelado()) return false;
   return GravaProjetoEmArquivo(janela, escolha.nome);
 }
 
-bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome) {
+bool GravaProjetoEmArquivo(JanelaProjeto& janela, const QString& nome) {
   const std::string caminho = nome.toStdString();
   std::string explicacao;
   try {

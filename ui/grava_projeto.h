@@ -6,19 +6,22 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace sopralis {
 
-class SopralisMain;
+class JanelaProjeto;
 
-// The toolbar's "Gravar Arquivo": the save dialog, then GravaProjetoEmArquivo.
-// A cancelled dialog does nothing. True when the file was written.
-bool GravaProjeto(SopralisMain& janela);
+// The toolbar's "Gravar Arquivo": the save dialog (over `pai`), then
+// GravaProjetoEmArquivo. A cancelled dialog does nothing. True when the
+// file was written.
+bool GravaProjeto(JanelaProjeto& janela, QWidget* pai);
 
 // Every box is read first; the file is then written whole through a
 // temporary, so that a box that holds no number or a file that cannot be
 // written leaves an earlier file as it was. On a failure shows "Erro na
 // gravação do arquivo " followed by `nome` and returns false. A file
 // written becomes the project's file (the window's title names it).
-bool GravaProjetoEmArquivo(SopralisMain& janela, const QString& nome);
+bool GravaProjetoEmArquivo(JanelaProjeto& janela, const QString& nome);
 
 }  // namespace sopralis

@@ -1,15 +1,17 @@
 #pragma once
 
 // "Ler Arquivo": a project file read into the boxes and option buttons of the
-// main window, with the whole wizard replayed through the window's own
-// operations, page by page, up to the report. Nothing computed is read from
-// the file.
+// main window, every record as the steps of the engine's table reach it,
+// and the whole table run on them, up to the report. Nothing computed is
+// read from the file.
 
 #include <QString>
 
+class QWidget;
+
 namespace sopralis {
 
-class SopralisMain;
+class JanelaProjeto;
 
 struct ResultadoCarga {
   bool concluida = false;
@@ -19,17 +21,17 @@ struct ResultadoCarga {
   QString causa;
 };
 
-// The toolbar's "Ler Arquivo": the open dialog, then LeProjetoDeArquivo.
-// A cancelled dialog does nothing.
-void LeProjeto(SopralisMain& janela);
+// The toolbar's "Ler Arquivo": the open dialog (over `pai`), then
+// LeProjetoDeArquivo. A cancelled dialog does nothing.
+void LeProjeto(JanelaProjeto& janela, QWidget* pai);
 
-// Everything after the dialog. The boxes are filled as the lines are read
-// and each operation runs as its button would, so that a failure half-way
+// Everything after the dialog. The boxes are filled as the records are read
+// and each step runs as its button would, so that a failure half-way
 // leaves what was done before it. Any failure ends the loading at once and
 // shows "Erro na leitura do arquivo " followed by `nome`, with a second line
-// saying why when the file itself or its contents are at fault (a replayed
-// operation that stops has shown its own messages before); the file is read
-// whole and closed before the replay begins. Ends with "Gerar Relatório".
-ResultadoCarga LeProjetoDeArquivo(SopralisMain& janela, const QString& nome);
+// saying why when the file itself or its contents are at fault (a step
+// that stops has shown its own messages before); the file is read whole
+// and closed before the steps begin. Ends with "Gerar Relatório".
+ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome);
 
 }  // namespace sopralis

@@ -1,7 +1,6 @@
 #include "ui/leitura_caixas.h"
 
 #include <QLineEdit>
-#include <cmath>
 
 #include "engine/erros.h"
 #include "engine/leitura_numero.h"
@@ -10,16 +9,14 @@
 
 namespace sopralis {
 
-double LeCaixa(QLineEdit* caixa) {
+double LeCaixa(QLineEdit* caixa, Campo campo) {
   const QByteArray texto = caixa->text().toUtf8();
   try {
     return LeNumero(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())),
                     SeparadorDecimal());
   } catch (const ErroConversao& erro) {
-    RecusaNaCaixa(erro, caixa);
+    RecusaNaCaixa(erro, caixa, campo);
   }
 }
-
-double LeCaixaAbs(QLineEdit* caixa) { return std::fabs(LeCaixa(caixa)); }
 
 }  // namespace sopralis

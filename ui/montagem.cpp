@@ -75,6 +75,12 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos) {
   return rotulo;
 }
 
+QLineEdit* CaixaDoCampo(QWidget* pai, Campo campo, int x, int y, int largura, const QString& texto) {
+  auto* caixa = Caixa(pai, NomeCaixa(campo), x, y, largura, texto);
+  caixa->setToolTip(QString::fromStdString(DadosDe(campo).dica));
+  return caixa;
+}
+
 QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura, const QString& texto) {
   auto* caixa = new QLineEdit(pai);
   caixa->setObjectName(QString::fromLatin1(nome));

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+#include "engine/campos.h"
+
 class QFont;
 class QGroupBox;
 class QLabel;
@@ -34,6 +36,9 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int largura,
                  const char* nome = nullptr);
 QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos = 8);
 QLineEdit* Caixa(QWidget* pai, const char* nome, int x, int y, int largura, const QString& texto = {});
+// The input box of a field of the project, named and explained as the
+// table of inputs has it.
+QLineEdit* CaixaDoCampo(QWidget* pai, Campo campo, int x, int y, int largura, const QString& texto = {});
 QLineEdit* CaixaResultado(QWidget* pai, const char* nome, int x, int y, int largura,
                           CorCaixa cor = CorCaixa::Botao, const QString& texto = {});
 QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura = 75,

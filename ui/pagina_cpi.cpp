@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/campos.h"
 #include "engine/cpi.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
@@ -54,37 +55,6 @@ QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, 
 }
 
 }  // namespace
-
-// The boxes of rules 3 to 6 and 8, written as the engine forms each value;
-// a rule that cannot be formed shows no number (not one of an earlier
-// project), only the text its boxes start with.
-class PaginaCpi::Valores final : public Acompanhamento {
- public:
-  explicit Valores(PaginaCpi& pagina) : pagina_(pagina) {}
-  void Mensagem(const std::string& texto) override {
-    pagina_.ctx_.dialogos.Mensagem(QString::fromStdString(texto));
-  }
-  void CpiDaRegra(int regra, const ParCpi& valores) override { pagina_.EscreveRegra(regra, valores); }
-  void CpiEquilibrio(Vento vento, double cpi) override {
-    (vento == Vento::Graus90 ? pagina_.valorCpi2_ : pagina_.valorCpi1_)->setText(Formata(cpi, 4, 2));
-  }
-  void CpiIndisponivel(int regra) override {
-    if (regra == 8) {
-      pagina_.valorCpi1_->setText(QStringLiteral("à calcular"));
-      pagina_.valorCpi2_->setText(QStringLiteral("à calcular"));
-      return;
-    }
-    for (auto& caixas : pagina_.valores_) {
-      for (QLineEdit* caixa : caixas) caixa->setText(QStringLiteral("calc"));
-    }
-  }
-  void CpiPorDirecao(const CpiDirecoes& direcoes, const std::string& motivo) override {
-    pagina_.MostraRegra9(direcoes, motivo);
-  }
-
- private:
-  PaginaCpi& pagina_;
-};
 
 PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
@@ -134,31 +104,31 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   };
 
   auto [cpi1, m1] =
-      regra("Cpi_1B", QStringLiteral("Duas faces opostas igualmente permeáveis, as outras faces "
+      regra(NomeBotao(Campo::RegraCpi, 1), QStringLiteral("Duas faces opostas igualmente permeáveis, as outras faces "
                                      "impermeáveis:\n"
                                      "        - vento perpendicular a uma face permeável -> Cpi "
                                      "= +0.2\n"
                                      "        - vento perpendicular a uma face impermeável -> "
                                      "Cpi = -0.3"));
   auto [cpi2, m2] =
-      regra("Cpi_2B", QStringLiteral("Quatro faces igualmente permeáveis -> Cpi = -0.3 ou 0.0 \n"));
+      regra(NomeBotao(Campo::RegraCpi, 2), QStringLiteral("Quatro faces igualmente permeáveis -> Cpi = -0.3 ou 0.0 \n"));
   titulo(QStringLiteral("Abertura dominante em uma face, as outras faces de igual permeabilidade"));
-  auto [cpi3, m3] = regra("Cpi_3B", kLinhaBarlavento);
+  auto [cpi3, m3] = regra(NomeBotao(Campo::RegraCpi, 3), kLinhaBarlavento);
   PoeCaixasNaLacuna(grupo, m3, kLinhaBarlavento, "AbertD_barla1", "AbertD_barla2", valores_[0]);
-  auto [cpi4, m4] = regra("Cpi_4B", kLinhaSotavento);
+  auto [cpi4, m4] = regra(NomeBotao(Campo::RegraCpi, 4), kLinhaSotavento);
   PoeCaixasNaLacuna(grupo, m4, kLinhaSotavento, "AbertD_sota1", "AbertD_sota2", valores_[1]);
   titulo(QStringLiteral("Abertura dominante em uma face paralela ao vento"));
-  auto [cpi5, m5] = regra("Cpi_5B", kLinhaSemSuccao);
+  auto [cpi5, m5] = regra(NomeBotao(Campo::RegraCpi, 5), kLinhaSemSuccao);
   PoeCaixasNaLacuna(grupo, m5, kLinhaSemSuccao, "AbertD_semsuc1", "AbertD_semsuc2", valores_[2]);
-  auto [cpi6, m6] = regra("Cpi_6B", kLinhaSuccao);
+  auto [cpi6, m6] = regra(NomeBotao(Campo::RegraCpi, 6), kLinhaSuccao);
   PoeCaixasNaLacuna(grupo, m6, kLinhaSuccao, "AbertD_suc1", "AbertD_suc2", valores_[3]);
   auto [cpi7, m7] =
-      regra("Cpi_7B", QStringLiteral("Edificaçãoes efativamente estanques e com janelas fixas que "
+      regra(NomeBotao(Campo::RegraCpi, 7), QStringLiteral("Edificaçãoes efativamente estanques e com janelas fixas que "
                                      "tenham uma probabilidade \n"
                                      "desprezável de serem rompidas por acidente -> Cpi = -0.2 ou "
                                      "0.0"));
   auto [cpi8, m8] =
-      regra("Cpi_8B", QStringLiteral("Relação entre a área das aberturas e a área total da face:\n") +
+      regra(NomeBotao(Campo::RegraCpi, 8), QStringLiteral("Relação entre a área das aberturas e a área total da face:\n") +
                           kLinha0 + QStringLiteral("\n") + kLinha90);
   const QFontMetrics medida(m8->font());
   const int linha = medida.lineSpacing();
@@ -168,7 +138,7 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
                          m8->y() + 2 * linha, 70, QStringLiteral("à calcular"));
 
   y = m8->y() + m8->height() + 8;
-  auto [cpi9, m9] = regra("Cpi_9B", kLinhaRegra9);
+  auto [cpi9, m9] = regra(NomeBotao(Campo::RegraCpi, 9), kLinhaRegra9);
   MontaRegra9(grupo, m9);
 
   // Beside the check box of rule 9, the one rule that can count them.
@@ -183,16 +153,10 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   int n = 0;
   for (QRadioButton* opcao : {cpi1, cpi2, cpi3, cpi4, cpi5, cpi6, cpi7}) {
     ++n;
-    regras_->Adiciona(opcao, [this, n] {
-      Valores valores(*this);
-      EscolheRegraCpi(ctx_.projeto, n, valores);
-    });
+    regras_->Adiciona(opcao, [this, n] { EscolheRegraCpi(ctx_.projeto, n, ctx_.acompanhamento); });
   }
   regras_->Adiciona(cpi8, [this] { Cpi_8BClick(); });
-  regras_->Adiciona(cpi9, [this] {
-    Valores valores(*this);
-    EscolheRegraCpi(ctx_.projeto, 9, valores);
-  });
+  regras_->Adiciona(cpi9, [this] { EscolheRegraCpi(ctx_.projeto, 9, ctx_.acompanhamento); });
 }
 
 // Below the rule's line: the check box of the movable openings, the four
@@ -201,15 +165,12 @@ void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
   const int x = kXMemo;
   int y = memo->y() + memo->height() + 4;
   moveis9_ = new QCheckBox(QStringLiteral("Incluir as aberturas móveis (consideradas abertas)"), grupo);
-  moveis9_->setObjectName(QStringLiteral("CheckMoveisCpi9"));
+  moveis9_->setObjectName(QString::fromLatin1(NomeCaixa(Campo::MoveisCpi)));
   moveis9_->setFont(FontePagina(9));
   moveis9_->move(x, y);
   moveis9_->adjustSize();
   QObject::connect(moveis9_, &QCheckBox::toggled, this, [this](bool marcado) {
-    Protege(ctx_.dialogos, [this, marcado] {
-      Valores valores(*this);
-      EscolheMoveisCpi(ctx_.projeto, marcado, valores);
-    });
+    Protege(ctx_.dialogos, [this, marcado] { EscolheMoveisCpi(ctx_.projeto, marcado, ctx_.acompanhamento); });
   });
   y += moveis9_->height() + 4;
 
@@ -276,20 +237,21 @@ void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
   valores_[regra - 3][1]->setText(Formata(valores.cpi2, 4, 2));
 }
 
-void PaginaCpi::MostraCandidatos() {
-  Valores valores(*this);
-  EtapaCandidatosCpi(ctx_.projeto, valores);
+void PaginaCpi::MostraEquilibrio(Vento vento, double cpi) {
+  (vento == Vento::Graus90 ? valorCpi2_ : valorCpi1_)->setText(Formata(cpi, 4, 2));
 }
 
-void PaginaCpi::Cpi_8BClick() {
-  Valores valores(*this);
-  EscolheRegraCpi(ctx_.projeto, 8, valores);
+void PaginaCpi::MostraIndisponivel(int regra) {
+  if (regra == 8) {
+    valorCpi1_->setText(QStringLiteral("à calcular"));
+    valorCpi2_->setText(QStringLiteral("à calcular"));
+    return;
+  }
+  for (auto& caixas : valores_)
+    for (QLineEdit* caixa : caixas) caixa->setText(QStringLiteral("calc"));
 }
 
-void PaginaCpi::DefineCpi(Recusas& recusas) {
-  Valores valores(*this);
-  EtapaDefineCpi(ctx_.projeto, recusas, valores);
-}
+void PaginaCpi::Cpi_8BClick() { EscolheRegraCpi(ctx_.projeto, 8, ctx_.acompanhamento); }
 
 void PaginaCpi::SelecionaCpi(int regra) { regras_->Seleciona(regra); }
 

@@ -20,7 +20,7 @@ namespace sopralis {
 class GrupoOpcoes;
 struct CpiDirecoes;
 struct ParCpi;
-struct Recusas;
+enum class Vento;
 
 class PaginaCpi : public QWidget {
   Q_OBJECT
@@ -28,13 +28,14 @@ class PaginaCpi : public QWidget {
  public:
   PaginaCpi(ContextoPagina contexto, QWidget* pai);
 
-  // Entering the page: the values of rules 3 to 6 and, when every wall has
-  // an opening, of rule 8; Cpi1 and Cpi2 are not changed.
-  void MostraCandidatos();
-  // "Continuar": Cpi1 and Cpi2 from the selected rule, computed again.
-  // Throws ErroRegraCpi, with nothing changed, when the rule cannot be
-  // formed for the openings entered; a failure is kept in `recusas`.
-  void DefineCpi(Recusas& recusas);
+  // The values the engine's steps form, each in its boxes: a pair of rules
+  // 3 to 6, one direction of rule 8, a rule the openings cannot form (no
+  // number of an earlier project may stand), the four directions of rule 9
+  // or why they cannot be formed.
+  void EscreveRegra(int regra, const ParCpi& valores);
+  void MostraEquilibrio(Vento vento, double cpi);
+  void MostraIndisponivel(int regra);
+  void MostraRegra9(const CpiDirecoes& direcoes, const std::string& motivo);
 
   // The check box of rule 9, as the project file stores it; setting it
   // runs its operation as a user's click would.
@@ -57,11 +58,7 @@ class PaginaCpi : public QWidget {
   QLabel* Memo(QGroupBox* grupo, const QString& texto, int y);
   void PoeCaixasNaLacuna(QGroupBox* grupo, QLabel* memo, const QString& linha, const char* primeira,
                          const char* segunda, QLineEdit** caixas);
-  void EscreveRegra(int regra, const ParCpi& valores);
   void MontaRegra9(QGroupBox* grupo, QLabel* memo);
-  void MostraRegra9(const CpiDirecoes& direcoes, const std::string& motivo);
-  // The engine's steps write their values and messages through this.
-  class Valores;
 
   ContextoPagina ctx_;
   GrupoOpcoes* regras_;

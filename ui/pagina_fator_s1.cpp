@@ -6,15 +6,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "engine/entradas.h"
+#include "engine/campos.h"
 #include "engine/fator_s1.h"
 #include "engine/projeto.h"
 #include "ui/botao_opcao.h"
 #include "ui/caixa_figura.h"
-#include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
-#include "ui/leitura_caixas.h"
 #include "ui/montagem.h"
 #include "ui/protecao.h"
 
@@ -29,10 +27,10 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
       360);
 
   auto* grupoS1 = Grupo(quadro, QStringLiteral("Fator S1"), 420, 24, 355, 128);
-  auto* opcao1 = Opcao(grupoS1, "Check1_S1", QStringLiteral("Terreno plano ou fracamente "), 14, 24);
+  auto* opcao1 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 1), QStringLiteral("Terreno plano ou fracamente "), 14, 24);
   Rotulo(grupoS1, QStringLiteral("acidentado"), 33, 44);
-  auto* opcao2 = Opcao(grupoS1, "Check2_S1", QStringLiteral("Talude e Morros"), 14, 66);
-  auto* opcao3 = Opcao(grupoS1, "Check3_S1", QStringLiteral("Vales profundos, protegidos"), 14, 88);
+  auto* opcao2 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 2), QStringLiteral("Talude e Morros"), 14, 66);
+  auto* opcao3 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 3), QStringLiteral("Vales profundos, protegidos"), 14, 88);
   Rotulo(grupoS1, QStringLiteral("de vento de qual quer direção"), 33, 108);
   opcao1->setChecked(true);
   opcoes_->Adiciona(opcao1, [this] { Check1_S1Click(); });
@@ -40,16 +38,17 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
   opcoes_->Adiciona(opcao3, [this] { Check3_S1Click(); });
 
   taludes_ = Grupo(quadro, QStringLiteral("Taludes e Morros"), 420, 162, 355, 132, "Taludes");
-  const auto entrada = [&](const QString& simbolo, const char* nome, int y, const QString& unidade) {
-    Rotulo(taludes_, simbolo, 20, y + 2);
-    auto* caixa = Caixa(taludes_, nome, 44, y, 70);
-    Rotulo(taludes_, unidade, 120, y + 2);
+  const auto entrada = [&](Campo campo, int y) {
+    const DadosCampo& dados = DadosDe(campo);
+    Rotulo(taludes_, QString::fromStdString(dados.rotulo), 20, y + 2);
+    auto* caixa = CaixaDoCampo(taludes_, campo, 44, y, 70);
+    Rotulo(taludes_, QString::fromStdString(dados.unidade), 120, y + 2);
     PintaCaixa(caixa, CorCaixa::Botao);
     return caixa;
   };
-  anguloTM_ = entrada(QStringLiteral("φ"), "anguloTM", 26, QStringLiteral("°"));
-  alturaVTM_ = entrada(QStringLiteral("z"), "alturaVTM", 60, QStringLiteral("m"));
-  compriTM_ = entrada(QStringLiteral("d"), "compriTM", 94, QStringLiteral("m"));
+  anguloTM_ = entrada(Campo::theta, 26);
+  alturaVTM_ = entrada(Campo::z, 60);
+  compriTM_ = entrada(Campo::d, 94);
   auto* calcular = Botao(taludes_, "Button1", QStringLiteral("Calc&ular"), 210, 58, 85, 27);
   LigaClique(calcular, ctx_.dialogos, [this] { Button1Click(); });
   taludes_->setEnabled(false);
@@ -92,19 +91,11 @@ void PaginaFatorS1::EscolheOpcaoS1(int opcao) {
 
 void PaginaFatorS1::Button1Click() {
   continuar_->setEnabled(false);
-  Projeto& p = ctx_.projeto;
-  p.theta = LeCaixa(anguloTM_);
-  p.z = LeCaixa(alturaVTM_);
-  p.d = LeCaixa(compriTM_);
-  try {
-    VerificaTalude(p.theta, p.z, p.d, SeparadorDecimal());
-  } catch (const ErroEntrada& recusa) {
-    RecusaNaCaixa(recusa, recusa.entrada() == Entrada::theta ? anguloTM_
-                          : recusa.entrada() == Entrada::z   ? alturaVTM_
-                                                             : compriTM_);
-  }
-  CalculaS1(p);
-  valorS1_->setText(Formata(p.S1, 4, 2));
+  ctx_.executa(Etapa::S1);
+}
+
+void PaginaFatorS1::MostraS1() {
+  valorS1_->setText(Formata(ctx_.projeto.S1, 4, 2));
   continuar_->setEnabled(true);
 }
 

@@ -26,6 +26,9 @@ class PaginaFatorS1 : public QWidget {
   void SelecionaOpcaoS1(int opcao);
   int OpcaoS1Selecionada() const;
 
+  // S1 as "Calcular" formed it; the page's "Continuar" leads on again.
+  void MostraS1();
+
   QPushButton* voltar() const { return voltar_; }
   QPushButton* continuar() const { return continuar_; }
 
@@ -33,9 +36,8 @@ class PaginaFatorS1 : public QWidget {
   void Check1_S1Click();
   void Check2_S1Click();
   void Check3_S1Click();
-  // CalculaS1, after the hill inputs were checked; the page's "Continuar"
-  // is enabled by a calculation that succeeds and disabled again when the
-  // boxes change.
+  // The S1 step of the engine's table; the page's "Continuar" is enabled
+  // by a calculation that succeeds and disabled again when the boxes change.
   void Button1Click();
 
  private:

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 
+#include "engine/campos.h"
 #include "engine/fator_s2.h"
 #include "engine/projeto.h"
 #include "ui/botao_opcao.h"
@@ -49,8 +49,6 @@ const char* const kDescricaoCategoria[5] = {
     "                desenvolvidos. ",
 };
 
-constexpr const char* kNomeCategoria[5] = {"categoria1", "categoria2", "categoria3", "categoria4",
-                                           "categoria5"};
 constexpr const char* kRomano[5] = {"I", "II", "III", "IV", "V"};
 
 }  // namespace
@@ -82,7 +80,7 @@ void PaginaFatorS2::MontaCategorias(QWidget* quadro) {
   Rotulo(grupo, QStringLiteral("Descrição do ambiente"), 80, 18);
   int y = 38;
   for (int n = 0; n < 5; ++n) {
-    auto* opcao = Opcao(grupo, kNomeCategoria[n], QString::fromLatin1(kRomano[n]), 16, y);
+    auto* opcao = Opcao(grupo, NomeBotao(Campo::Categoria, n + 1), QString::fromLatin1(kRomano[n]), 16, y);
     auto* descricao = Rotulo(grupo, QString::fromUtf8(kDescricaoCategoria[n]), 80, y + 1, 8);
     if (n == 2) opcao->setChecked(true);
     static constexpr void (PaginaFatorS2::*kClique[5])() = {
@@ -118,11 +116,10 @@ void PaginaFatorS2::MontaClasses(QWidget* quadro) {
   grupo->setEnabled(false);
 }
 
-void PaginaFatorS2::DefineClasse() {
-  const std::string classe = sopralis::DefineClasse(ctx_.projeto);
+void PaginaFatorS2::MostraClasse() {
+  const std::string classe = ctx_.projeto.Classe;
   valorMaiorDi_->setText(Formata(ctx_.projeto.MaiorDimensao, 6, 2));
   classes_->Seleciona(classe == "A" ? 1 : classe == "B" ? 2 : 3);
-  ctx_.projeto.Classe = classe;
 }
 
 void PaginaFatorS2::EscolheCategoria(int n) {
@@ -136,13 +133,11 @@ void PaginaFatorS2::EscolheClasse(const char* classe) {
   valorS2_->clear();
 }
 
-void PaginaFatorS2::Button2Click() {
-  bool sucesso = false;
-  const auto aviso = qScopeGuard([&] { emit CalculoTerminado(sucesso); });
-  CalculaS2(ctx_.projeto);
+void PaginaFatorS2::Button2Click() { ctx_.executa(Etapa::S2); }
+
+void PaginaFatorS2::MostraS2() {
   valorS2_->setText(Formata(ctx_.projeto.S2, 3, 2));
   vaiS3_->setEnabled(true);
-  sucesso = true;
 }
 
 void PaginaFatorS2::categoria1Click() { EscolheCategoria(1); }
@@ -156,6 +151,5 @@ void PaginaFatorS2::classeCClick() { EscolheClasse("C"); }
 
 void PaginaFatorS2::SelecionaCategoria(int n) { categorias_->Seleciona(n); }
 int PaginaFatorS2::CategoriaSelecionada() const { return categorias_->Selecionado(); }
-int PaginaFatorS2::ClasseSelecionada() const { return classes_->Selecionado(); }
 
 }  // namespace sopralis

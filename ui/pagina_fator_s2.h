@@ -20,21 +20,17 @@ class PaginaFatorS2 : public QWidget {
  public:
   PaginaFatorS2(ContextoPagina contexto, QWidget* pai);
 
-  // The building class from the largest dimension (second part of the S1
-  // page's "Continuar").
-  void DefineClasse();
+  // The building class and the largest dimension the class step formed.
+  void MostraClasse();
+  // S2 as "Calcular" formed it; "Continuar" leads on.
+  void MostraS2();
 
   // Category 1..5 ("I".."V") as a user's click would; 0 when none.
   void SelecionaCategoria(int n);
   int CategoriaSelecionada() const;
-  // Class 1..3 ("A".."C"), selected by the program only.
-  int ClasseSelecionada() const;
 
   QPushButton* voltar() const { return voltar_; }
   QPushButton* continuar() const { return vaiS3_; }
-
- signals:
-  void CalculoTerminado(bool sucesso);
 
  public slots:
   void categoria1Click();
@@ -45,7 +41,7 @@ class PaginaFatorS2 : public QWidget {
   void classeAClick();
   void classeBClick();
   void classeCClick();
-  void Button2Click();  // CalculaS2; ends with CalculoTerminado
+  void Button2Click();  // the S2 step of the engine's table
 
  private:
   void MontaCategorias(QWidget* quadro);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/campos.h"
 #include "engine/fator_s3.h"
 #include "engine/projeto.h"
 #include "ui/botao_opcao.h"
@@ -29,7 +30,6 @@ const char* const kDescricaoGrupo[5] = {
     "Edificações temporárias. Estruturas dos grupos 1 a 3 durante a construção",
 };
 
-constexpr const char* kNomeGrupo[5] = {"grupo1", "grupo2", "grupo3", "grupo4", "grupo5"};
 
 }  // namespace
 
@@ -45,7 +45,7 @@ PaginaFatorS3::PaginaFatorS3(ContextoPagina contexto, QWidget* pai)
       &PaginaFatorS3::grupo4Click, &PaginaFatorS3::grupo5Click};
   int y = 44;
   for (int n = 0; n < 5; ++n) {
-    auto* opcao = Opcao(grupo, kNomeGrupo[n], QString::number(n + 1), 18, y);
+    auto* opcao = Opcao(grupo, NomeBotao(Campo::Grupo, n + 1), QString::number(n + 1), 18, y);
     auto* descricao = Rotulo(grupo, QString::fromUtf8(kDescricaoGrupo[n]), 80, y + 1);
     if (n == 1) opcao->setChecked(true);
     grupos_->Adiciona(opcao, [this, n] { (this->*kClique[n])(); });
@@ -60,8 +60,10 @@ PaginaFatorS3::PaginaFatorS3(ContextoPagina contexto, QWidget* pai)
 
 void PaginaFatorS3::EscolheGrupo(int n) {
   sopralis::EscolheGrupo(ctx_.projeto, n);
-  valorS3_->setText(Formata(ctx_.projeto.S3, 3, 2));
+  MostraS3();
 }
+
+void PaginaFatorS3::MostraS3() { valorS3_->setText(Formata(ctx_.projeto.S3, 3, 2)); }
 
 // "1.00" with the locale's separator, as every other number on the pages.
 void PaginaFatorS3::MostraS3Inicial() { valorS3_->setText(Formata(1.0, 3, 2)); }

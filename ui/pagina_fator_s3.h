@@ -23,7 +23,10 @@ class PaginaFatorS3 : public QWidget {
   void SelecionaGrupo(int n);
   int GrupoSelecionado() const;
 
-  // What the S2 page's "Continuar" puts in the S3 box, whatever the group.
+  // S3 of the group chosen.
+  void MostraS3();
+  // What a click on the S2 page's "Continuar" puts in the S3 box, whatever
+  // the group.
   void MostraS3Inicial();
 
   QPushButton* voltar() const { return voltar_; }

@@ -5,21 +5,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QToolButton>
 
-#include "engine/entradas.h"
+#include "engine/campos.h"
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
 #include "engine/zonas_abertura.h"
 #include "report/dialogos.h"
-#include "ui/avisos_janela.h"
 #include "ui/botao_opcao.h"
 #include "ui/caixa_figura.h"
-#include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
-#include "ui/leitura_caixas.h"
 #include "ui/montagem.h"
 #include "ui/protecao.h"
 
@@ -47,10 +43,11 @@ PaginaGeometria::PaginaGeometria(ContextoPagina contexto, QWidget* pai)
 
 void PaginaGeometria::MontaMedidas(QWidget* quadro) {
   auto* medidas = Grupo(quadro, QStringLiteral("Medidas"), 8, 20, 250, 300);
-  const auto linha = [&](const QString& simbolo, const char* nome, int y, const QString& unidade) {
-    Rotulo(medidas, simbolo, 30, y + 2);
-    auto* caixa = Caixa(medidas, nome, 50, y, 62);
-    Rotulo(medidas, unidade, 116, y + 2);
+  const auto linha = [&](Campo campo, int y) {
+    const DadosCampo& dados = DadosDe(campo);
+    Rotulo(medidas, QString::fromStdString(dados.rotulo), 30, y + 2);
+    auto* caixa = CaixaDoCampo(medidas, campo, 50, y, 62);
+    Rotulo(medidas, QString::fromStdString(dados.unidade), 116, y + 2);
     return caixa;
   };
   const auto resultado = [&](const QString& simbolo, const char* nome, int y) {
@@ -59,21 +56,21 @@ void PaginaGeometria::MontaMedidas(QWidget* quadro) {
     Rotulo(medidas, QStringLiteral("m"), 224, y + 2);
     return caixa;
   };
-  largura_ = linha(QStringLiteral("b"), "largura", 26, QStringLiteral("m"));
+  largura_ = linha(Campo::b, 26);
   largura1_ = resultado(QStringLiteral("b1"), "largura1", 26);
-  compri_ = linha(QStringLiteral("a"), "compri", 56, QStringLiteral("m"));
+  compri_ = linha(Campo::a, 56);
   compri1_ = resultado(QStringLiteral("a1"), "compri1", 56);
   compri2_ = resultado(QStringLiteral("a2"), "compri2", 86);
-  altura_ = linha(QStringLiteral("h"), "altura", 86, QStringLiteral("m"));
+  altura_ = linha(Campo::h, 86);
 
   // The two roof modes carry no caption: each stands left of its quantity.
-  checkAng_ = Opcao(medidas, "Check_ang", QString(), 10, 118);
-  angulo_ = linha(QStringLiteral("ß"), "angulo", 116, QStringLiteral("°"));
-  checkH1_ = Opcao(medidas, "Check_h1", QString(), 10, 148);
-  alturaT_ = linha(QStringLiteral("h1"), "alturaT", 146, QStringLiteral("m"));
+  checkAng_ = Opcao(medidas, NomeBotao(Campo::ModoTelhado, 1), QString(), 10, 118);
+  angulo_ = linha(Campo::beta, 116);
+  checkH1_ = Opcao(medidas, NomeBotao(Campo::ModoTelhado, 2), QString(), 10, 148);
+  alturaT_ = linha(Campo::h1, 146);
 
   Rotulo(medidas, QStringLiteral("Distância entre pórticos"), 12, 182);
-  d_portico_ = linha(QStringLiteral("p"), "d_portico", 202, QStringLiteral("m"));
+  d_portico_ = linha(Campo::p, 202);
 
   auto* confirmar = Botao(medidas, "Button3", QStringLiteral("Con&firmar"), 85, 248, 85, 27);
   LigaClique(confirmar, ctx_.dialogos, [this] { Button3Click(); });
@@ -91,9 +88,9 @@ void PaginaGeometria::MontaAberturas(QWidget* quadro) {
   for (int zona = 0; zona < NumZonasAbertura; ++zona) {
     const int y = 38 + 25 * zona;
     Rotulo(grupo, QString::fromLatin1(ZonasAbertura[zona].zona), 10, y + 2);
-    abertura_[zona][0] = Caixa(grupo, ZonasAbertura[zona].caixaFixa, 36, y, 50, QStringLiteral("0"));
+    abertura_[zona][0] = CaixaDoCampo(grupo, CampoFixa(zona), 36, y, 50, QStringLiteral("0"));
     Rotulo(grupo, QStringLiteral("m²"), 89, y + 2);
-    abertura_[zona][1] = Caixa(grupo, ZonasAbertura[zona].caixaMovel, 108, y, 50, QStringLiteral("0"));
+    abertura_[zona][1] = CaixaDoCampo(grupo, CampoMovel(zona), 108, y, 50, QStringLiteral("0"));
     Rotulo(grupo, QStringLiteral("m²"), 161, y + 2);
   }
   // Below the group: the movable areas go to the report only.
@@ -131,74 +128,19 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
   LigaClique(voltaFigura, ctx_.dialogos, [this] { SpeedButton16Click(); });
 }
 
-ResultadoDimensoes PaginaGeometria::ConfirmaGeometria() {
-  bool aceita = false;
-  const auto aviso = qScopeGuard([&] { emit ConfirmacaoTerminada(aceita); });
-  // The openings lead on only with a geometry this confirmation accepted.
-  continuar_->setEnabled(false);
-  Projeto& p = ctx_.projeto;
-  p.b = LeCaixaAbs(largura_);
-  p.a = LeCaixaAbs(compri_);
-  p.h = LeCaixaAbs(altura_);
-  p.p = LeCaixaAbs(d_portico_);
-  NaCaixaDaEntrada([&] { VerificaDimensoes(p, SeparadorDecimal()); });
-
-  AvisosJanela avisos(ctx_.dialogos);
-  const ResultadoDimensoes resultado = EtapaDimensoes(p, avisos);
-  if (resultado == ResultadoDimensoes::Rejeitada) {
-    EsvaziaCaixasGeometria();
-    return resultado;
-  }
-
+void PaginaGeometria::MostraDimensoes() {
+  const Projeto& p = ctx_.projeto;
   compri1_->setText(Formata(p.a1, 4, 2));
   compri2_->setText(Formata(p.a2, 4, 2));
   largura1_->setText(Formata(p.b1, 4, 2));
-
-  QLineEdit* calculada = nullptr;
-  if (checkH1_->isChecked()) {
-    p.h1 = LeCaixaAbs(alturaT_);
-    EtapaTelhado(p);
-    calculada = angulo_;
-  }
-  if (checkAng_->isChecked()) {
-    p.beta = LeCaixaAbs(angulo_);
-    EtapaTelhado(p);
-    calculada = alturaT_;
-  }
-  NaCaixaDaEntrada([&] { VerificaGeometriaNasTabelas(p, SeparadorDecimal()); });
-  if (calculada == angulo_) angulo_->setText(Formata(p.beta, 6, 2));
-  if (calculada == alturaT_) alturaT_->setText(Formata(p.h1, 4, 2));
-  continuar_->setEnabled(true);
-  aceita = true;
-  return resultado;
 }
 
-void PaginaGeometria::NaCaixaDaEntrada(const std::function<void()>& verifica) {
-  try {
-    verifica();
-  } catch (const ErroEntrada& recusa) {
-    QLineEdit* caixa = largura_;
-    switch (recusa.entrada()) {
-      case Entrada::a:
-        caixa = compri_;
-        break;
-      case Entrada::h:
-        caixa = altura_;
-        break;
-      case Entrada::p:
-        caixa = d_portico_;
-        break;
-      case Entrada::beta:
-        caixa = angulo_;
-        break;
-      case Entrada::h1:
-        caixa = alturaT_;
-        break;
-      default:
-        break;
-    }
-    RecusaNaCaixa(recusa, caixa);
-  }
+void PaginaGeometria::MostraTelhado() {
+  const Projeto& p = ctx_.projeto;
+  if (p.ModoEntradaTelhado == ModoTelhado::PorAltura)
+    angulo_->setText(Formata(p.beta, 6, 2));
+  else
+    alturaT_->setText(Formata(p.h1, 4, 2));
 }
 
 void PaginaGeometria::EsvaziaCaixasGeometria() {
@@ -207,15 +149,13 @@ void PaginaGeometria::EsvaziaCaixasGeometria() {
     caixa->clear();
 }
 
-void PaginaGeometria::LeAberturas() {
-  Projeto& p = ctx_.projeto;
-  for (int zona = 0; zona < NumZonasAbertura; ++zona)
-    p.*ZonasAbertura[zona].fixa = LeCaixaAbs(abertura_[zona][0]);
-  for (int zona = 0; zona < NumZonasAbertura; ++zona)
-    p.*ZonasAbertura[zona].movel = LeCaixaAbs(abertura_[zona][1]);
+void PaginaGeometria::Button3Click() {
+  try {
+    ctx_.executa(Etapa::Confirmar);
+  } catch (const ErroGeometriaRejeitada&) {
+    // Its message was shown and the boxes emptied: nothing more to say.
+  }
 }
-
-void PaginaGeometria::Button3Click() { ConfirmaGeometria(); }
 void PaginaGeometria::Check_angClick() { EscolheEntradaTelhado(true); }
 void PaginaGeometria::Check_h1Click() { EscolheEntradaTelhado(false); }
 

@@ -4,7 +4,6 @@
 // areas and the carousel of the four building pictures.
 
 #include <QWidget>
-#include <functional>
 
 #include "engine/geometria.h"
 #include "engine/zonas_abertura.h"
@@ -25,14 +24,12 @@ class PaginaGeometria : public QWidget {
  public:
   PaginaGeometria(ContextoPagina contexto, QWidget* pai);
 
-  // "Confirmar": reads and checks the geometry. Rejeitada when a < b (the
-  // nine geometry boxes were emptied); the project loader stops then. A
-  // zero dimension or a geometry outside the tables throws ErroNaCaixa and
-  // leaves the boxes as typed. "Continuar" is enabled only by a
-  // confirmation that succeeds.
-  ResultadoDimensoes ConfirmaGeometria();
-  // The opening boxes into the record (first part of "Continuar").
-  void LeAberturas();
+  // What "Confirmar" formed: a1, a2 and b1, then the roof quantity that
+  // was not typed.
+  void MostraDimensoes();
+  void MostraTelhado();
+  // After a refused a < b: the nine geometry boxes are emptied.
+  void EsvaziaCaixasGeometria();
 
   // Roof input: 1 by angle (Check_ang), 2 by roof height (Check_h1).
   void SelecionaModoTelhado(int modo);
@@ -41,11 +38,9 @@ class PaginaGeometria : public QWidget {
   int IndiceFigura() const { return indiceFigura_; }
   QPushButton* continuar() const { return continuar_; }
 
- signals:
-  // Every confirmation ends with this: accepted, or refused or failed.
-  void ConfirmacaoTerminada(bool aceita);
-
  public slots:
+  // "Confirmar": the geometry step of the engine's table. "Continuar" is
+  // enabled only by a confirmation that succeeds.
   void Button3Click();
   void Check_angClick();
   void Check_h1Click();
@@ -57,9 +52,6 @@ class PaginaGeometria : public QWidget {
   void MontaAberturas(QWidget* quadro);
   void MontaCarrossel(QWidget* quadro);
   void EscolheEntradaTelhado(bool porAngulo);
-  void EsvaziaCaixasGeometria();
-  // Runs an input check; its refusal names the box of the refused input.
-  void NaCaixaDaEntrada(const std::function<void()>& verifica);
   void MostraFiguraDoIndice();
 
   ContextoPagina ctx_;

@@ -5,13 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/entradas.h"
+#include "engine/campos.h"
 #include "engine/projeto.h"
 #include "ui/caixa_figura.h"
-#include "ui/erro_na_caixa.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
-#include "ui/leitura_caixas.h"
 #include "ui/montagem.h"
 
 namespace sopralis {
@@ -25,9 +23,9 @@ PaginaVelocidadeBasica::PaginaVelocidadeBasica(ContextoPagina contexto, QWidget*
       420);
 
   auto* grupo = Grupo(quadro, QStringLiteral("Velocidade Básica"), 430, 40, 200, 62);
-  Rotulo(grupo, QStringLiteral("Vo"), 16, 28);
-  vbasica_ = Caixa(grupo, "Vbasica", 42, 26, 80);
-  Rotulo(grupo, QStringLiteral("m/s"), 128, 28);
+  Rotulo(grupo, QString::fromStdString(DadosDe(Campo::V0).rotulo), 16, 28);
+  vbasica_ = CaixaDoCampo(grupo, Campo::V0, 42, 26, 80);
+  Rotulo(grupo, QString::fromStdString(DadosDe(Campo::V0).unidade), 128, 28);
 
   Rotulo(quadro,
          QStringLiteral("Vo: Máxima velocidade média sobre 3 segundos,\n"
@@ -38,16 +36,6 @@ PaginaVelocidadeBasica::PaginaVelocidadeBasica(ContextoPagina contexto, QWidget*
 
   voltar_ = BotaoVoltar(quadro, "SpeedButton3", 580, 480);
   continuar_ = BotaoContinuar(quadro, "SpeedButton2", 680, 480);
-}
-
-void PaginaVelocidadeBasica::LeVelocidadeBasica() {
-  const double V0 = LeCaixaAbs(vbasica_);
-  try {
-    VerificaVelocidadeBasica(V0, SeparadorDecimal());
-  } catch (const ErroEntrada& recusa) {
-    RecusaNaCaixa(recusa, vbasica_);
-  }
-  ctx_.projeto.V0 = V0;
 }
 
 }  // namespace sopralis

@@ -17,9 +17,6 @@ class PaginaVelocidadeBasica : public QWidget {
  public:
   PaginaVelocidadeBasica(ContextoPagina contexto, QWidget* pai);
 
-  // V0 := |Vbasica| (first part of "Continuar").
-  void LeVelocidadeBasica();
-
   QPushButton* voltar() const { return voltar_; }
   QPushButton* continuar() const { return continuar_; }
 

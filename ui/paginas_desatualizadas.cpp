@@ -5,68 +5,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/cpi.h"
+#include "engine/campos.h"
 #include "engine/erros.h"
+#include "engine/procedimento.h"
 #include "ui/montagem.h"
 
 namespace sopralis {
 
 namespace {
 
-int Indice(Passo p) { return static_cast<int>(p); }
+std::size_t Posicao(Etapa etapa) { return static_cast<std::size_t>(Indice(etapa)); }
 
-// The inputs each step reads first: editing one makes that step and all
-// later ones out of date.
-std::vector<std::pair<Passo, QStringList>> Entradas() {
-  QStringList aberturas, categorias, grupos, regras;
-  for (const char* zona : {"A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "D1", "D2"})
-    for (const char* tipo : {"_F", "_M"})
-      aberturas << QStringLiteral("abert") + QLatin1String(zona) + QLatin1String(tipo);
-  for (int n = 1; n <= 5; ++n) categorias << QStringLiteral("categoria%1").arg(n);
-  for (int n = 1; n <= 5; ++n) grupos << QStringLiteral("grupo%1").arg(n);
-  for (int n = 1; n <= NumRegrasCpi; ++n) regras << QStringLiteral("Cpi_%1B").arg(n);
-  regras << QStringLiteral("CheckMoveisCpi9");
-  return {
-      {Passo::Confirmar,
-       {"largura", "compri", "altura", "angulo", "alturaT", "d_portico", "Check_ang", "Check_h1"}},
-      {Passo::Aberturas, aberturas},
-      {Passo::VelocidadeBasica, {"Vbasica"}},
-      // S1 enters through the S1 page's "Continuar", which waits for its
-      // "Calcular" with hills.
-      {Passo::Classe, {"Check1_S1", "Check2_S1", "Check3_S1", "anguloTM", "alturaVTM", "compriTM"}},
-      {Passo::S2, categorias},
-      // S3 follows the group at once; the loads read it.
-      {Passo::Cpe, grupos},
-      {Passo::Combinacoes, regras},
-  };
+// A step without results of its own passes its inputs on to the next one
+// that has.
+Etapa AcompanhadaDesde(Etapa etapa) {
+  for (int i = Indice(etapa); i < NumEtapas; ++i)
+    if (DadosDe(EtapaDeIndice(i)).acompanhada) return EtapaDeIndice(i);
+  return UltimaEtapa;
 }
 
-// The steps whose results each page shows (pages without results: none).
-std::vector<Passo> PassosDaPagina(int pagina) {
-  switch (pagina) {
-    case 1:
-      return {Passo::Confirmar};
-    case 4:
-      return {Passo::Classe, Passo::S2};
-    case 6:
-    case 7:
-      return {Passo::Cpe};
-    case 8:
-      return {Passo::Candidatos};
-    case 9:
-      return {Passo::Combinacoes};
-    case 10:
-    case 11:
-      return {Passo::Esforcos};
-    default:
-      return {};
-  }
+bool MostraResultadosDe(int pagina, Etapa etapa) {
+  for (int p : DadosDe(etapa).paginasDeResultados)
+    if (p == pagina) return true;
+  return false;
 }
 
 const QString kAviso = QStringLiteral(
@@ -98,11 +62,13 @@ QLabel* Faixa(QWidget* pagina, int numero) {
 
 PaginasDesatualizadas::PaginasDesatualizadas(QWidget* janela, QTabWidget* abas)
     : QObject(janela), abas_(abas) {
-  for (const auto& [passo, nomes] : Entradas()) {
-    for (const QString& nome : nomes) {
+  for (const DadosCampo& campo : Campos()) {
+    for (const char* controle : campo.controles) {
+      if (controle == nullptr) continue;
+      const QString nome = QString::fromLatin1(controle);
       QWidget* w = janela->findChild<QWidget*>(nome);
       if (w == nullptr) throw std::logic_error("a janela não tem o controle " + nome.toStdString());
-      const Passo primeiro = passo;
+      const Etapa primeiro = AcompanhadaDesde(campo.etapa);
       // Any change counts, typed or put there by the project loader; the
       // box a step writes its own result into is read-only then.
       if (auto* caixa = qobject_cast<QLineEdit*>(w)) {
@@ -120,38 +86,47 @@ PaginasDesatualizadas::PaginasDesatualizadas(QWidget* janela, QTabWidget* abas)
   }
 }
 
-void PaginasDesatualizadas::Terminou(Passo passo, bool sucesso) {
-  const int i = Indice(passo);
+void PaginasDesatualizadas::Terminou(Etapa etapa, bool sucesso) {
+  if (!DadosDe(etapa).acompanhada) return;
+  const std::size_t i = Posicao(etapa);
   rodou_[i] = true;
   if (sucesso) produziu_[i] = true;
-  atual_[i] = sucesso && (i == 0 || atual_[i - 1]);
+  bool anterior = true;
+  for (int k = Indice(etapa) - 1; k >= 0; --k) {
+    if (!DadosDe(EtapaDeIndice(k)).acompanhada) continue;
+    anterior = atual_[static_cast<std::size_t>(k)];
+    break;
+  }
+  atual_[i] = sucesso && anterior;
   // A step that ran again on unchanged inputs leaves the later results as
   // they were; one that failed may have changed part of its own.
   if (!atual_[i])
-    for (int k = i + 1; k < NumPassos; ++k) atual_[k] = false;
+    for (std::size_t k = i + 1; k < atual_.size(); ++k) atual_[k] = false;
   Atualiza();
 }
 
-void PaginasDesatualizadas::Editou(Passo primeiro) {
-  for (int k = Indice(primeiro); k < NumPassos; ++k) atual_[k] = false;
+void PaginasDesatualizadas::Editou(Etapa primeira) {
+  for (std::size_t k = Posicao(primeira); k < atual_.size(); ++k) atual_[k] = false;
   Atualiza();
   emit Editado();
 }
 
-bool PaginasDesatualizadas::Atual(Passo passo) const { return atual_[Indice(passo)]; }
+bool PaginasDesatualizadas::Atual(Etapa etapa) const { return atual_[Posicao(etapa)]; }
 
 bool PaginasDesatualizadas::PaginaDesatualizada(int pagina) const {
   // A step that never produced a result leaves its page blank, not stale.
-  for (Passo p : PassosDaPagina(pagina))
-    if (produziu_[Indice(p)] && !atual_[Indice(p)]) return true;
+  for (const DadosEtapa& etapa : Etapas())
+    if (etapa.acompanhada && MostraResultadosDe(pagina, etapa.etapa) && produziu_[Posicao(etapa.etapa)] &&
+        !atual_[Posicao(etapa.etapa)])
+      return true;
   return false;
 }
 
 void PaginasDesatualizadas::VerificaRelatorio() const {
-  if (Atual(Passo::Esforcos)) return;
+  if (Atual(Etapa::Esforcos)) return;
   QStringList paginas;
   for (int n = 1; n <= abas_->count(); ++n)
-    if (PaginaDesatualizada(n) || (n == 10 && !rodou_[Indice(Passo::Esforcos)]))
+    if (PaginaDesatualizada(n) || (n == DestinoDaEtapa(Etapa::Esforcos) && !rodou_[Posicao(Etapa::Esforcos)]))
       paginas << abas_->tabText(n - 1).remove(QLatin1Char('&'));
   const QString texto = QStringLiteral(
                             "O relatório não foi gerado: há páginas desatualizadas (%1).\r"

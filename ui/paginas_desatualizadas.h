@@ -1,35 +1,24 @@
 #pragma once
 
-// Which pages still show results of the inputs as they now read. The
-// wizard's calculating steps form a chain, in the order loading a file runs
-// them; a step is current when it ran after every step before it was
-// current and nothing it reads was edited since. Editing a box or option
-// makes its step and every later one out of date: the pages that show their
-// results get a banner and their "Copiar" buttons are disabled, and the
-// report is refused, until the steps run again.
+// Which pages still show results of the inputs as they now read. The steps
+// of the engine's table that have results of their own form a chain; a
+// step is current when it ran after every step before it was current and
+// nothing it reads was edited since. Editing a box or option makes its step
+// and every later one out of date: the pages that show their results get a
+// banner and their "Copiar" buttons are disabled, and the report is
+// refused, until the steps run again. What each step reads and which pages
+// show its results come from the engine's tables.
 
 #include <QObject>
 #include <QString>
 #include <array>
-#include <exception>
+
+#include "engine/etapa.h"
 
 class QTabWidget;
 class QWidget;
 
 namespace sopralis {
-
-enum class Passo {
-  Confirmar,         // page 1 "Confirmar"
-  Aberturas,         // page 1 "Continuar"
-  VelocidadeBasica,  // page 2 "Continuar"
-  Classe,            // page 3 "Continuar"
-  S2,                // page 4 "Calcular"
-  Cpe,               // page 5 "Continuar"
-  Candidatos,        // page 7 "Continuar"
-  Combinacoes,       // page 8 "Continuar"
-  Esforcos,          // page 9 "Continuar"
-};
-inline constexpr int NumPassos = 9;
 
 class PaginasDesatualizadas : public QObject {
   Q_OBJECT
@@ -41,26 +30,10 @@ class PaginasDesatualizadas : public QObject {
 
   // A step that ran: it is current when it succeeded and the step before it
   // is current; a step that is not, and every one after it, is out of date.
-  void Terminou(Passo passo, bool sucesso);
+  // Steps without results of their own are not followed.
+  void Terminou(Etapa etapa, bool sucesso);
 
-  // Runs a step's body in the window's handler: the guard tells how it
-  // ended, by an exception or not.
-  class Etapa {
-   public:
-    Etapa(PaginasDesatualizadas& paginas, Passo passo)
-        : paginas_(paginas), passo_(passo), excecoes_(std::uncaught_exceptions()) {}
-    ~Etapa() { paginas_.Terminou(passo_, std::uncaught_exceptions() == excecoes_); }
-    Etapa(const Etapa&) = delete;
-    Etapa& operator=(const Etapa&) = delete;
-
-   private:
-    PaginasDesatualizadas& paginas_;
-    Passo passo_;
-    int excecoes_;
-  };
-  Etapa Inicia(Passo passo) { return Etapa(*this, passo); }
-
-  bool Atual(Passo passo) const;
+  bool Atual(Etapa etapa) const;
   // Page 1..11 shows a result that is out of date.
   bool PaginaDesatualizada(int pagina) const;
   // Throws ErroSopralis, naming the pages, unless the loads are current.
@@ -71,13 +44,13 @@ class PaginasDesatualizadas : public QObject {
   void Editado();
 
  private:
-  void Editou(Passo primeiro);
+  void Editou(Etapa primeira);
   void Atualiza();
 
   QTabWidget* abas_;
-  std::array<bool, NumPassos> rodou_{};
-  std::array<bool, NumPassos> produziu_{};  // succeeded at least once
-  std::array<bool, NumPassos> atual_{};
+  std::array<bool, NumEtapas> rodou_{};
+  std::array<bool, NumEtapas> produziu_{};  // succeeded at least once
+  std::array<bool, NumEtapas> atual_{};
 };
 
 }  // namespace sopralis

@@ -2,7 +2,7 @@
 # their helpers; "Ler Arquivo" and "Gravar Arquivo" with the .sld loader
 # that replays the wizard.
 add_library(sopralis_ui STATIC
-  avisos_janela.h
+  acompanhamento_janela.cpp
   botao_opcao.cpp
   caixa_figura.cpp
   dados_projeto.cpp
@@ -15,6 +15,7 @@ add_library(sopralis_ui STATIC
   le_projeto.cpp
   leitura_caixas.cpp
   montagem.cpp
+  origem_caixas.cpp
   pagina_combinacoes.cpp
   pagina_cpe_paredes.cpp
   pagina_cpe_telhado.cpp
@@ -28,7 +29,6 @@ add_library(sopralis_ui STATIC
   pagina_velocidade_basica.cpp
   paginas_desatualizadas.cpp
   protecao.cpp
-  recalcula.cpp
   saida.cpp
   sopralis_main.cpp
   teclado.cpp

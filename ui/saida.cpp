@@ -4,11 +4,11 @@
 
 #include "report/dialogos.h"
 #include "ui/grava_projeto.h"
-#include "ui/sopralis_main.h"
+#include "ui/janela_projeto.h"
 
 namespace sopralis {
 
-bool PodeSair(SopralisMain& janela) {
+bool PodeSair(JanelaProjeto& janela, QWidget* pai) {
   if (!janela.ProjetoAlterado()) return true;
   Dialogos& dialogos = janela.dialogos();
   if (!janela.GravacaoHabilitada()) {
@@ -29,7 +29,7 @@ bool PodeSair(SopralisMain& janela) {
   switch (dialogos.PerguntaSalvar(texto)) {
     case RespostaSalvar::Salvar:
       // A cancelled or failed save keeps the window open.
-      return GravaProjeto(janela);
+      return GravaProjeto(janela, pai);
     case RespostaSalvar::Descartar:
       return true;
     case RespostaSalvar::Cancelar:

@@ -5,11 +5,13 @@
 // changed since it was last saved or loaded asks Salvar / Descartar /
 // Cancelar; before that, any box edited asks for a confirmation.
 
+class QWidget;
+
 namespace sopralis {
 
-class SopralisMain;
+class JanelaProjeto;
 
-// True when the window may close.
-bool PodeSair(SopralisMain& janela);
+// True when the window may close; the save dialog, if any, over `pai`.
+bool PodeSair(JanelaProjeto& janela, QWidget* pai);
 
 }  // namespace sopralis

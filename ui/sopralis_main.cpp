@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -12,14 +13,17 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/entradas.h"
 #include "engine/erros.h"
-#include "engine/esforcos.h"
 #include "engine/procedimento.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
 #include "ui/dados_projeto.h"
+#include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
 #include "ui/grava_projeto.h"
 #include "ui/icones_botoes.h"
@@ -36,8 +40,8 @@
 #include "ui/pagina_resultados.h"
 #include "ui/pagina_velocidade_basica.h"
 #include "ui/paginas_desatualizadas.h"
+#include "ui/origem_caixas.h"
 #include "ui/protecao.h"
-#include "ui/recalcula.h"
 #include "ui/saida.h"
 #include "ui/teclado_paginas.h"
 
@@ -47,6 +51,7 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
     : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialogos_(dialogos),
+      acompanhamento_(projeto_, dialogos),
       arte_(CriaArteJanela()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sopralis"));
@@ -130,8 +135,9 @@ void SopralisMain::MontaPrimeiraPagina() {
                      " background: palette(button); }"
                      "QTabBar::tab:selected { background: palette(base); }"));
   setCentralWidget(abas_);
-  const ContextoPagina contexto{projeto_, figuras_, arte_, dialogos_};
-  geometria_ = new PaginaGeometria(contexto, abas_);
+  geometria_ = new PaginaGeometria(Contexto(), abas_);
+  acompanhamento_.paginas.geometria = geometria_;
+  acompanhamento_.paginas.mostraPagina = [this](int n) { MostraPagina(n); };
   abas_->addTab(geometria_, QStringLiteral("Geometria"));
   abas_->setCurrentIndex(0);
 }
@@ -141,7 +147,7 @@ void SopralisMain::MontaPrimeiraPagina() {
 // of what is out of date and the pages' keyboard map.
 void SopralisMain::MontaRestantes() {
   if (PaginasMontadas()) return;
-  const ContextoPagina contexto{projeto_, figuras_, arte_, dialogos_};
+  const ContextoPagina contexto = Contexto();
   velocidade_ = new PaginaVelocidadeBasica(contexto, abas_);
   fatorS1_ = new PaginaFatorS1(contexto, abas_);
   fatorS2_ = new PaginaFatorS2(contexto, abas_);
@@ -215,15 +221,31 @@ void SopralisMain::LigaNavegacao() {
   liga(resultados_->dadosProjeto(), &SopralisMain::DadosProjetoClick);
 }
 
-// The calculating steps report how they ended, so that the pages showing
-// results of inputs changed since are marked out of date.
+// What the steps form goes onto the pages, and how they ended marks the
+// pages showing results of inputs changed since as out of date.
 void SopralisMain::AcompanhaPassos() {
   desatualizadas_ = new PaginasDesatualizadas(this, abas_);
-  connect(geometria_, &PaginaGeometria::ConfirmacaoTerminada, desatualizadas_,
-          [this](bool aceita) { desatualizadas_->Terminou(Passo::Confirmar, aceita); });
-  connect(fatorS2_, &PaginaFatorS2::CalculoTerminado, desatualizadas_,
-          [this](bool sucesso) { desatualizadas_->Terminou(Passo::S2, sucesso); });
+  PaginasDaJanela& paginas = acompanhamento_.paginas;
+  paginas.fatorS1 = fatorS1_;
+  paginas.fatorS2 = fatorS2_;
+  paginas.fatorS3 = fatorS3_;
+  paginas.cpeParedes = cpeParedes_;
+  paginas.cpeTelhado = cpeTelhado_;
+  paginas.cpi = cpi_;
+  paginas.combinacoes = combinacoes_;
+  paginas.esforcos = esforcos_;
+  paginas.resultados = resultados_;
+  paginas.desatualizadas = desatualizadas_;
   connect(desatualizadas_, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
+}
+
+ContextoPagina SopralisMain::Contexto() {
+  return {projeto_, figuras_, arte_, dialogos_, acompanhamento_, [this](Etapa etapa) { Executa(etapa); }};
+}
+
+QWidget& SopralisMain::Controles() {
+  MontaTodasAsPaginas();
+  return *this;
 }
 
 void SopralisMain::ProjetoGravadoOuLido(const QString& arquivo) {
@@ -236,7 +258,7 @@ bool SopralisMain::GravacaoHabilitada() const { return salvaArquivo_->isEnabled(
 
 void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
-  Protege(dialogos_, [&] { pode = PodeSair(*this); });
+  Protege(dialogos_, [&] { pode = PodeSair(*this, this); });
   if (pode) {
     evento->accept();
   } else {
@@ -265,6 +287,8 @@ void SopralisMain::MostraPagina(int n) {
   if (n < 1 || n > NumPaginas) return;
   abas_->setTabVisible(n - 1, true);
   abas_->setCurrentIndex(n - 1);
+  // The loads are on record from their page on: the project can be saved.
+  if (n >= DestinoDaEtapa(Etapa::Esforcos)) salvaArquivo_->setEnabled(true);
 }
 
 void SopralisMain::TornaCorrente(int n) {
@@ -277,6 +301,7 @@ void SopralisMain::MostraTodasAsPaginas() {
   MontaTodasAsPaginas();
   abas_->setCurrentIndex(0);
   for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, true);
+  projeto_.EtapaAlcancada = UltimaEtapa;
 }
 
 bool SopralisMain::PaginaVisivel(int n) const {
@@ -286,11 +311,67 @@ bool SopralisMain::PaginaVisivel(int n) const {
 
 int SopralisMain::PaginaCorrente() const { return abas_->currentIndex() + 1; }
 
-// --- The operations the loader replays --------------------------------------
+// --- Running the steps -----------------------------------------------------------
+
+namespace {
+
+// A refused input names the box it was typed in.
+void NaCaixaDaEntrada(QWidget& janela, const std::function<void()>& executa) {
+  try {
+    executa();
+  } catch (const ErroEntrada& recusa) {
+    RecusaNaCaixa(recusa, CaixaDe(janela, recusa.entrada()), recusa.entrada());
+  }
+}
+
+}  // namespace
+
+void SopralisMain::Executa(Etapa de, Etapa ate) {
+  MontaTodasAsPaginas();
+  OrigemCaixas caixas(*this);
+  NaCaixaDaEntrada(*this, [&] { ExecutaEtapas(projeto_, recusas_, caixas, acompanhamento_, de, ate); });
+}
+
+void SopralisMain::ReproduzProjeto(OrigemEntradas& origem) {
+  MostraTodasAsPaginas();
+  NaCaixaDaEntrada(*this, [&] { ReproduzEtapas(projeto_, recusas_, origem, acompanhamento_); });
+  TornaCorrente(NumPaginas);
+  Button4Click();
+}
+
+void SopralisMain::SelecionaOpcao(Campo campo, int n) {
+  switch (campo) {
+    case Campo::ModoTelhado:
+      SelecionaModoTelhado(n);
+      break;
+    case Campo::OpcaoS1:
+      SelecionaOpcaoS1(n);
+      break;
+    case Campo::Categoria:
+      SelecionaCategoria(n);
+      break;
+    case Campo::Grupo:
+      SelecionaGrupo(n);
+      break;
+    case Campo::RegraCpi:
+      SelecionaCpi(n);
+      break;
+    case Campo::MoveisCpi:
+      DefineIncluiMoveisCpi(n == 1);
+      break;
+    default:
+      throw std::logic_error("o campo " + DadosDe(campo).rotulo + " não é uma opção");
+  }
+}
 
 ResultadoDimensoes SopralisMain::ConfirmaGeometria() {
-  MontaTodasAsPaginas();
-  return geometria_->ConfirmaGeometria();
+  try {
+    Executa(Etapa::Confirmar);
+  } catch (const ErroGeometriaRejeitada&) {
+    return ResultadoDimensoes::Rejeitada;
+  }
+  Projeto confirmado = projeto_;
+  return ConfirmaDimensoes(confirmado);
 }
 void SopralisMain::SelecionaModoTelhado(int modo) { geometria_->SelecionaModoTelhado(modo); }
 void SopralisMain::SelecionaOpcaoS1(int opcao) {
@@ -343,108 +424,42 @@ bool SopralisMain::IncluiMoveisCpi() const {
   return cpi_->IncluiMoveis();
 }
 
-// --- "Voltar" and "Continuar" -------------------------------------------------
+// --- "Voltar" and "Continuar": each "Continuar" is its row of the table ---------
 
-void SopralisMain::SpeedButton1Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::Aberturas);
-  geometria_->LeAberturas();
-  MostraPagina(2);
-}
-
+void SopralisMain::SpeedButton1Click() { Executa(Etapa::Aberturas); }
 void SopralisMain::SpeedButton3Click() { TornaCorrente(1); }
-
-void SopralisMain::SpeedButton2Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::VelocidadeBasica);
-  velocidade_->LeVelocidadeBasica();
-  MostraPagina(3);
-}
-
+void SopralisMain::SpeedButton2Click() { Executa(Etapa::VelocidadeBasica); }
 void SopralisMain::SpeedButton5Click() { TornaCorrente(2); }
-
-void SopralisMain::SpeedButton4Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::Classe);
-  MostraPagina(4);
-  fatorS2_->DefineClasse();
-}
-
+void SopralisMain::SpeedButton4Click() { Executa(Etapa::Classe); }
 void SopralisMain::SpeedButton7Click() { TornaCorrente(3); }
 
+// The click, not the step, puts the starting S3 into the S3 box, whatever
+// the group: a run of the table leaves the box with the group's S3.
 void SopralisMain::VaiS3Click() {
-  MontaTodasAsPaginas();
-  MostraPagina(5);
+  Executa(Etapa::S3);
   fatorS3_->MostraS3Inicial();
 }
 
 void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
-
-void SopralisMain::SpeedButton8Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::Cpe);
-  MostraPagina(6);
-  EtapaCpeParedes(projeto_, recusas_, SeparadorDecimal());
-  cpeParedes_->DesenhaCpeParedes();
-  EtapaCpeTelhado(projeto_, recusas_, SeparadorDecimal());
-  cpeTelhado_->DesenhaCpeTelhado();
-}
-
+void SopralisMain::SpeedButton8Click() { Executa(Etapa::Cpe); }
 void SopralisMain::SpeedButton11Click() { TornaCorrente(5); }
-void SopralisMain::SpeedButton10Click() { MostraPagina(7); }
+void SopralisMain::SpeedButton10Click() { Executa(Etapa::Telhado); }
 void SopralisMain::SpeedButton12Click() { TornaCorrente(6); }
-
-void SopralisMain::SpeedButton13Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::Candidatos);
-  VerificaCoeficientes(recusas_);
-  MostraPagina(8);
-  cpi_->MostraCandidatos();
-}
-
+void SopralisMain::SpeedButton13Click() { Executa(Etapa::Candidatos); }
 void SopralisMain::SpeedButton6Click() { TornaCorrente(7); }
 
 // A rule that the openings cannot form keeps the user on the page with the
 // reason; until this page's "Continuar" succeeds, the later pages refuse
 // with the same words, as after a refusal of the geometry.
-void SopralisMain::SpeedButton14Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::Combinacoes);
-  VerificaCoeficientes(recusas_);
-  VerificaRegraCpi(projeto_, recusas_);
-  MostraPagina(9);
-  cpi_->DefineCpi(recusas_);
-  combinacoes_->DesenhaCombinacoes();
-}
-
+void SopralisMain::SpeedButton14Click() { Executa(Etapa::Combinacoes); }
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
-
-void SopralisMain::SpeedButton26Click() {
-  MontaTodasAsPaginas();
-  const auto etapa = desatualizadas_->Inicia(Passo::Esforcos);
-  VerificaCoeficientes(recusas_);
-  VerificaCpi(recusas_);
-  MostraPagina(10);
-  salvaArquivo_->setEnabled(true);
-  CalculaEsforcos(projeto_);
-  esforcos_->DesenhaEsforcos();
-}
-
+void SopralisMain::SpeedButton26Click() { Executa(Etapa::Esforcos); }
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
-void SopralisMain::SpeedButton21Click() {
-  MontaTodasAsPaginas();
-  MostraPagina(11);
-  // Beside the tables, what the check of the chosen Cpi rule found.
-  QStringList constatacoes;
-  for (const std::string& achado : VerificacaoCpi(projeto_, SeparadorDecimal()))
-    constatacoes << QString::fromStdString(achado);
-  resultados_->Atualiza(constatacoes);
-}
+void SopralisMain::SpeedButton21Click() { Executa(Etapa::Resultados); }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   MontaTodasAsPaginas();
-  VerificaCoeficientes(recusas_);
-  VerificaCpi(recusas_);
+  VerificaRecusas(recusas_);
   desatualizadas_->VerificaRelatorio();
   GeraRelatorio();
 }
@@ -460,9 +475,25 @@ void SopralisMain::SalvaArquivoClick() {
   GravaProjeto();
 }
 void SopralisMain::SpeedButton30Click() { close(); }
+// "Recalcular" (F5): the steps again from the boxes and options as they
+// read, as far as the project has gone, and back to the page the user was
+// on. A step that fails stops it on its page (the page of the box at fault,
+// when a box is); a geometry refused for a < b on the first page.
 void SopralisMain::RecalcularClick() {
   MontaTodasAsPaginas();
-  Recalcula(*this);
+  const int pagina = PaginaCorrente();
+  try {
+    Executa(PrimeiraEtapa, projeto_.EtapaAlcancada);
+  } catch (const ErroGeometriaRejeitada&) {
+    TornaCorrente(1);
+    return;
+  } catch (const ErroNaCaixa& erro) {
+    if (erro.caixa() != nullptr)
+      for (int n = 1; n <= NumPaginas; ++n)
+        if (abas_->widget(n - 1)->isAncestorOf(erro.caixa())) TornaCorrente(n);
+    throw;
+  }
+  TornaCorrente(pagina);
 }
 
 void SopralisMain::DadosProjetoClick() {
@@ -503,12 +534,12 @@ void SopralisMain::SpeedButton24Click() {
 // 1 to 5 and 8.
 void SopralisMain::LeProjeto() {
   MontaTodasAsPaginas();
-  sopralis::LeProjeto(*this);
+  sopralis::LeProjeto(*this, this);
 }
 
 void SopralisMain::GravaProjeto() {
   MontaTodasAsPaginas();
-  sopralis::GravaProjeto(*this);
+  sopralis::GravaProjeto(*this, this);
 }
 
 // Composes the report into the report window and shows it modally. The

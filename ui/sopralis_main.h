@@ -10,7 +10,10 @@
 #include "engine/geometria.h"
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "ui/acompanhamento_janela.h"
 #include "ui/figuras_janela.h"
+#include "ui/janela_projeto.h"
+#include "ui/pagina.h"
 
 class QTabWidget;
 class QToolButton;
@@ -32,7 +35,7 @@ class PaginaEsforcos;
 class PaginaResultados;
 class PaginasDesatualizadas;
 
-class SopralisMain : public QMainWindow {
+class SopralisMain : public QMainWindow, public JanelaProjeto {
   Q_OBJECT
 
  public:
@@ -48,11 +51,12 @@ class SopralisMain : public QMainWindow {
   explicit SopralisMain(Dialogos& dialogos, QWidget* pai = nullptr, Montagem montagem = Montagem::Completa);
   ~SopralisMain() override;
 
-  const Projeto& projeto() const { return projeto_; }
+  const Projeto& projeto() const override { return projeto_; }
   // The project loader stores the values it reads as it reads them.
-  Projeto& projetoParaCarga() { return projeto_; }
+  Projeto& projetoParaCarga() override { return projeto_; }
   const Figuras& figuras() { return figuras_(); }
-  Dialogos& dialogos() const { return dialogos_; }
+  Dialogos& dialogos() const override { return dialogos_; }
+  QWidget& Controles() override;
 
   // The secondary windows opened from the toolbar, and the report window
   // (all owned by the caller).
@@ -62,13 +66,21 @@ class SopralisMain : public QMainWindow {
   // makes it current; a visible tab is never hidden again.
   void MostraPagina(int n);
   void TornaCorrente(int n);
-  // Page 1 current and every tab visible (the start of a loading).
+  // Page 1 current and every tab visible (the start of a loading): every
+  // step is reached.
   void MostraTodasAsPaginas();
   bool PaginaVisivel(int n) const;
   int PaginaCorrente() const;
 
-  // Operations the project loader replays, each as its own button would.
-  ResultadoDimensoes ConfirmaGeometria();    // "Confirmar"; Rejeitada stops the loader
+  // Runs steps de..ate of the engine's table with the boxes as typed; a
+  // refusal of an input names its box.
+  void Executa(Etapa de, Etapa ate);
+  void Executa(Etapa etapa) { Executa(etapa, etapa); }
+  void ReproduzProjeto(OrigemEntradas& origem) override;
+  void SelecionaOpcao(Campo campo, int n) override;
+
+  // The controls' operations, each as its own button would.
+  ResultadoDimensoes ConfirmaGeometria();    // "Confirmar"; Rejeitada when a < b
   void SelecionaModoTelhado(int modo);       // 1 by angle, 2 by roof height
   void SelecionaOpcaoS1(int opcao);          // 1..3
   void CalculaS1();                          // "Calcular" of page 3
@@ -87,24 +99,12 @@ class SopralisMain : public QMainWindow {
 
   // The project's file, once saved or loaded (empty before), and whether a
   // box or option changed since then; the title names the file.
-  QString ArquivoDoProjeto() const { return arquivo_; }
-  bool ProjetoAlterado() const { return alterado_; }
-  void ProjetoGravadoOuLido(const QString& arquivo);
-  bool GravacaoHabilitada() const;
+  QString ArquivoDoProjeto() const override { return arquivo_; }
+  bool ProjetoAlterado() const override { return alterado_; }
+  void ProjetoGravadoOuLido(const QString& arquivo) override;
+  bool GravacaoHabilitada() const override;
 
   PaginaGeometria* paginaGeometria() const { return geometria_; }
-  PaginaFatorS1* paginaFatorS1() const {
-    MontaTodasAsPaginas();
-    return fatorS1_;
-  }
-  PaginaFatorS2* paginaFatorS2() const {
-    MontaTodasAsPaginas();
-    return fatorS2_;
-  }
-  PaginaFatorS3* paginaFatorS3() const {
-    MontaTodasAsPaginas();
-    return fatorS3_;
-  }
   PaginaCpi* paginaCpi() const {
     MontaTodasAsPaginas();
     return cpi_;
@@ -169,9 +169,11 @@ class SopralisMain : public QMainWindow {
   void LigaNavegacao();
   void AcompanhaPassos();
   void Centraliza();
+  ContextoPagina Contexto();
 
   Dialogos& dialogos_;
   Projeto projeto_;
+  AcompanhamentoJanela acompanhamento_;
   FigurasSobDemanda figuras_;
   ArteJanela arte_;
 

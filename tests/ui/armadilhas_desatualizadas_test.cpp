@@ -272,8 +272,8 @@ void ArmadilhasDesatualizadas::cargaQueFalhaDeixaOResto() {
   j.carrega(ruim);
   QVERIFY(j.dialogos.mensagens.last().startsWith(QStringLiteral("Erro na leitura do arquivo ")));
   QCOMPARE(PaginasComFaixa(j), (QList<int>{4, 6, 7, 8, 9, 10, 11}));
-  QVERIFY(!j.janela().desatualizadas().Atual(Passo::Classe));
-  QVERIFY(j.janela().desatualizadas().Atual(Passo::VelocidadeBasica));
+  QVERIFY(!j.janela().desatualizadas().Atual(Etapa::Classe));
+  QVERIFY(j.janela().desatualizadas().Atual(Etapa::VelocidadeBasica));
 }
 
 QTEST_MAIN(ArmadilhasDesatualizadas)

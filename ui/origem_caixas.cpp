@@ -1,0 +1,61 @@
+#include "ui/origem_caixas.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QWidget>
+#include <stdexcept>
+#include <string>
+
+#include "diagrams/separador_decimal.h"
+#include "ui/formato.h"
+#include "ui/janela_projeto.h"
+#include "ui/leitura_caixas.h"
+
+namespace sopralis {
+
+namespace {
+
+template <typename Controle>
+Controle* Controle_(QWidget& janela, const char* nome) {
+  auto* controle = janela.findChild<Controle*>(QString::fromLatin1(nome));
+  if (controle == nullptr) throw std::logic_error(std::string("a janela não tem o controle ") + nome);
+  return controle;
+}
+
+}  // namespace
+
+QLineEdit* CaixaDe(QWidget& janela, Campo campo) { return Controle_<QLineEdit>(janela, NomeCaixa(campo)); }
+
+int OpcaoMarcada(QWidget& janela, Campo campo) {
+  const DadosCampo& dados = DadosDe(campo);
+  if (dados.tipo == TipoCampo::Marca) return Controle_<QAbstractButton>(janela, dados.controles[0])->isChecked();
+  for (int n = 1; n <= MaxBotoes && dados.controles[static_cast<std::size_t>(n - 1)] != nullptr; ++n)
+    if (Controle_<QAbstractButton>(janela, NomeBotao(campo, n))->isChecked()) return n;
+  return 0;
+}
+
+double OrigemCaixas::Decimal(Campo campo) { return LeCaixa(CaixaDe(janela_, campo), campo); }
+
+char OrigemCaixas::Separador() const { return SeparadorDecimal(); }
+
+OrigemSldNasCaixas::OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor)
+    : OrigemSld(leitor, SeparadorDecimal()), janela_(janela), caixas_(janela.Controles()) {}
+
+void OrigemSldNasCaixas::Leu(Campo campo, double valor) {
+  CaixaDe(janela_.Controles(), campo)->setText(Formata(valor, 18, DadosDe(campo).decimais));
+}
+
+// An option is chosen as the step reaches it, as a user's click would.
+int OrigemSldNasCaixas::Escolheu(Campo campo, int lido) {
+  janela_.SelecionaOpcao(campo, lido);
+  return lido;
+}
+
+// The step reads the box the record went into, as it would read it after
+// a user typed the number.
+double OrigemSldNasCaixas::Valor(Campo campo, double) { return caixas_.Decimal(campo); }
+
+// The roof height of the roof-height mode, in no file: its box as it is.
+double OrigemSldNasCaixas::ForaDosRegistros(Campo campo) { return caixas_.Decimal(campo); }
+
+}  // namespace sopralis
