@@ -41,15 +41,6 @@ void EnterPressiona(QWidget* pagina, const QStringList& entradas, QAbstractButto
   for (const QString& nome : entradas) Controle(pagina, nome)->installEventFilter(filtro);
 }
 
-void FocaPrimeiro(QWidget* pagina) {
-  for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain()) {
-    if (pagina->isAncestorOf(w) && PodeReceberTab(w, pagina)) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
 void FocaPrimeiraEntrada(QWidget* pagina, QAbstractButton* semEntrada) {
   QWidget* opcao = nullptr;
   for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain()) {

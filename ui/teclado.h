@@ -22,10 +22,6 @@ void OrdemTab(QWidget* pagina, const QStringList& ordem);
 // either way, so that it never reaches a parent.
 void EnterPressiona(QWidget* pagina, const QStringList& entradas, QAbstractButton* alvo);
 
-// Gives the focus to the first control of the page's Tab order that takes
-// it (the page must be in a window).
-void FocaPrimeiro(QWidget* pagina);
-
 // Gives the focus to the page's first input in its Tab order: an editable
 // box, else the selected option of a group; on a page without inputs, to
 // `semEntrada` (its "Continuar", say) when it can take it.

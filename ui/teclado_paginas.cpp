@@ -3,10 +3,11 @@
 #include <QAbstractButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <initializer_list>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/zonas_abertura.h"
+#include "engine/campos.h"
 #include "ui/teclado.h"
 
 namespace sopralis {
@@ -25,19 +26,21 @@ struct TecladoPagina {
   const char* semEntrada;  // focused on a page without inputs
 };
 
+// The controls of fields, as the table of inputs names them: a box, or
+// every button of an option group.
+QStringList Controles(std::initializer_list<Campo> campos) {
+  QStringList nomes;
+  for (Campo campo : campos)
+    for (const char* nome : DadosDe(campo).controles)
+      if (nome != nullptr) nomes << QLatin1String(nome);
+  return nomes;
+}
+
 // The opening boxes row by row, fixed then movable.
 QStringList Aberturas() {
   QStringList caixas;
-  for (const ZonaAbertura& zona : ZonasAbertura)
-    caixas << QLatin1String(zona.caixaFixa) << QLatin1String(zona.caixaMovel);
+  for (int zona = 0; zona < NumZonasAbertura; ++zona) caixas << Controles({CampoFixa(zona), CampoMovel(zona)});
   return caixas;
-}
-
-QStringList Numerados(const char* prefixo, int de, int ate, const char* sufixo = "") {
-  QStringList nomes;
-  for (int n = de; n <= ate; ++n)
-    nomes << QLatin1String(prefixo) + QString::number(n) + QLatin1String(sufixo);
-  return nomes;
 }
 
 QAbstractButton* Botao(QWidget* pagina, const char* nome) {
@@ -50,12 +53,13 @@ std::vector<TecladoPagina> Mapa() {
   // From h the walk goes to the roof box the mode makes typable (the other
   // one is out of the walk), so a roof value typed after h lands in its
   // box; the mode itself comes after the measures.
-  const QStringList medidas = {"largura", "compri",    "altura",    "angulo",
-                               "alturaT", "d_portico", "Check_ang", "Check_h1"};
-  const QStringList taludes = {"anguloTM", "alturaVTM", "compriTM"};
-  const QStringList categorias = Numerados("categoria", 1, 5);
-  const QStringList grupos = Numerados("grupo", 1, 5);
-  const QStringList regrasCpi = Numerados("Cpi_", 1, 8, "B");
+  const QStringList medidas =
+      Controles({Campo::b, Campo::a, Campo::h, Campo::beta, Campo::h1, Campo::p, Campo::ModoTelhado});
+  const QStringList taludes = Controles({Campo::theta, Campo::z, Campo::d});
+  const QStringList categorias = Controles({Campo::Categoria});
+  const QStringList grupos = Controles({Campo::Grupo});
+  // Rules 1 to 8; rule 9 and its check box are not in this page's map.
+  const QStringList regrasCpi = Controles({Campo::RegraCpi}).mid(0, 8);
   return {
       // The geometry is confirmed first; then the openings lead on.
       {"TabSheet1",
@@ -64,13 +68,13 @@ std::vector<TecladoPagina> Mapa() {
        {{medidas, "Button3"}, {Aberturas(), "SpeedButton1"}},
        "Button3"},
       {"TabSheet2",
-       {"Vbasica", "SpeedButton3", "SpeedButton2"},
-       {{{"Vbasica"}, "SpeedButton2"}},
+       Controles({Campo::V0}) + QStringList{"SpeedButton3", "SpeedButton2"},
+       {{Controles({Campo::V0}), "SpeedButton2"}},
        "SpeedButton2"},
       // The hill inputs are calculated; the options themselves lead nowhere
       // by Enter: the second one still waits for those inputs.
       {"TabSheet3",
-       QStringList{"Check1_S1", "Check2_S1", "Check3_S1"} + taludes +
+       Controles({Campo::OpcaoS1}) + taludes +
            QStringList{"Button1", "SpeedButton5", "SpeedButton4"},
        {{taludes, "Button1"}},
        "SpeedButton4"},

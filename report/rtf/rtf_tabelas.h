@@ -37,7 +37,6 @@ class LeitorTabelas {
   std::optional<PosicaoCelula> Posiciona(bool dentroTabela, DocumentoLido& documento);
   void FimCelula();                       // depois do parágrafo fechado por \cell
   void FimLinha(DocumentoLido& documento);  // \row
-  bool CelulaAberta() const { return tabela_ >= 0; }
 
  private:
   LinhaLida definicao_;
