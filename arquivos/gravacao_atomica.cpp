@@ -1,6 +1,7 @@
 #include "arquivos/gravacao_atomica.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -39,11 +40,14 @@ bool SemBitsDeEscrita(fs::perms permissoes) {
   return (permissoes & escrita) == fs::perms::none;
 }
 
+// The operating system's part of a save, one small function a call, so that
+// the save itself is written once for both systems. A failing call returns
+// false (or AlcaNula, or -1) and leaves its reason for ErroDoSistema().
 #if defined(_WIN32)
 
 // The last Windows error, as the error condition MotivoDoErro knows where
 // there is one (Windows' codes are not errno's).
-std::error_code ErroDoWindows() {
+std::error_code ErroDoSistema() {
   const DWORD codigo = ::GetLastError();
   using E = std::errc;
   switch (codigo) {
@@ -76,133 +80,167 @@ std::error_code ErroDoWindows() {
   }
 }
 
-// A file handle that is closed, and its file removed, unless the write
-// went through to the replacement. Names are wide (UTF-16) throughout.
-class Temporario {
- public:
-  Temporario(const fs::path& pasta, const std::string& nome) {
-    if ((erro_ = FalhaEm(EtapaGravacao::CriacaoTemporario))) return;
-    std::random_device semente;
-    std::mt19937_64 gerador(semente());
-    for (int tentativa = 0; tentativa < 16 && alca_ == INVALID_HANDLE_VALUE; ++tentativa) {
-      caminho_ = pasta / CaminhoDeUtf8(NomeTemporario(nome, gerador() % 1000000000ULL));
-      // Its access rules come from the folder, as for any file the user
-      // creates there.
-      alca_ = ::CreateFileW(caminho_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-      if (alca_ == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
-    }
-    criado_ = alca_ != INVALID_HANDLE_VALUE;
-    if (!criado_) erro_ = ErroDoWindows();
-  }
-  Temporario(const Temporario&) = delete;
-  Temporario& operator=(const Temporario&) = delete;
-  ~Temporario() {
-    if (alca_ != INVALID_HANDLE_VALUE) ::CloseHandle(alca_);
-    if (criado_ && !entregue_) ::DeleteFileW(caminho_.c_str());
-  }
+// Files are Windows handles, and their names wide (UTF-16) throughout.
+using Alca = HANDLE;
+const Alca AlcaNula = INVALID_HANDLE_VALUE;
 
-  HANDLE alca() const { return alca_; }
-  std::error_code erro() const { return erro_; }
-  const fs::path& caminho() const { return caminho_; }
-
-  std::error_code Fecha() {
-    const BOOL ok = ::CloseHandle(alca_);
-    alca_ = INVALID_HANDLE_VALUE;
-    return ok ? std::error_code() : ErroDoWindows();
-  }
-  void Entregue() { entregue_ = true; }
-
- private:
-  fs::path caminho_;
-  HANDLE alca_ = INVALID_HANDLE_VALUE;
-  std::error_code erro_;
-  bool criado_ = false;
-  bool entregue_ = false;
-};
-
-std::error_code EscreveTudo(HANDLE alca, std::string_view conteudo) {
-  const std::error_code simulada = FalhaEm(EtapaGravacao::Escrita);
-  // A simulated full disk takes half the bytes, as a real one would.
-  if (simulada) conteudo = conteudo.substr(0, conteudo.size() / 2);
-  const char* p = conteudo.data();
-  std::size_t resta = conteudo.size();
-  while (resta > 0) {
-    const DWORD pedaco = resta > (DWORD{1} << 30) ? (DWORD{1} << 30) : static_cast<DWORD>(resta);
-    DWORD escritos = 0;
-    if (!::WriteFile(alca, p, pedaco, &escritos, nullptr)) return ErroDoWindows();
-    p += escritos;
-    resta -= escritos;
-  }
-  return simulada;
+// Creates the file for writing, only where no file has that name yet. Its
+// access rules come from the folder, as for any file the user creates there.
+Alca CriaNovo(const fs::path& caminho) {
+  return ::CreateFileW(caminho.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
 }
+
+// Whether the CriaNovo that has just failed did so only because the name is
+// taken.
+bool NomeOcupado() { return ::GetLastError() == ERROR_FILE_EXISTS; }
+
+// Writes a part of the bytes (WriteFile takes at most a DWORD's worth at a
+// time); how many went, or -1.
+std::ptrdiff_t EscreveParte(Alca alca, const char* dados, std::size_t tamanho) {
+  const DWORD pedaco = tamanho > (DWORD{1} << 30) ? (DWORD{1} << 30) : static_cast<DWORD>(tamanho);
+  DWORD escritos = 0;
+  if (!::WriteFile(alca, dados, pedaco, &escritos, nullptr)) return -1;
+  return static_cast<std::ptrdiff_t>(escritos);
+}
+
+bool Descarrega(Alca alca) { return ::FlushFileBuffers(alca) != 0; }
+bool FechaArquivo(Alca alca) { return ::CloseHandle(alca) != 0; }
+void ApagaArquivo(const fs::path& caminho) { ::DeleteFileW(caminho.c_str()); }
+
+// The read-only mark was seen before (as permissions without write bits);
+// whether the user may replace the file, the replacement itself says.
+std::error_code PodeSubstituir(const fs::path&) { return {}; }
+
+// The temporary has the access rules of the folder, as a file saved there
+// anew would; there are no permission bits to carry over.
+std::error_code MantemPermissoes(Alca, const fs::path&) { return {}; }
+
+// The replacement takes the target's place in one step, and
+// MOVEFILE_WRITE_THROUGH returns only once it is on the disk: the rename and
+// the folder's flush of the POSIX path at once.
+bool Substitui(const fs::path& temporario, const fs::path& alvo) {
+  return ::MoveFileExW(temporario.c_str(), alvo.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+void DescarregaPasta(const fs::path&) {}
 
 #else
 
 std::error_code ErroDoSistema() { return {errno, std::system_category()}; }
 
-// A file descriptor that is closed, and its file removed, unless the write
-// went through to the rename.
+using Alca = int;
+constexpr Alca AlcaNula = -1;
+
+// Creates the file for writing, only where no file has that name yet: 0666
+// less the user's umask, as for any file the user creates.
+Alca CriaNovo(const fs::path& caminho) {
+  return ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+// Whether the CriaNovo that has just failed did so only because the name is
+// taken.
+bool NomeOcupado() { return errno == EEXIST; }
+
+// Writes a part of the bytes, again where a signal broke in before any went;
+// how many went, or -1.
+std::ptrdiff_t EscreveParte(Alca fd, const char* dados, std::size_t tamanho) {
+  for (;;) {
+    const ssize_t n = ::write(fd, dados, tamanho);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+bool Descarrega(Alca fd) { return ::fsync(fd) == 0; }
+bool FechaArquivo(Alca fd) { return ::close(fd) == 0; }
+void ApagaArquivo(const fs::path& caminho) { ::unlink(caminho.c_str()); }
+
+// The rename would replace a file the user may not write, as long as the
+// folder is writable; the save does not.
+std::error_code PodeSubstituir(const fs::path& alvo) {
+  return ::access(alvo.c_str(), W_OK) == 0 ? std::error_code() : ErroDoSistema();
+}
+
+// A file that is being replaced keeps its permissions. One gone meanwhile
+// has none to keep.
+std::error_code MantemPermissoes(Alca fd, const fs::path& alvo) {
+  struct stat anterior {};
+  if (::stat(alvo.c_str(), &anterior) != 0 || !S_ISREG(anterior.st_mode)) return {};
+  return ::fchmod(fd, anterior.st_mode & 07777) == 0 ? std::error_code() : ErroDoSistema();
+}
+
+bool Substitui(const fs::path& temporario, const fs::path& alvo) {
+  return ::rename(temporario.c_str(), alvo.c_str()) == 0;
+}
+
+// Makes the rename itself durable; the file is already in place, so a
+// failure here is not a failure of the save.
+void DescarregaPasta(const fs::path& pasta) {
+  const int fdPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdPasta >= 0) {
+    ::fsync(fdPasta);
+    ::close(fdPasta);
+  }
+}
+
+#endif
+
+// A temporary file, open for writing, that is closed, and removed, unless
+// the write went through to the replacement.
 class Temporario {
  public:
   Temporario(const fs::path& pasta, const std::string& nome) {
     if ((erro_ = FalhaEm(EtapaGravacao::CriacaoTemporario))) return;
     std::random_device semente;
     std::mt19937_64 gerador(semente());
-    for (int tentativa = 0; tentativa < 16 && fd_ < 0; ++tentativa) {
+    for (int tentativa = 0; tentativa < 16 && alca_ == AlcaNula; ++tentativa) {
       caminho_ = pasta / CaminhoDeUtf8(NomeTemporario(nome, gerador() % 1000000000ULL));
-      // 0666 less the user's umask, as for any file the user creates.
-      fd_ = ::open(caminho_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) break;
+      alca_ = CriaNovo(caminho_);
+      if (alca_ == AlcaNula && !NomeOcupado()) break;
     }
-    criado_ = fd_ >= 0;
-    if (fd_ < 0) erro_ = ErroDoSistema();
+    criado_ = alca_ != AlcaNula;
+    if (!criado_) erro_ = ErroDoSistema();
   }
   Temporario(const Temporario&) = delete;
   Temporario& operator=(const Temporario&) = delete;
   ~Temporario() {
-    if (fd_ >= 0) ::close(fd_);
-    if (criado_ && !entregue_) ::unlink(caminho_.c_str());
+    if (alca_ != AlcaNula) FechaArquivo(alca_);
+    if (criado_ && !entregue_) ApagaArquivo(caminho_);
   }
 
-  int fd() const { return fd_; }
+  Alca alca() const { return alca_; }
   std::error_code erro() const { return erro_; }
   const fs::path& caminho() const { return caminho_; }
 
   std::error_code Fecha() {
-    const int r = ::close(fd_);
-    fd_ = -1;
-    return r == 0 ? std::error_code() : ErroDoSistema();
+    const bool ok = FechaArquivo(alca_);
+    alca_ = AlcaNula;
+    return ok ? std::error_code() : ErroDoSistema();
   }
   void Entregue() { entregue_ = true; }
 
  private:
   fs::path caminho_;
-  int fd_ = -1;
+  Alca alca_ = AlcaNula;
   std::error_code erro_;
   bool criado_ = false;
   bool entregue_ = false;
 };
 
-std::error_code EscreveTudo(int fd, std::string_view conteudo) {
+std::error_code EscreveTudo(Alca alca, std::string_view conteudo) {
   const std::error_code simulada = FalhaEm(EtapaGravacao::Escrita);
   // A simulated full disk takes half the bytes, as a real one would.
   if (simulada) conteudo = conteudo.substr(0, conteudo.size() / 2);
   const char* p = conteudo.data();
   std::size_t resta = conteudo.size();
   while (resta > 0) {
-    const ssize_t n = ::write(fd, p, resta);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return ErroDoSistema();
-    }
+    const std::ptrdiff_t n = EscreveParte(alca, p, resta);
+    if (n < 0) return ErroDoSistema();
     p += n;
     resta -= static_cast<std::size_t>(n);
   }
   return simulada;
 }
-
-#endif
 
 }  // namespace
 
@@ -235,61 +273,37 @@ void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo) 
 
   RemoveTemporariosAntigos(alvo);
 
-  // Everything below is the operating system's part: the temporary, its
-  // flush and the replacing rename, and the check that the user may write
-  // the target, which the rename itself would not make.
-#if defined(_WIN32)
+  // Everything below goes through the operating system's calls above: the
+  // temporary, its flush and the replacing rename, and the check that the
+  // user may write the target, which the rename itself would not make.
   const auto falha = [&](std::error_code erro) {
     throw ErroArquivo(caminho, MotivoDoErro(erro, OperacaoArquivo::Gravacao), existe);
   };
-  // The read-only mark was seen above (as permissions without write bits);
-  // whether the user may replace the file, the replacement itself says.
+  if (existe) {
+    if (const std::error_code e = PodeSubstituir(alvo)) falha(e);
+  }
+
   Temporario temporario(pasta, Utf8DeCaminho(alvo.filename()));
   if (temporario.erro()) falha(temporario.erro());
+
+  // A replacement that would quietly lose the permissions of the earlier
+  // file is not made.
+  if (existe) {
+    if (const std::error_code e = MantemPermissoes(temporario.alca(), alvo))
+      throw ErroArquivo(caminho,
+                        "as permissões do arquivo não puderam ser mantidas (" +
+                            MotivoDoErro(e, OperacaoArquivo::Gravacao) + ")",
+                        true);
+  }
 
   if (const std::error_code e = EscreveTudo(temporario.alca(), conteudo)) falha(e);
   if (const std::error_code e = FalhaEm(EtapaGravacao::Descarga)) falha(e);
-  if (!::FlushFileBuffers(temporario.alca())) falha(ErroDoWindows());
+  if (!Descarrega(temporario.alca())) falha(ErroDoSistema());
   if (const std::error_code e = temporario.Fecha()) falha(e);
   if (const std::error_code e = FalhaEm(EtapaGravacao::Substituicao)) falha(e);
-  // The replacement takes the target's place in one step, and
-  // MOVEFILE_WRITE_THROUGH returns only once it is on the disk: the rename
-  // and the folder's flush of the POSIX path at once.
-  if (!::MoveFileExW(temporario.caminho().c_str(), alvo.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    falha(ErroDoWindows());
+  if (!Substitui(temporario.caminho(), alvo)) falha(ErroDoSistema());
   temporario.Entregue();
-#else
-  const auto falha = [&](std::error_code erro) {
-    throw ErroArquivo(caminho, MotivoDoErro(erro, OperacaoArquivo::Gravacao), existe);
-  };
-  if (existe && ::access(alvo.c_str(), W_OK) != 0) falha(ErroDoSistema());
-
-  Temporario temporario(pasta, Utf8DeCaminho(alvo.filename()));
-  if (temporario.erro()) falha(temporario.erro());
-
-  // A file that is being replaced keeps its permissions.
-  struct stat anterior {};
-  if (existe && ::stat(alvo.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
-    ::fchmod(temporario.fd(), anterior.st_mode & 07777);
-  }
-
-  if (const std::error_code e = EscreveTudo(temporario.fd(), conteudo)) falha(e);
-  if (const std::error_code e = FalhaEm(EtapaGravacao::Descarga)) falha(e);
-  if (::fsync(temporario.fd()) != 0) falha(ErroDoSistema());
-  if (const std::error_code e = temporario.Fecha()) falha(e);
-  if (const std::error_code e = FalhaEm(EtapaGravacao::Substituicao)) falha(e);
-  if (::rename(temporario.caminho().c_str(), alvo.c_str()) != 0) falha(ErroDoSistema());
-  temporario.Entregue();
-
-  // Makes the rename itself durable; the file is already in place, so a
-  // failure here is not a failure of the save.
-  const int fdPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fdPasta >= 0) {
-    ::fsync(fdPasta);
-    ::close(fdPasta);
-  }
-#endif
+  DescarregaPasta(pasta);
 }
 
 }  // namespace sopralis

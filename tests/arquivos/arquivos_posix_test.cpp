@@ -1,18 +1,26 @@
 // The files layer where only POSIX systems can show it: named pipes and
 // devices, permissions, symbolic links, a process file-size limit, a real
-// full disk in a mount namespace, and a save killed from outside.
+// full disk in a mount namespace, a system that refuses to set permissions,
+// and a save killed from outside.
 
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -38,6 +46,81 @@ TEST_F(GravaArquivoAtomicoTest, AReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(fs::status(alvo).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+}
+
+// From here on, every fchmod of this process is refused with EPERM, as a FAT
+// stick or some network shares refuse permissions they cannot keep. False
+// where the system lets no filter be installed.
+bool RecusaFchmod() {
+  sock_filter regras[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fchmod, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog programa{static_cast<unsigned short>(std::size(regras)), regras};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programa) == 0;
+}
+
+// Where the permissions of the file being replaced cannot be carried over,
+// the save fails rather than quietly change them, and leaves the earlier file
+// and nothing else; a new file has none to carry and is saved. Each save runs
+// in a child process, which alone has fchmod refused.
+TEST_F(GravaArquivoAtomicoTest, PermissionsThatCannotBeKeptFailTheReplacementOnly) {
+  struct Caso {
+    const char* nome;
+    const char* anterior;  // nullptr: no earlier file
+    const char* resposta;  // the explanation, or "" when the save goes through
+    const char* final;
+  };
+  const Caso casos[] = {
+      {"over an earlier file", "anterior\r\n",
+       "As permissões do arquivo não puderam ser mantidas (sem permissão). O arquivo anterior está intacto.",
+       "anterior\r\n"},
+      {"new file", nullptr, "", "novo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const fs::path alvo = pasta_ / "projeto.sld";
+    fs::remove(alvo);
+    if (c.anterior != nullptr) Escreve(alvo, c.anterior);
+
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+      ::close(canal[0]);
+      if (!RecusaFchmod()) ::_exit(2);
+      std::string resposta;
+      try {
+        GravaArquivoAtomico(alvo.string(), "novo");
+      } catch (const ErroArquivo& erro) {
+        resposta = erro.Explicacao();
+      } catch (...) {
+        resposta = "an exception other than ErroArquivo";
+      }
+      const bool enviada =
+          ::write(canal[1], resposta.data(), resposta.size()) == static_cast<ssize_t>(resposta.size());
+      ::_exit(enviada ? 0 : 3);
+    }
+    ::close(canal[1]);
+    std::string resposta;
+    char pedaco[256];
+    for (ssize_t n; (n = ::read(canal[0], pedaco, sizeof pedaco)) > 0;)
+      resposta.append(pedaco, static_cast<std::size_t>(n));
+    ::close(canal[0]);
+    int situacao = 0;
+    ASSERT_EQ(::waitpid(filho, &situacao, 0), filho);
+    ASSERT_TRUE(WIFEXITED(situacao));
+    if (WEXITSTATUS(situacao) == 2) GTEST_SKIP() << "no seccomp filter can be installed here";
+    ASSERT_EQ(WEXITSTATUS(situacao), 0);
+
+    EXPECT_EQ(resposta, c.resposta);
+    EXPECT_EQ(Conteudo(alvo), c.final);
+    EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
+  }
 }
 
 TEST_F(GravaArquivoAtomicoTest, ADeviceIsNeverReplaced) {
