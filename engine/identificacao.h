@@ -4,6 +4,7 @@
 // calculation report, kept with the project and saved in its file. Texts in
 // UTF-8, as the user typed them; none of them enters the calculation.
 
+#include <array>
 #include <string>
 
 namespace sopralis {
@@ -19,11 +20,43 @@ struct Identificacao {
   std::string revisao;
   std::string observacoes;  // may hold line breaks
 
-  bool Vazia() const {
-    return obra.empty() && cliente.empty() && local.empty() && responsavel.empty() && registro.empty() &&
-           art.empty() && data.empty() && revisao.empty() && observacoes.empty();
-  }
+  bool Vazia() const;
   bool operator==(const Identificacao&) const = default;
 };
+
+// One field of the identification and how it is shown and kept.
+struct CampoIdentificacao {
+  std::string Identificacao::*campo;
+  // The key of its line in the .sld file, of its member of the JSON object
+  // and the name of its box in "Dados do projeto".
+  const char* chave;
+  // The dialog's label with its access key marked by "&"; the memo writes
+  // it without the "&", followed by ": " and the value.
+  const char* rotulo;
+  // A box of several lines (line breaks kept) instead of a single one.
+  bool variasLinhas;
+  // What the empty box shows in grey, "" for nothing.
+  const char* dica;
+};
+
+// The fields in the order of the dialog, of the memo, of the .sld file's
+// key lines and of the JSON object.
+inline constexpr std::array<CampoIdentificacao, 9> CamposIdentificacao{{
+    {&Identificacao::obra, "obra", "&Obra", false, ""},
+    {&Identificacao::cliente, "cliente", "&Cliente", false, ""},
+    {&Identificacao::local, "local", "&Local", false, ""},
+    {&Identificacao::responsavel, "responsavel", "&Responsável técnico", false, ""},
+    {&Identificacao::registro, "registro", "Re&gistro profissional (CREA/CAU)", false, ""},
+    {&Identificacao::art, "art", "&ART", false, ""},
+    {&Identificacao::data, "data", "&Data", false, "dd/mm/aaaa (vazia: o dia da impressão)"},
+    {&Identificacao::revisao, "revisao", "Re&visão", false, ""},
+    {&Identificacao::observacoes, "observacoes", "Ob&servações", true, ""},
+}};
+
+inline bool Identificacao::Vazia() const {
+  for (const CampoIdentificacao& c : CamposIdentificacao)
+    if (!(this->*c.campo).empty()) return false;
+  return true;
+}
 
 }  // namespace sopralis

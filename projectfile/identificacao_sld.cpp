@@ -1,30 +1,13 @@
 #include "projectfile/identificacao_sld.h"
 
-#include <array>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
 namespace sopralis {
 
 namespace {
 
 constexpr const char* kFimDeLinha = "\r\n";
-
-using Campo = std::string Identificacao::*;
-
-// The keys of the file and the fields they fill, in the order written.
-constexpr std::array<std::pair<std::string_view, Campo>, 9> kChaves{{
-    {"obra", &Identificacao::obra},
-    {"cliente", &Identificacao::cliente},
-    {"local", &Identificacao::local},
-    {"responsavel", &Identificacao::responsavel},
-    {"registro", &Identificacao::registro},
-    {"art", &Identificacao::art},
-    {"data", &Identificacao::data},
-    {"revisao", &Identificacao::revisao},
-    {"observacoes", &Identificacao::observacoes},
-}};
 
 bool EhLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool EhCaractereDeChave(char c) { return EhLetra(c) || (c >= '0' && c <= '9') || c == '_'; }
@@ -89,10 +72,10 @@ std::string DesescapaValor(const std::string& valor) {
 
 std::string EscreveIdentificacao(const Identificacao& identificacao) {
   std::string linhas;
-  for (const auto& [chave, campo] : kChaves) {
-    const std::string& valor = identificacao.*campo;
+  for (const CampoIdentificacao& c : CamposIdentificacao) {
+    const std::string& valor = identificacao.*c.campo;
     if (valor.empty()) continue;
-    linhas += chave;
+    linhas += c.chave;
     linhas += '=';
     linhas += EscapaValor(valor);
     linhas += kFimDeLinha;
@@ -122,8 +105,9 @@ ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
     if (!EhLinhaDeChave(linha)) return true;
     const std::size_t igual = linha.find('=');
     const std::string_view chave = linha.substr(0, igual);
-    for (const auto& [nome, campo] : kChaves) {
-      if (nome == chave) resultado.identificacao.*campo = DesescapaValor(std::string(linha.substr(igual + 1)));
+    for (const CampoIdentificacao& c : CamposIdentificacao) {
+      if (chave == c.chave)
+        resultado.identificacao.*c.campo = DesescapaValor(std::string(linha.substr(igual + 1)));
     }
     return true;
   });

@@ -12,10 +12,9 @@
 
 namespace sopralis {
 
-// The key lines of the filled fields, in the order obra, cliente, local,
-// responsavel, registro, art, data, revisao, observacoes; nothing for an
-// empty identification, so that a project without one writes the file as
-// it always was.
+// The key lines of the filled fields, in the order of CamposIdentificacao;
+// nothing for an empty identification, so that a project without one
+// writes the file as it always was.
 std::string EscreveIdentificacao(const Identificacao& identificacao);
 
 // A line that holds a key: a name (a letter, then letters, digits or "_")

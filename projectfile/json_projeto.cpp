@@ -162,15 +162,7 @@ std::string TextoJson(const std::string& texto) {
 
 std::string IdentificacaoParaJson(const Identificacao& id) {
   Objeto o;
-  o.Texto("obra", id.obra);
-  o.Texto("cliente", id.cliente);
-  o.Texto("local", id.local);
-  o.Texto("responsavel", id.responsavel);
-  o.Texto("registro", id.registro);
-  o.Texto("art", id.art);
-  o.Texto("data", id.data);
-  o.Texto("revisao", id.revisao);
-  o.Texto("observacoes", id.observacoes);
+  for (const CampoIdentificacao& c : CamposIdentificacao) o.Texto(c.chave, id.*c.campo);
   return o.Termina();
 }
 

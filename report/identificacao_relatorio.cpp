@@ -8,28 +8,15 @@ namespace sopralis {
 
 QStringList LinhasIdentificacao(const Identificacao& id) {
   if (id.Vazia()) return {};
-  const struct {
-    const char* rotulo;
-    const std::string& valor;
-  } campos[] = {
-      {"Obra: ", id.obra},
-      {"Cliente: ", id.cliente},
-      {"Local: ", id.local},
-      {"Responsável técnico: ", id.responsavel},
-      {"Registro profissional (CREA/CAU): ", id.registro},
-      {"ART: ", id.art},
-      {"Data: ", id.data},
-      {"Revisão: ", id.revisao},
-      {"Observações: ", id.observacoes},
-  };
   QStringList linhas{QString()};
-  for (const auto& campo : campos) {
-    if (campo.valor.empty()) continue;
-    QString valor = QString::fromStdString(campo.valor);
+  for (const CampoIdentificacao& campo : CamposIdentificacao) {
+    const std::string& texto = id.*campo.campo;
+    if (texto.empty()) continue;
+    QString valor = QString::fromStdString(texto);
     valor.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
     valor.replace(QLatin1Char('\r'), QChar::LineSeparator);
     valor.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    linhas << QString::fromUtf8(campo.rotulo) + valor;
+    linhas << QString::fromUtf8(campo.rotulo).remove(QLatin1Char('&')) + QStringLiteral(": ") + valor;
   }
   return linhas;
 }

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cstddef>
+#include <string>
 
 namespace sopralis {
 
@@ -23,39 +25,27 @@ TDadosProjeto::TDadosProjeto(Identificacao& destino, QWidget* pai) : QDialog(pai
   auto* campos = new QFormLayout;
   coluna->addLayout(campos);
 
-  obra_ = Caixa("obra");
-  cliente_ = Caixa("cliente");
-  local_ = Caixa("local");
-  responsavel_ = Caixa("responsavel");
-  registro_ = Caixa("registro");
-  art_ = Caixa("art");
-  data_ = Caixa("data");
-  data_->setPlaceholderText(QStringLiteral("dd/mm/aaaa (vazia: o dia da impressão)"));
-  revisao_ = Caixa("revisao");
-  observacoes_ = new QPlainTextEdit(this);
-  observacoes_->setObjectName(QStringLiteral("observacoes"));
-  observacoes_->setTabChangesFocus(true);
-  observacoes_->setFixedHeight(70);
-
-  campos->addRow(QStringLiteral("&Obra:"), obra_);
-  campos->addRow(QStringLiteral("&Cliente:"), cliente_);
-  campos->addRow(QStringLiteral("&Local:"), local_);
-  campos->addRow(QStringLiteral("&Responsável técnico:"), responsavel_);
-  campos->addRow(QStringLiteral("Re&gistro profissional (CREA/CAU):"), registro_);
-  campos->addRow(QStringLiteral("&ART:"), art_);
-  campos->addRow(QStringLiteral("&Data:"), data_);
-  campos->addRow(QStringLiteral("Re&visão:"), revisao_);
-  campos->addRow(QStringLiteral("Ob&servações:"), observacoes_);
-
-  obra_->setText(Q(destino.obra));
-  cliente_->setText(Q(destino.cliente));
-  local_->setText(Q(destino.local));
-  responsavel_->setText(Q(destino.responsavel));
-  registro_->setText(Q(destino.registro));
-  art_->setText(Q(destino.art));
-  data_->setText(Q(destino.data));
-  revisao_->setText(Q(destino.revisao));
-  observacoes_->setPlainText(Q(destino.observacoes));
+  for (std::size_t i = 0; i < CamposIdentificacao.size(); ++i) {
+    const CampoIdentificacao& campo = CamposIdentificacao[i];
+    const QString valor = Q(destino.*campo.campo);
+    QWidget* caixa;
+    if (campo.variasLinhas) {
+      auto* texto = new QPlainTextEdit(this);
+      texto->setTabChangesFocus(true);
+      texto->setFixedHeight(70);
+      texto->setPlaceholderText(QString::fromUtf8(campo.dica));
+      texto->setPlainText(valor);
+      caixa = texto;
+    } else {
+      auto* linha = new QLineEdit(this);
+      linha->setPlaceholderText(QString::fromUtf8(campo.dica));
+      linha->setText(valor);
+      caixa = linha;
+    }
+    caixa->setObjectName(QString::fromLatin1(campo.chave));
+    campos->addRow(QString::fromUtf8(campo.rotulo) + QLatin1Char(':'), caixa);
+    caixas_[i] = caixa;
+  }
 
   auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   botoes->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
@@ -67,23 +57,13 @@ TDadosProjeto::TDadosProjeto(Identificacao& destino, QWidget* pai) : QDialog(pai
   resize(460, sizeHint().height());
 }
 
-QLineEdit* TDadosProjeto::Caixa(const char* nome) {
-  auto* caixa = new QLineEdit(this);
-  caixa->setObjectName(QString::fromLatin1(nome));
-  return caixa;
-}
-
 Identificacao TDadosProjeto::Campos() const {
   Identificacao id;
-  id.obra = S(obra_->text());
-  id.cliente = S(cliente_->text());
-  id.local = S(local_->text());
-  id.responsavel = S(responsavel_->text());
-  id.registro = S(registro_->text());
-  id.art = S(art_->text());
-  id.data = S(data_->text());
-  id.revisao = S(revisao_->text());
-  id.observacoes = S(observacoes_->toPlainText());
+  for (std::size_t i = 0; i < CamposIdentificacao.size(); ++i) {
+    const CampoIdentificacao& campo = CamposIdentificacao[i];
+    id.*campo.campo = S(campo.variasLinhas ? static_cast<const QPlainTextEdit*>(caixas_[i])->toPlainText()
+                                           : static_cast<const QLineEdit*>(caixas_[i])->text());
+  }
   return id;
 }
 

@@ -6,11 +6,9 @@
 // in the project, "Cancelar" leaves it as it was.
 
 #include <QDialog>
+#include <array>
 
 #include "engine/identificacao.h"
-
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace sopralis {
 
@@ -27,11 +25,10 @@ class TDadosProjeto final : public QDialog {
   void OkClick();
 
  private:
-  QLineEdit* Caixa(const char* nome);
-
   Identificacao& destino_;
-  QLineEdit *obra_, *cliente_, *local_, *responsavel_, *registro_, *art_, *data_, *revisao_;
-  QPlainTextEdit* observacoes_;
+  // The boxes of the fields, in the order of CamposIdentificacao: a
+  // QPlainTextEdit for a field of several lines, a QLineEdit otherwise.
+  std::array<QWidget*, CamposIdentificacao.size()> caixas_{};
 };
 
 }  // namespace sopralis

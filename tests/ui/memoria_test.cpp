@@ -114,6 +114,52 @@ class MemoriaDeCalculo : public QObject {
     QCOMPARE(j.projeto().identificacao.obra, std::string("Galpão Norte"));
   }
 
+  // The dialog alone: each box starts with its field, and OK stores each
+  // box in its field, the breaks of the observations included.
+  void cadaCaixaMostraEGuardaOSeuCampo() {
+    const struct {
+      const char* caixa;
+      std::string Identificacao::*campo;
+    } campos[] = {
+        {"obra", &Identificacao::obra},
+        {"cliente", &Identificacao::cliente},
+        {"local", &Identificacao::local},
+        {"responsavel", &Identificacao::responsavel},
+        {"registro", &Identificacao::registro},
+        {"art", &Identificacao::art},
+        {"data", &Identificacao::data},
+        {"revisao", &Identificacao::revisao},
+        {"observacoes", &Identificacao::observacoes},
+    };
+    // A text of its own in every field, so that a box tied to the wrong
+    // field shows.
+    Identificacao inicial, editada;
+    for (const auto& c : campos) {
+      inicial.*c.campo = std::string("Ação ") + c.caixa;
+      editada.*c.campo = std::string(c.caixa) + " editado";
+    }
+    editada.observacoes += "\nsegunda linha";
+    Identificacao destino = inicial;
+    TDadosProjeto d(destino, nullptr);
+    for (const auto& c : campos) {
+      auto* linha = d.findChild<QLineEdit*>(c.caixa);
+      auto* texto = d.findChild<QPlainTextEdit*>(c.caixa);
+      QVERIFY2((linha == nullptr) != (texto == nullptr), c.caixa);
+      QCOMPARE(linha ? linha->text() : texto->toPlainText(), QString::fromStdString(inicial.*c.campo));
+      const QString novo = QString::fromStdString(editada.*c.campo);
+      if (linha)
+        linha->setText(novo);
+      else
+        texto->setPlainText(novo);
+    }
+    // The observations are the box of several lines.
+    QVERIFY(d.findChild<QPlainTextEdit*>("observacoes") != nullptr);
+    QVERIFY(d.Campos() == editada);
+    QVERIFY(destino == inicial);  // nothing stored before OK
+    d.OkClick();
+    QVERIFY(destino == editada);
+  }
+
   void identificacaoVaiEVoltaPeloArquivo() {
     QTemporaryDir pasta;
     const QString gravado = pasta.filePath(QStringLiteral("gravado.sld"));
