@@ -1,7 +1,10 @@
 #include "app/calc_resumo.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <string>
 
+#include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
@@ -14,14 +17,31 @@ QString N(double x, int decimais = 2) { return QString::fromStdString(FormataFix
 
 QString UmaLinha(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified(); }
 
+// The names of the cases in the column of 15 before the loads: the short
+// name and, under rules 1 to 8, its Cpi after it, the Cpi of every row
+// under each other ("Vento 0°,  Cpi1", "Vento 90°, Cpi1").
+QStringList NomesDosCasos(const Projeto& p) {
+  QStringList nomes;
+  QStringList cpis;
+  qsizetype largura = 0;
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    nomes << QString::fromStdString(NomeCurtoDoCaso(p, caso));
+    cpis << QString::fromStdString(NomeDoCpiDoCaso(p, caso));
+    largura = std::max(largura, nomes.back().size());
+  }
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    QString& nome = nomes[caso];
+    if (!cpis[caso].isEmpty())
+      nome = (nome + QLatin1Char(',')).leftJustified(largura + 1) + QLatin1Char(' ') + cpis[caso];
+    nome = nome.leftJustified(15);
+  }
+  return nomes;
+}
+
 }  // namespace
 
 QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringList& mensagens) {
-  static const char* const kCaso[NumCasos] = {"Vento 0°,  Cpi1", "Vento 0°,  Cpi2", "Vento 90°, Cpi1",
-                                              "Vento 90°, Cpi2"};
-  // Under rule 9 each case is a wind direction of its own.
-  static const char* const kDirecao[NumCasos] = {"Vento 0°       ", "Vento 180°     ", "Vento 90°      ",
-                                                 "Vento 270° esp."};
+  const QStringList casos = NomesDosCasos(p);
   QString t = arquivo + QLatin1Char('\n');
   for (const QString& m : mensagens) t += QStringLiteral("  aviso: ") + UmaLinha(m) + QLatin1Char('\n');
   t += QStringLiteral("  S1 = %1   S2 = %2   S3 = %3   Cpi1 = %4   Cpi2 = %5\n")
@@ -30,7 +50,7 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
   t += QStringLiteral("  Cargas no pórtico (kN/m; + pressão, - sucção):\n");
   t += QStringLiteral("                     q1 água esq.  q2 água dir.  q3 parede esq.  q4 parede dir.\n");
   for (int caso = 0; caso < NumCasos; ++caso) {
-    t += QStringLiteral("    ") + QString::fromUtf8(p.OpcaoCpi == 9 ? kDirecao[caso] : kCaso[caso]);
+    t += QStringLiteral("    ") + casos[caso];
     const auto& linha = p.EsforcoPortico[static_cast<std::size_t>(caso)];
     // Right-aligned under the heading, with a blank before every value
     // however long it is, so that columns never run together.

@@ -59,7 +59,7 @@ void CalculaAteCandidatos(Projeto& p) {
 void Calcula(Projeto& p) {
   CalculaAteCandidatos(p);
   // Rule 8 both ways (wind 90° first) into Cpi1, Cpi2 and CpiCaso.
-  if (PrecondicaoEquilibrio(p)) DefineCpi(p, 8);
+  if (PrecondicaoBalanco(p)) DefineCpi(p, 8);
   CalculaEsforcos(p);
 }
 

@@ -3,6 +3,7 @@
 #include "diagrams/escreve_valor.h"
 #include "diagrams/geometria_combinacoes.h"
 #include "diagrams/tracado.h"
+#include "engine/casos.h"
 #include "engine/formata_fixo.h"
 
 namespace sopralis {
@@ -57,17 +58,11 @@ void DesenhaCombinacoes(Figuras& f, const Projeto& p, char separador) {
   CorrigeAguaEsquerda90(f.Comb_90_2, p.CpeE_90);
 }
 
-QString DirecaoDoCaso(const Projeto& p, int caso) {
-  if (p.OpcaoCpi != 9) return {};
-  static const char* const kDirecoes[NumCasos] = {"Vento 0°", "Vento 180°", "Vento 90°",
-                                                  "Vento 270° (pórtico espelhado)"};
-  return QString::fromUtf8(kDirecoes[caso]);
-}
-
 QString TituloCaso(const Projeto& p, int caso, char separador) {
   const QString titulo = TituloCpi(p.CpiCaso[static_cast<std::size_t>(caso)], separador);
-  const QString direcao = DirecaoDoCaso(p, caso);
-  return direcao.isEmpty() ? titulo : direcao + QStringLiteral(" - ") + titulo;
+  // Under rules 1 to 8 the page's rows name the wind.
+  if (!CasosPorDirecao(p)) return titulo;
+  return QString::fromStdString(NomeDoCaso(p, caso)) + QStringLiteral(" - ") + titulo;
 }
 
 QString TituloCpi(double cpi, char separador) {

@@ -22,13 +22,10 @@ void DesenhaCombinacoes(Figuras& figuras, const Projeto& projeto, char separador
 // "Cpi -> " followed by FormataFixo (cpi, 6, 2).
 QString TituloCpi(double cpi, char separador);
 
-// The wind direction of a load case when the Cpi follows the wind (rule 9):
-// "Vento 0°", "Vento 180°", "Vento 90°", "Vento 270° (pórtico espelhado)";
-// empty for the other rules, whose cases are named by the page's rows.
-QString DirecaoDoCaso(const Projeto& projeto, int caso);
-
 // The caption of the frame of load case `caso`: TituloCpi of its CpiCaso,
-// after its direction under rule 9 ("Vento 180° - Cpi -> -0.29").
+// after its name (NomeDoCaso, engine/casos.h) under rule 9
+// ("Vento 180° - Cpi -> -0.29"); under the other rules the page's rows name
+// the wind.
 QString TituloCaso(const Projeto& projeto, int caso, char separador);
 
 }  // namespace sopralis

@@ -11,8 +11,8 @@ constexpr std::array<const char*, MaxBotoes> Um(const char* nome) { return {nome
 const std::string kGeometria = "Geometria";
 
 DadosCampo Medida(Campo campo, const char* caixa, const char* rotulo, const char* unidade, const char* dica) {
-  return {campo, TipoCampo::Decimal, Um(caixa), rotulo, unidade, kGeometria, dica, 2, Etapa::Confirmar,
-          true,  false,              0,        0};
+  return {campo, TipoCampo::Decimal, Um(caixa), rotulo, unidade, kGeometria, dica,
+          2,     Etapa::Confirmar,   true,      false,  0,       0};
 }
 
 std::array<DadosCampo, NumCampos> MontaCampos() {
@@ -32,7 +32,8 @@ std::array<DadosCampo, NumCampos> MontaCampos() {
     const ZonaAbertura& z = ZonasAbertura[static_cast<std::size_t>(zona)];
     const std::string nome = z.zona;
     poe({CampoFixa(zona), TipoCampo::Decimal, Um(z.caixaFixa), nome + " Fixa", "m²", kGeometria,
-         "Área das aberturas fixas (sempre abertas) da zona " + nome, 2, Etapa::Aberturas, true, false, 0, 0});
+         "Área das aberturas fixas (sempre abertas) da zona " + nome, 2, Etapa::Aberturas, true, false, 0,
+         0});
     poe({CampoMovel(zona), TipoCampo::Decimal, Um(z.caixaMovel), nome + " Móvel", "m²", kGeometria,
          "Área das aberturas móveis (portas, janelas) da zona " + nome, 2, Etapa::Aberturas, true, false, 0,
          0});
@@ -41,10 +42,22 @@ std::array<DadosCampo, NumCampos> MontaCampos() {
   poe({Campo::V0, TipoCampo::Decimal, Um("Vbasica"), "Vo", "m/s", "Velocidade Básica",
        "Velocidade básica do vento, lida no mapa das isopletas (NBR 6123, Figura 1)", 2,
        Etapa::VelocidadeBasica, true, false, 0, 0});
-  poe({Campo::OpcaoS1, TipoCampo::Opcao, {"Check1_S1", "Check2_S1", "Check3_S1"}, "S1", "", "Fator S1",
-       "Fator topográfico (NBR 6123, 5.2)", 0, Etapa::S1, true, false, 1, 3});
+  poe({Campo::OpcaoS1,
+       TipoCampo::Opcao,
+       {"Check1_S1", "Check2_S1", "Check3_S1"},
+       "S1",
+       "",
+       "Fator S1",
+       "Fator topográfico (NBR 6123, 5.2)",
+       0,
+       Etapa::S1,
+       true,
+       false,
+       1,
+       3});
   poe({Campo::theta, TipoCampo::Decimal, Um("anguloTM"), "φ", "°", "Fator S1",
-       "Inclinação média do talude ou da encosta do morro (NBR 6123, 5.2 b)", 2, Etapa::S1, true, false, 0, 0});
+       "Inclinação média do talude ou da encosta do morro (NBR 6123, 5.2 b)", 2, Etapa::S1, true, false, 0,
+       0});
   poe({Campo::z, TipoCampo::Decimal, Um("alturaVTM"), "z", "m", "Fator S1",
        "Altura medida a partir da superfície do terreno no ponto considerado (NBR 6123, 5.2 b)", 2, Etapa::S1,
        true, false, 0, 0});
@@ -92,8 +105,19 @@ std::array<DadosCampo, NumCampos> MontaCampos() {
        9});
   poe({Campo::MoveisCpi, TipoCampo::Marca, Um("CheckMoveisCpi9"), "Aberturas móveis na regra 9", "", "Cpi",
        "A regra 9 toma as aberturas móveis como abertas", 0, Etapa::RegraCpi, true, true, 0, 1});
-  poe({Campo::ModoTelhado, TipoCampo::Opcao, {"Check_ang", "Check_h1"}, "Entrada do telhado", "", kGeometria,
-       "O telhado é dado pela inclinação ß ou pela altura h1", 0, Etapa::Confirmar, false, false, 1, 2});
+  poe({Campo::ModoTelhado,
+       TipoCampo::Opcao,
+       {"Check_ang", "Check_h1"},
+       "Entrada do telhado",
+       "",
+       kGeometria,
+       "O telhado é dado pela inclinação ß ou pela altura h1",
+       0,
+       Etapa::Confirmar,
+       false,
+       false,
+       1,
+       2});
   return t;
 }
 

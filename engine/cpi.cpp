@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/balanco_aberturas.h"
@@ -18,9 +19,19 @@ struct TotaisFaces {
 };
 
 TotaisFaces Totais(const Projeto& p) {
-  return {verificacao::Finito(p.abertA1_F + p.abertA2_F + p.abertA3_F),
-          verificacao::Finito(p.abertB1_F + p.abertB2_F + p.abertB3_F),
-          verificacao::Finito(p.abertC1_F + p.abertC2_F), verificacao::Finito(p.abertD1_F + p.abertD2_F)};
+  const auto total = [&p](char parede) {
+    double soma = 0;
+    for (const ZonaAbertura& z : ZonasAbertura)
+      if (z.parede == parede) soma += p.*z.fixa;
+    return verificacao::Finito(soma);
+  };
+  return {total('A'), total('B'), total('C'), total('D')};
+}
+
+bool ParedeComAberturaFixa(const Projeto& p, char parede) {
+  for (const ZonaAbertura& z : ZonasAbertura)
+    if (z.parede == parede && p.*z.fixa > 0) return true;
+  return false;
 }
 
 // Rules 3 and 6: the dominant face of a pair (the second only when strictly
@@ -58,7 +69,7 @@ double InterpolaPontos(const std::array<Ponto, N>& pontos, const std::array<doub
   return pontos.back().cpi;
 }
 
-// NBR 6123, Anexo D: dominant opening on the windward face, by the ratio of
+// NBR 6123, 6.2.5 c): dominant opening on the windward face, by the ratio of
 // its area to that of all other openings.
 constexpr std::array<Ponto, 5> TabelaBarlavento = {{{1, +0.1}, {1.5, +0.3}, {2, +0.5}, {3, +0.6}, {6, +0.8}}};
 constexpr std::array<double, 4> InversosBarlavento = {2, 2, 1, 1.0 / 3};
@@ -68,37 +79,28 @@ constexpr std::array<Ponto, 6> TabelaSuccao = {
     {{0.25, -0.4}, {0.5, -0.5}, {0.75, -0.6}, {1, -0.7}, {1.5, -0.8}, {3, -0.9}}};
 constexpr std::array<double, 5> InversosSuccao = {4, 4, 4, 2, 2.0 / 3};
 
-// Rule 8: the groups of openings of one wind direction, each an area and the
-// external coefficient at it.
-GruposBalanco Grupos(const Projeto& p, Vento vento) {
-  using L = long double;
-  GruposBalanco g;
-  if (vento == Vento::Graus0) {
-    // The zones of wall B take the coefficients of the matching zones of wall A.
-    g.Adiciona(L(p.abertA1_F) + p.abertB1_F, p.CpeA1_0);
-    g.Adiciona(L(p.abertA2_F) + p.abertB2_F, p.CpeA2_0);
-    g.Adiciona(L(p.abertA3_F) + p.abertB3_F, p.CpeA3_0);
-    g.Adiciona(L(p.abertC1_F) + p.abertC2_F, p.CpeC_0);
-    g.Adiciona(L(p.abertD1_F) + p.abertD2_F, p.CpeD_0);
-  } else {
-    // D1 and D2 take the coefficients of C1 and C2.
-    g.Adiciona(L(p.abertA1_F) + p.abertA2_F + p.abertA3_F, p.CpeA_90);
-    g.Adiciona(L(p.abertB1_F) + p.abertB2_F + p.abertB3_F, p.CpeB_90);
-    g.Adiciona(L(p.abertC1_F) + p.abertD1_F, p.CpeC1_90);
-    g.Adiciona(L(p.abertC2_F) + p.abertD2_F, p.CpeC2_90);
-  }
-  return g;
-}
+// Rule 8's groups, each the zones it sums, by number along the walls.
+struct GrupoDeZonas {
+  std::string_view nome;
+  SelecaoZonas zonas;
+  double Projeto::*cpe;
+};
+
+// At 0° the zones of wall B take the coefficients of the matching zones of
+// wall A; at 90° D1 and D2 take those of C1 and C2.
+constexpr std::array<GrupoDeZonas, 5> GruposVento0 = {{{"A1 + B1", {"AB", "1"}, &Projeto::CpeA1_0},
+                                                       {"A2 + B2", {"AB", "2"}, &Projeto::CpeA2_0},
+                                                       {"A3 + B3", {"AB", "3"}, &Projeto::CpeA3_0},
+                                                       {"C", {"C", "12"}, &Projeto::CpeC_0},
+                                                       {"D", {"D", "12"}, &Projeto::CpeD_0}}};
+constexpr std::array<GrupoDeZonas, 4> GruposVento90 = {{{"A", {"A", "123"}, &Projeto::CpeA_90},
+                                                        {"B", {"B", "123"}, &Projeto::CpeB_90},
+                                                        {"C1 + D1", {"CD", "1"}, &Projeto::CpeC1_90},
+                                                        {"C2 + D2", {"CD", "2"}, &Projeto::CpeC2_90}}};
 
 bool TemAberturaFixa(const Projeto& p) {
   const TotaisFaces t = Totais(p);
   return t.A + t.B + t.C + t.D > 0;
-}
-
-bool TemMovel(const Projeto& p) {
-  return p.abertA1_M + p.abertA2_M + p.abertA3_M + p.abertB1_M + p.abertB2_M + p.abertB3_M + p.abertC1_M +
-             p.abertC2_M + p.abertD1_M + p.abertD2_M >
-         0;
 }
 
 void ExigeRegra(const Projeto& p, int regra) {
@@ -142,30 +144,19 @@ ParCpi CpiRegraSotavento(const Projeto& p) {
 
 ParCpi CpiRegraSemSuccao(const Projeto& p) {
   ExigeRegra(p, 5);
-  struct Zona {
-    double area;
-    double cpe;
-  };
-  // The first of equal largest areas wins: a later zone replaces the kept
-  // one only when strictly larger.
-  const auto maior = [](const auto& zonas) {
-    const Zona* escolhida = &zonas[0];
-    for (const Zona& z : zonas) {
-      if (z.area > escolhida->area) escolhida = &z;
+  // The zone of the largest fixed opening on the walls along the wind. The
+  // first of equal largest areas wins: a later zone replaces the kept one
+  // only when strictly larger.
+  const auto maior = [&p](std::string_view paredes) {
+    const ZonaAbertura* escolhida = nullptr;
+    for (const ZonaAbertura& z : ZonasAbertura) {
+      if (paredes.find(z.parede) == std::string_view::npos) continue;
+      if (escolhida == nullptr || p.*z.fixa > p.*escolhida->fixa) escolhida = &z;
     }
-    return escolhida->cpe;
+    return p.*escolhida->cpeParalelo;
   };
-  const std::array<Zona, 6> paralelas0 = {{{p.abertA1_F, p.CpeA1_0},
-                                           {p.abertA2_F, p.CpeA2_0},
-                                           {p.abertA3_F, p.CpeA3_0},
-                                           {p.abertB1_F, p.CpeB1_0},
-                                           {p.abertB2_F, p.CpeB2_0},
-                                           {p.abertB3_F, p.CpeB3_0}}};
-  const std::array<Zona, 4> paralelas90 = {{{p.abertC1_F, p.CpeC1_90},
-                                            {p.abertC2_F, p.CpeC2_90},
-                                            {p.abertD1_F, p.CpeD1_90},
-                                            {p.abertD2_F, p.CpeD2_90}}};
-  return {maior(paralelas0), maior(paralelas90)};
+  // Walls A and B lie along the wind at 0°, C and D along the wind at 90°.
+  return {maior("AB"), maior("CD")};
 }
 
 ParCpi CpiRegraSuccao(const Projeto& p) {
@@ -176,19 +167,64 @@ ParCpi CpiRegraSuccao(const Projeto& p) {
           PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiSuccao, fim)};
 }
 
-bool PrecondicaoEquilibrio(const Projeto& p) {
-  return (p.abertA1_F > 0 || p.abertA2_F > 0 || p.abertA3_F > 0) &&
-         (p.abertB1_F > 0 || p.abertB2_F > 0 || p.abertB3_F > 0) && (p.abertC1_F > 0 || p.abertC2_F > 0) &&
-         (p.abertD1_F > 0 || p.abertD2_F > 0);
+bool PrecondicaoBalanco(const Projeto& p) {
+  for (const char parede : Paredes)
+    if (!ParedeComAberturaFixa(p, parede)) return false;
+  return true;
 }
 
-ResultadoBalanco IteraEquilibrio(const Projeto& p, Vento vento) {
-  return ResolveBalanco(Grupos(p, vento), OpcoesBalanco{});
+AreasZonas AreasDasZonas(const Projeto& p, bool incluiMoveis) {
+  AreasZonas areas{};
+  for (std::size_t i = 0; i < ZonasAbertura.size(); ++i) {
+    const ZonaAbertura& z = ZonasAbertura[i];
+    areas[i] = incluiMoveis ? verificacao::Finito(p.*z.fixa + p.*z.movel) : p.*z.fixa;
+  }
+  return areas;
 }
 
-double CalculaCpiEquilibrio(const Projeto& p, Vento vento) {
+long double SomaZonas(const AreasZonas& areas, SelecaoZonas zonas) {
+  long double soma = 0;
+  for (const char numero : zonas.numeros) {
+    for (std::size_t i = 0; i < ZonasAbertura.size(); ++i) {
+      const ZonaAbertura& z = ZonasAbertura[i];
+      // The zone's name is its wall and its number along it.
+      if (z.zona[1] == numero && zonas.paredes.find(z.parede) != std::string_view::npos) soma += areas[i];
+    }
+  }
+  return soma;
+}
+
+GruposDirecao GruposDoBalanco(const Projeto& p, Direcao vento, const AreasZonas& areas) {
+  GruposDirecao g;
+  const auto forma = [&](const auto& grupos) {
+    for (const GrupoDeZonas& grupo : grupos)
+      g.Adiciona(grupo.nome, SomaZonas(areas, grupo.zonas), p.*grupo.cpe);
+  };
+  if (vento == Direcao0)
+    forma(GruposVento0);
+  else
+    forma(GruposVento90);
+  return g;
+}
+
+ResultadoBalanco IteraBalanco(const Projeto& p, Direcao vento) {
+  return ResolveBalanco(GruposDoBalanco(p, vento, AreasDasZonas(p, false)).grupos, OpcoesBalanco{});
+}
+
+double CalculaCpiBalanco(const Projeto& p, Direcao vento) {
   ExigeRegra(p, 8);
-  return IteraEquilibrio(p, vento).x;
+  return IteraBalanco(p, vento).x;
+}
+
+ParCpi CalculaParBalanco(const Projeto& p, const AoFormarCpi& formado) {
+  ExigeRegra(p, 8);
+  ParCpi par;
+  for (const Direcao vento : {Direcao90, Direcao0}) {
+    const double cpi = IteraBalanco(p, vento).x;
+    (vento == Direcao90 ? par.cpi2 : par.cpi1) = cpi;
+    if (formado) formado(vento, cpi);
+  }
+  return par;
 }
 
 std::string MotivoCpiIndisponivel(const Projeto& p, int regra) {
@@ -200,12 +236,10 @@ std::string MotivoCpiIndisponivel(const Projeto& p, int regra) {
            " do Cpi pede uma abertura dominante, e não há abertura fixa em nenhuma parede.\r" + moveis +
            semFixas;
   }
-  if (regra == 8 && !PrecondicaoEquilibrio(p)) {
+  if (regra == 8 && !PrecondicaoBalanco(p)) {
     std::vector<char> faltam;
-    if (!(p.abertA1_F > 0 || p.abertA2_F > 0 || p.abertA3_F > 0)) faltam.push_back('A');
-    if (!(p.abertB1_F > 0 || p.abertB2_F > 0 || p.abertB3_F > 0)) faltam.push_back('B');
-    if (!(p.abertC1_F > 0 || p.abertC2_F > 0)) faltam.push_back('C');
-    if (!(p.abertD1_F > 0 || p.abertD2_F > 0)) faltam.push_back('D');
+    for (const char parede : Paredes)
+      if (!ParedeComAberturaFixa(p, parede)) faltam.push_back(parede);
     std::string paredes = faltam.size() == 1 ? "na parede " : "nas paredes ";
     for (std::size_t i = 0; i < faltam.size(); ++i) {
       if (i > 0) paredes += i + 1 == faltam.size() ? " e " : ", ";
@@ -216,7 +250,7 @@ std::string MotivoCpiIndisponivel(const Projeto& p, int regra) {
            paredes + ".\r" + moveis + (algumaFixa ? "Valem as regras 1 a 7." : semFixas);
   }
   if (regra == 9) {
-    const bool moveis = TemMovel(p);
+    const bool moveis = TemAberturaMovel(p);
     if (algumaFixa || (p.CpiIncluiMoveis && moveis)) return {};
     std::string motivo =
         "A regra 9 do Cpi (balanço das aberturas em cada direção do vento) pede ao menos uma abertura, e não "
@@ -246,13 +280,8 @@ ParCpi CalculaCpi(const Projeto& p, int regra) {
       return CpiRegraSemSuccao(p);
     case 6:
       return CpiRegraSuccao(p);
-    case 8: {
-      ExigeRegra(p, 8);
-      // The wind-90° value first, as the page shows them.
-      const double cpi90 = IteraEquilibrio(p, Vento::Graus90).x;
-      const double cpi0 = IteraEquilibrio(p, Vento::Graus0).x;
-      return {cpi0, cpi90};
-    }
+    case 8:
+      return CalculaParBalanco(p);
     default:
       throw std::invalid_argument("CalculaCpi: regra fora de 1..8 (a regra 9 é DefineCpi)");
   }

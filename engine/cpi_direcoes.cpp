@@ -2,34 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/casos.h"
 #include "engine/cpi.h"
 #include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "engine/formata_fixo.h"
 #include "engine/verificacao.h"
+#include "engine/zonas_abertura.h"
 
 namespace sopralis {
 
 namespace {
-
-using L = long double;
-
-// The area of each zone entered: fixed, plus movable when asked.
-struct Zonas {
-  double A1, A2, A3, B1, B2, B3, C1, C2, D1, D2;
-};
-
-Zonas AreasDasZonas(const Projeto& p, bool incluiMoveis) {
-  if (!incluiMoveis) {
-    return {p.abertA1_F, p.abertA2_F, p.abertA3_F, p.abertB1_F, p.abertB2_F,
-            p.abertB3_F, p.abertC1_F, p.abertC2_F, p.abertD1_F, p.abertD2_F};
-  }
-  const auto soma = [](double f, double m) { return verificacao::Finito(f + m); };
-  return {soma(p.abertA1_F, p.abertA1_M), soma(p.abertA2_F, p.abertA2_M), soma(p.abertA3_F, p.abertA3_M),
-          soma(p.abertB1_F, p.abertB1_M), soma(p.abertB2_F, p.abertB2_M), soma(p.abertB3_F, p.abertB3_M),
-          soma(p.abertC1_F, p.abertC1_M), soma(p.abertC2_F, p.abertC2_M), soma(p.abertD1_F, p.abertD1_M),
-          soma(p.abertD2_F, p.abertD2_M)};
-}
 
 constexpr OpcoesBalanco kOpcoesRegra9{.omiteGruposVazios = true, .termoNuloNoCoeficiente = true};
 
@@ -39,9 +22,6 @@ bool TemArea(const GruposBalanco& g) {
   }
   return false;
 }
-
-// The direction of each load case under rule 9.
-constexpr std::array<int, NumCasos> kDirecaoDoCaso = {Direcao0, Direcao180, Direcao90, Direcao270};
 
 struct Extremo {
   double valor = 0;  // kN/m, >= 0
@@ -79,56 +59,38 @@ std::string_view NomeDirecao(int direcao) {
 }
 
 bool TemAberturaMovel(const Projeto& p) {
-  for (double m : {p.abertA1_M, p.abertA2_M, p.abertA3_M, p.abertB1_M, p.abertB2_M, p.abertB3_M, p.abertC1_M,
-                   p.abertC2_M, p.abertD1_M, p.abertD2_M}) {
-    if (m > 0) return true;
-  }
+  for (const ZonaAbertura& z : ZonasAbertura)
+    if (p.*z.movel > 0) return true;
   return false;
 }
 
 GruposDirecao GruposDaDirecao(const Projeto& p, int direcao, bool incluiMoveis) {
-  const Zonas z = AreasDasZonas(p, incluiMoveis);
+  const AreasZonas z = AreasDasZonas(p, incluiMoveis);
   GruposDirecao g;
-  std::size_t i = 0;
-  const auto grupo = [&](std::string_view nome, L area, double cpe) {
-    g.nomes[i++] = nome;
-    g.grupos.Adiciona(area, cpe);
-  };
   switch (direcao) {
     case Direcao0:
-      // The groups of rule 8: the zones of wall B take the coefficients of
-      // the matching zones of wall A.
-      grupo("A1 + B1", L(z.A1) + z.B1, p.CpeA1_0);
-      grupo("A2 + B2", L(z.A2) + z.B2, p.CpeA2_0);
-      grupo("A3 + B3", L(z.A3) + z.B3, p.CpeA3_0);
-      grupo("C", L(z.C1) + z.C2, p.CpeC_0);
-      grupo("D", L(z.D1) + z.D2, p.CpeD_0);
-      break;
+      return GruposDoBalanco(p, Direcao0, z);
     case Direcao180: {
       const double meio = p.a / 2;
-      const L distante = L(z.A3) + z.B3;
-      grupo("A1 + B1 + A2 + B2", L(z.A1) + z.B1 + z.A2 + z.B2, p.CpeA3_0);
-      grupo("(A3 + B3)·a1/(a/2)", distante * verificacao::Divide(p.a1, meio), p.CpeA1_0);
-      grupo("(A3 + B3)·a2/(a/2)", distante * verificacao::Divide(p.a2, meio), p.CpeA2_0);
-      grupo("D", L(z.D1) + z.D2, p.CpeC_0);
-      grupo("C", L(z.C1) + z.C2, p.CpeD_0);
+      const long double distante = SomaZonas(z, {"AB", "3"});
+      g.Adiciona("A1 + B1 + A2 + B2", SomaZonas(z, {"AB", "12"}), p.CpeA3_0);
+      g.Adiciona("(A3 + B3)·a1/(a/2)", distante * verificacao::Divide(p.a1, meio), p.CpeA1_0);
+      g.Adiciona("(A3 + B3)·a2/(a/2)", distante * verificacao::Divide(p.a2, meio), p.CpeA2_0);
+      g.Adiciona("D", SomaZonas(z, {"D", "12"}), p.CpeC_0);
+      g.Adiciona("C", SomaZonas(z, {"C", "12"}), p.CpeD_0);
       break;
     }
     case Direcao90:
-      // The groups of rule 8: D1 and D2 take the coefficients of C1 and C2.
-      grupo("A", L(z.A1) + z.A2 + z.A3, p.CpeA_90);
-      grupo("B", L(z.B1) + z.B2 + z.B3, p.CpeB_90);
-      grupo("C1 + D1", L(z.C1) + z.D1, p.CpeC1_90);
-      grupo("C2 + D2", L(z.C2) + z.D2, p.CpeC2_90);
-      break;
+      return GruposDoBalanco(p, Direcao90, z);
     case Direcao270: {
       const double largura2 = p.b - p.b1;  // zone C2, next to B
-      const L zona2 = L(z.C2) + z.D2;
-      grupo("B", L(z.B1) + z.B2 + z.B3, p.CpeA_90);
-      grupo("A", L(z.A1) + z.A2 + z.A3, p.CpeB_90);
-      grupo("(C2 + D2)·b1/(b − b1)", zona2 * verificacao::Divide(p.b1, largura2), p.CpeC1_90);
-      grupo("C1 + D1 + (C2 + D2)·(b − 2·b1)/(b − b1)",
-            L(z.C1) + z.D1 + zona2 * verificacao::Divide(p.b - 2 * p.b1, largura2), p.CpeC2_90);
+      const long double zona2 = SomaZonas(z, {"CD", "2"});
+      g.Adiciona("B", SomaZonas(z, {"B", "123"}), p.CpeA_90);
+      g.Adiciona("A", SomaZonas(z, {"A", "123"}), p.CpeB_90);
+      g.Adiciona("(C2 + D2)·b1/(b − b1)", zona2 * verificacao::Divide(p.b1, largura2), p.CpeC1_90);
+      g.Adiciona("C1 + D1 + (C2 + D2)·(b − 2·b1)/(b − b1)",
+                 SomaZonas(z, {"CD", "1"}) + zona2 * verificacao::Divide(p.b - 2 * p.b1, largura2),
+                 p.CpeC2_90);
       break;
     }
     default:
@@ -154,7 +116,9 @@ CpiDirecoes CalculaCpiDirecoes(const Projeto& p, bool incluiMoveis) {
 }
 
 std::array<double, NumCasos> CasosDaRegra9(const CpiDirecoes& d) {
-  return {d.cpi[Direcao0], d.cpi[Direcao180], d.cpi[Direcao90], d.cpi[Direcao270]};
+  std::array<double, NumCasos> cpi{};
+  for (std::size_t caso = 0; caso < cpi.size(); ++caso) cpi[caso] = d.cpi[CasosDoPortico[caso].regra9];
+  return cpi;
 }
 
 void DefineCpi(Projeto& p, int regra) {
@@ -171,7 +135,8 @@ void DefineCpi(Projeto& p, int regra) {
   const ParCpi par = CalculaCpi(p, regra);
   p.Cpi1 = par.cpi1;
   p.Cpi2 = par.cpi2;
-  p.CpiCaso = {par.cpi1, par.cpi2, par.cpi1, par.cpi2};
+  for (std::size_t caso = 0; caso < p.CpiCaso.size(); ++caso)
+    p.CpiCaso[caso] = CasosDoPortico[caso].cpi == 1 ? par.cpi1 : par.cpi2;
 }
 
 namespace {
@@ -197,8 +162,8 @@ std::vector<std::string> Verifica(const Projeto& p, char separador) {
       const auto achado = [&](const Extremo& r9, const Extremo& rc, const char* tipo) {
         if (!Excede(r9.valor, rc.valor)) return;
         achados.push_back("Atenção: com o balanço por direção (" + qual +
-                          std::string(NomeDirecao(kDirecaoDoCaso[static_cast<std::size_t>(r9.caso)])) + ") " +
-                          m.sujeito + N(r9.valor) + " kN/m de " + tipo +
+                          std::string(NomeDirecao(CasosDoPortico[static_cast<std::size_t>(r9.caso)].regra9)) +
+                          ") " + m.sujeito + N(r9.valor) + " kN/m de " + tipo +
                           "; com a regra escolhida, no máximo " + N(rc.valor) + " kN/m.");
       };
       achado(e9.pressao, ec.pressao, "pressão");

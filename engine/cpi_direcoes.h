@@ -25,13 +25,10 @@
 #include <vector>
 
 #include "engine/balanco_aberturas.h"
+#include "engine/cpi.h"
 #include "projeto.h"
 
 namespace sopralis {
-
-// Directions in the order of the page's boxes and of CpiDirecoes.
-enum Direcao : int { Direcao0 = 0, Direcao90 = 1, Direcao180 = 2, Direcao270 = 3 };
-inline constexpr int NumDirecoes = 4;
 
 // "0°", "90°", "180°", "270°".
 std::string_view NomeDirecao(int direcao);
@@ -40,10 +37,6 @@ std::string_view NomeDirecao(int direcao);
 // ("A1 + B1", "(A3 + B3)·a1/(a/2)", ...). With incluiMoveis each zone's area
 // is its fixed plus its movable opening. Throws ErroDivisaoPorZero when a
 // split is asked of a building without length or width.
-struct GruposDirecao {
-  GruposBalanco grupos;
-  std::array<std::string_view, MaxGruposBalanco> nomes{};
-};
 GruposDirecao GruposDaDirecao(const Projeto& p, int direcao, bool incluiMoveis);
 
 struct CpiDirecoes {
@@ -52,12 +45,9 @@ struct CpiDirecoes {
 };
 CpiDirecoes CalculaCpiDirecoes(const Projeto& p, bool incluiMoveis);
 
-// Whether any movable opening is entered.
-bool TemAberturaMovel(const Projeto& p);
-
 // The cases of rule 9: (0°, 180°, 90°, 270°), the wind at 180° on the frame
 // with the external coefficients of 0°, the wind at 270° on the mirrored
-// frame with those of 90°.
+// frame with those of 90° (CasosDoPortico, engine/casos.h).
 std::array<double, NumCasos> CasosDaRegra9(const CpiDirecoes& direcoes);
 
 // Sets Cpi1, Cpi2 and CpiCaso from rule `regra` (1 to 9): rules 1 to 8 give

@@ -22,17 +22,15 @@ namespace {
 
 // Rule 8, the wind-90° value first; with a project to define, the values
 // become its Cpi2 and Cpi1 as each is formed.
-void Equilibrio(const Projeto& p, Projeto* define, Acompanhamento& acompanhamento) {
-  if (!PrecondicaoEquilibrio(p)) {
+void Balanco(const Projeto& p, Projeto* define, Acompanhamento& acompanhamento) {
+  if (!PrecondicaoBalanco(p)) {
     acompanhamento.CpiIndisponivel(8);
     return;
   }
-  const double cpi90 = CalculaCpiEquilibrio(p, Vento::Graus90);
-  acompanhamento.CpiEquilibrio(Vento::Graus90, cpi90);
-  if (define != nullptr) define->Cpi2 = cpi90;
-  const double cpi0 = CalculaCpiEquilibrio(p, Vento::Graus0);
-  acompanhamento.CpiEquilibrio(Vento::Graus0, cpi0);
-  if (define != nullptr) define->Cpi1 = cpi0;
+  CalculaParBalanco(p, [&](Direcao vento, double cpi) {
+    acompanhamento.CpiBalanco(vento, cpi);
+    if (define != nullptr) (vento == Direcao90 ? define->Cpi2 : define->Cpi1) = cpi;
+  });
 }
 
 // Rule 9's four balances as the check box stands, or why there are none. A
@@ -115,7 +113,7 @@ void CandidatosCpi(const Projeto& p, Acompanhamento& acompanhamento) {
   } else {
     acompanhamento.CpiIndisponivel(3);
   }
-  Equilibrio(p, nullptr, acompanhamento);
+  Balanco(p, nullptr, acompanhamento);
   Regra9(p, acompanhamento);
 }
 
@@ -127,7 +125,7 @@ void FormaCpi(Projeto& p, Acompanhamento& acompanhamento) {
     // previous values.
     const std::string motivo = MotivoCpiIndisponivel(p, 8);
     if (!motivo.empty()) throw ErroRegraCpi(motivo);
-    Equilibrio(p, &p, acompanhamento);
+    Balanco(p, &p, acompanhamento);
     p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
     return;
   }
@@ -273,8 +271,16 @@ void Resultados(ContextoEtapa& c) { c.acompanhamento.Formou(Resultado::Verificac
 constexpr std::array<int, 2> kSemPaginas{0, 0};
 
 const std::array<DadosEtapa, NumEtapas> kEtapas = {{
-    {Etapa::Confirmar, "Confirmar", 1, 0, false, RecusaNenhuma, {1, 0}, true,
-     "b, a, h, p, a1, a2, b1, faixaBorda e o telhado (beta ou h1)", Confirmar},
+    {Etapa::Confirmar,
+     "Confirmar",
+     1,
+     0,
+     false,
+     RecusaNenhuma,
+     {1, 0},
+     true,
+     "b, a, h, p, a1, a2, b1, faixaBorda e o telhado (beta ou h1)",
+     Confirmar},
     {Etapa::Aberturas, "Continuar", 1, 2, false, RecusaNenhuma, kSemPaginas, true,
      "as áreas fixas e móveis das dez zonas", Aberturas},
     {Etapa::VelocidadeBasica, "Continuar", 2, 3, false, RecusaNenhuma, kSemPaginas, true, "V0",
@@ -283,16 +289,40 @@ const std::array<DadosEtapa, NumEtapas> kEtapas = {{
     {Etapa::Classe, "Continuar", 3, 4, true, RecusaNenhuma, {4, 0}, true, "MaiorDimensao e Classe", Classe},
     {Etapa::S2, "Calcular", 4, 0, false, RecusaNenhuma, {4, 0}, true, "Categoria e S2", S2},
     {Etapa::S3, "Continuar", 4, 5, true, RecusaNenhuma, kSemPaginas, false, "nada", S3},
-    {Etapa::Cpe, "Continuar", 5, 6, true, RecusaNenhuma, {6, 7}, true,
-     "Grupo, S3 e os coeficientes de pressão externa", Cpe},
+    {Etapa::Cpe,
+     "Continuar",
+     5,
+     6,
+     true,
+     RecusaNenhuma,
+     {6, 7},
+     true,
+     "Grupo, S3 e os coeficientes de pressão externa",
+     Cpe},
     {Etapa::Telhado, "Continuar", 6, 7, true, RecusaNenhuma, kSemPaginas, false, "nada", Nada},
     {Etapa::Candidatos, "Continuar", 7, 8, true, RecusaCoeficientes, {8, 0}, true, "nada", Candidatos},
     {Etapa::RegraCpi, "Regra do Cpi", 8, 0, false, RecusaNenhuma, kSemPaginas, false,
      "OpcaoCpi, CpiIncluiMoveis e, na regra 8, Cpi1 e Cpi2", RegraCpi},
-    {Etapa::Combinacoes, "Continuar", 8, 9, true, RecusaCoeficientes | RecusaRegraCpi, {9, 0}, true,
-     "Cpi1, Cpi2 e CpiCaso", Combinacoes},
-    {Etapa::Esforcos, "Continuar", 9, 10, true, RecusaCoeficientes | RecusaCpi, {10, 11}, true,
-     "Vk, q, CoefComb e EsforcoPortico", Esforcos},
+    {Etapa::Combinacoes,
+     "Continuar",
+     8,
+     9,
+     true,
+     RecusaCoeficientes | RecusaRegraCpi,
+     {9, 0},
+     true,
+     "Cpi1, Cpi2 e CpiCaso",
+     Combinacoes},
+    {Etapa::Esforcos,
+     "Continuar",
+     9,
+     10,
+     true,
+     RecusaCoeficientes | RecusaCpi,
+     {10, 11},
+     true,
+     "Vk, q, CoefComb e EsforcoPortico",
+     Esforcos},
     {Etapa::Resultados, "Continuar", 10, 11, true, RecusaNenhuma, kSemPaginas, false, "nada", Resultados},
 }};
 
@@ -379,7 +409,7 @@ void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento) {
   if (regra == 9) Regra9(p, acompanhamento);
   if (regra != 8) return;
   try {
-    Equilibrio(p, &p, acompanhamento);
+    Balanco(p, &p, acompanhamento);
   } catch (const ErroSopralis&) {
     // The balance has no solution with these openings: the rule's own
     // message replaces the arithmetic error.

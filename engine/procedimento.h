@@ -63,7 +63,7 @@ class Acompanhamento {
   // A candidate or chosen pair of rules 3 to 6 (only those).
   virtual void CpiDaRegra(int regra, const ParCpi& valores) { (void)regra, (void)valores; }
   // One direction of the rule-8 balance.
-  virtual void CpiEquilibrio(Vento vento, double cpi) { (void)vento, (void)cpi; }
+  virtual void CpiBalanco(Direcao vento, double cpi) { (void)vento, (void)cpi; }
   // No value for rules 3 to 6 (regra 3) or for rule 8 (regra 8): the
   // openings cannot form them, and no earlier value may stand.
   virtual void CpiIndisponivel(int regra) { (void)regra; }
@@ -165,11 +165,11 @@ struct ContextoEtapa;
 
 struct DadosEtapa {
   Etapa etapa;
-  const char* acao;       // the user's action: "Confirmar", "Continuar", "Calcular"
-  int pagina;             // the page of its control (1..11)
-  int paginaSeguinte;     // the page it leads to (0: none)
-  bool mostraAntes;       // the next page shows once the refusals passed, before the work
-  int recusas;            // Recusa bits
+  const char* acao;    // the user's action: "Confirmar", "Continuar", "Calcular"
+  int pagina;          // the page of its control (1..11)
+  int paginaSeguinte;  // the page it leads to (0: none)
+  bool mostraAntes;    // the next page shows once the refusals passed, before the work
+  int recusas;         // Recusa bits
   // The pages showing its results (0: none); a step with none of its own
   // is not followed for out-of-date pages, and its inputs count for the
   // next step that is.

@@ -10,12 +10,13 @@
 
 #include "diagrams/artwork/artwork.h"
 #include "diagrams/copia_figura.h"
-#include "diagrams/desenha_combinacoes.h"
 #include "diagrams/figuras.h"
+#include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/esforcos.h"
 #include "engine/fator_s1.h"
 #include "engine/formata_fixo.h"
+#include "engine/geometria.h"
 #include "engine/projeto.h"
 #include "engine/zonas_abertura.h"
 #include "report/dialogos.h"
@@ -102,31 +103,38 @@ void Cabecalho(Composicao& c, const Projeto& p) {
   c.Branco();
 }
 
+// A term of a zone width with `dimensao` in the place of its dimension: its
+// letter or its value.
+QString Formula(const TermoZona& t, const QString& dimensao) {
+  return QString::fromLatin1(t.antes) + dimensao + QString::fromLatin1(t.depois);
+}
+
+// A term of a zone width in three lines: its formula, the formula with the
+// value of the dimension, and what it gives.
+void Termo(Composicao& c, const Projeto& p, const char* zona, const TermoZona& t, double valor) {
+  const QString inicio = QString::fromLatin1(zona) + " = ";
+  c.Linha(inicio + Formula(t, QString::fromLatin1(t.letra)));
+  c.Linha(inicio + Formula(t, c.N(p.*t.dimensao)));
+  c.Linha(inicio + c.N(valor) + "m");
+}
+
 void Geometria(Composicao& c, const Projeto& p) {
   c.Linha(QStringLiteral("Dados Geométricos"), Destaque::Secao);
   c.Linha("b = " + c.N(p.b) + " m ");
   c.Branco();
   c.Linha("a = " + c.N(p.a) + " m ");
   c.Branco();
-  c.Linha(QStringLiteral("b1 = 2 * h"));
-  c.Linha("b1 = 2 * " + c.N(p.h));
-  c.Linha("b1 = " + c.N(2 * p.h) + "m");
+  Termo(c, p, "b1", TermosB1[0], 2 * p.h);
   c.Linha(QStringLiteral("ou"));
-  c.Linha(QStringLiteral("b1 = b/2"));
-  c.Linha("b1 = " + c.N(p.b) + "/2");
-  c.Linha("b1 = " + c.N(p.b * 0.5) + "m");
+  Termo(c, p, "b1", TermosB1[1], p.b * 0.5);
   c.Linha(QStringLiteral("Adota-se o menor valor, portanto"));
   c.Linha("b1 = " + c.N(p.b1) + " m ");
   c.Branco();
-  c.Linha(QStringLiteral("a1 = b/3"));
-  c.Linha("a1 = " + c.N(p.b) + "/3");
-  c.Linha("a1 = " + c.N(p.b / 3) + "m");
+  Termo(c, p, "a1", TermosA1[0], p.b / 3);
   c.Linha(QStringLiteral("ou"));
-  c.Linha(QStringLiteral("a1 = a/4"));
-  c.Linha("a1 = " + c.N(p.a) + "/4");
-  c.Linha("a1 = " + c.N(p.a * 0.25) + "m");
-  c.Linha(QStringLiteral("Adota-se o maior valor, porém a1 <= 2 * h "));
-  c.Linha("2 * " + c.N(p.h) + " = " + c.N(2 * p.h) + " m");
+  Termo(c, p, "a1", TermosA1[1], p.a * 0.25);
+  c.Linha(QStringLiteral("Adota-se o maior valor, porém a1 <= ") + Formula(LimiteA1, LimiteA1.letra) + " ");
+  c.Linha(Formula(LimiteA1, c.N(p.*LimiteA1.dimensao)) + " = " + c.N(2 * p.h) + " m");
   c.Linha(QStringLiteral("Portanto"));
   c.Linha("a1 = " + c.N(p.a1) + " m ");
   c.Branco();
@@ -279,7 +287,7 @@ void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha("Cpi 1 = " + c.N(p.Cpi1));
   c.Linha("Cpi 2 = " + c.N(p.Cpi2));
   c.Branco();
-  if (p.OpcaoCpi == 9) BalancoPorDirecao(c, p);
+  if (CasosPorDirecao(p)) BalancoPorDirecao(c, p);
   const std::vector<std::string> achados = VerificacaoCpi(p, c.separador());
   if (!achados.empty()) {
     c.Linha(QStringLiteral("Verificação da regra do Cpi pelo balanço por direção"), Destaque::Legenda);
@@ -304,11 +312,8 @@ void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha(QStringLiteral("Esforços Resultantes"), Destaque::Secao);
   const QImage* figuras[NumCasos] = {&f.Resulta1, &f.Resulta2, &f.Resulta3, &f.Resulta4};
   for (int caso = 0; caso < NumCasos; ++caso) {
-    // Under rule 9 the second case of each row is the opposite wind.
-    QString direcao = DirecaoDoCaso(p, caso);
-    if (direcao.isEmpty())
-      direcao = caso < Vento90Cpi1 ? QStringLiteral("Vento 0°") : QStringLiteral("Vento 90°");
-    c.Linha(direcao + " - Cpi = " + c.N(p.CpiCaso[static_cast<std::size_t>(caso)]), Destaque::Legenda);
+    const QString nome = QString::fromStdString(NomeDoCaso(p, caso));
+    c.Linha(nome + " - Cpi = " + c.N(p.CpiCaso[static_cast<std::size_t>(caso)]), Destaque::Legenda);
     c.Figura(*figuras[caso]);
     c.Branco();
   }

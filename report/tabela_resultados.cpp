@@ -7,7 +7,7 @@
 #include <QTextTable>
 #include <QVector>
 
-#include "diagrams/desenha_combinacoes.h"
+#include "engine/casos.h"
 #include "engine/cpi_caso.h"
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
@@ -19,7 +19,6 @@ namespace sopralis {
 
 namespace {
 
-constexpr const char* kCaso[NumCasos] = {"Vento 0°", "Vento 0°", "Vento 90°", "Vento 90°"};
 constexpr const char* kElemento[NumElementos] = {"q1 água esquerda", "q2 água direita", "q3 parede esquerda",
                                                  "q4 parede direita"};
 
@@ -103,12 +102,11 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
                        QStringLiteral("Elemento"),     QStringLiteral("Cpe − Cpi"),
                        QStringLiteral("Carga (kN/m)"), QStringLiteral("Carga (kgf/m)")};
   for (int caso = 0; caso < NumCasos; ++caso) {
+    const QString nomeCaso = QString::fromStdString(NomeDoCaso(p, caso));
     const QString cpi = N(CpiDoCaso(p, static_cast<Caso>(caso)), 2);
     for (int membro = 0; membro < NumElementos; ++membro) {
       const std::size_t i = static_cast<std::size_t>(caso), j = static_cast<std::size_t>(membro);
       const double carga = p.EsforcoPortico[i][j];
-      // Under rule 9 each case is a wind direction of its own.
-      const QString nomeCaso = p.OpcaoCpi == 9 ? DirecaoDoCaso(p, caso) : QString::fromUtf8(kCaso[caso]);
       t.cargas.append({nomeCaso, cpi, QString::fromUtf8(kElemento[membro]), N(p.CoefComb[i][j], 2),
                        N(carga, 3), N(KNParaKgf(carga), 2)});
     }

@@ -82,9 +82,11 @@ void AcompanhamentoJanela::Formou(Resultado resultado) {
 
 void AcompanhamentoJanela::GeometriaRejeitada() { paginas.geometria->EsvaziaCaixasGeometria(); }
 
-void AcompanhamentoJanela::CpiDaRegra(int regra, const ParCpi& valores) { paginas.cpi->EscreveRegra(regra, valores); }
+void AcompanhamentoJanela::CpiDaRegra(int regra, const ParCpi& valores) {
+  paginas.cpi->EscreveRegra(regra, valores);
+}
 
-void AcompanhamentoJanela::CpiEquilibrio(Vento vento, double cpi) { paginas.cpi->MostraEquilibrio(vento, cpi); }
+void AcompanhamentoJanela::CpiBalanco(Direcao vento, double cpi) { paginas.cpi->MostraBalanco(vento, cpi); }
 
 void AcompanhamentoJanela::CpiIndisponivel(int regra) { paginas.cpi->MostraIndisponivel(regra); }
 

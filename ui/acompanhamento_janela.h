@@ -54,7 +54,7 @@ class AcompanhamentoJanela final : public Acompanhamento {
   void Formou(Resultado resultado) override;
   void GeometriaRejeitada() override;
   void CpiDaRegra(int regra, const ParCpi& valores) override;
-  void CpiEquilibrio(Vento vento, double cpi) override;
+  void CpiBalanco(Direcao vento, double cpi) override;
   void CpiIndisponivel(int regra) override;
   void CpiPorDirecao(const CpiDirecoes& direcoes, const std::string& motivo) override;
 

@@ -22,7 +22,9 @@ namespace sopralis {
 
 namespace {
 
-std::string TextoDaCaixa(QWidget& janela, Campo campo) { return CaixaDe(janela, campo)->text().toStdString(); }
+std::string TextoDaCaixa(QWidget& janela, Campo campo) {
+  return CaixaDe(janela, campo)->text().toStdString();
+}
 
 EntradasSld EntradasDaJanela(JanelaProjeto& janela) {
   QWidget& controles = janela.Controles();

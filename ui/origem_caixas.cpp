@@ -28,7 +28,8 @@ QLineEdit* CaixaDe(QWidget& janela, Campo campo) { return Controle_<QLineEdit>(j
 
 int OpcaoMarcada(QWidget& janela, Campo campo) {
   const DadosCampo& dados = DadosDe(campo);
-  if (dados.tipo == TipoCampo::Marca) return Controle_<QAbstractButton>(janela, dados.controles[0])->isChecked();
+  if (dados.tipo == TipoCampo::Marca)
+    return Controle_<QAbstractButton>(janela, dados.controles[0])->isChecked();
   for (int n = 1; n <= MaxBotoes && dados.controles[static_cast<std::size_t>(n - 1)] != nullptr; ++n)
     if (Controle_<QAbstractButton>(janela, NomeBotao(campo, n))->isChecked()) return n;
   return 0;

@@ -39,6 +39,12 @@ const QString kLinha90 = QStringLiteral("        - vento a 90° -> Cpi = ");
 const QString kLinhaRegra9 =
     QStringLiteral("Balanço das aberturas em cada direção do vento (0°, 90°, 180°, 270°)");
 
+// A constant of rules 1, 2 and 7 as the rule's line states it: "+0.2",
+// "-0.3", "0.0".
+QString Constante(double cpi) {
+  return (cpi > 0 ? QStringLiteral("+") : QString()) + QString::number(cpi, 'f', 1);
+}
+
 QFont FonteMemo(bool comLacuna) {
   QFont fonte = FontePagina(9);
   // Wider blanks, so that a value fits in the gap before "ou".
@@ -104,14 +110,16 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   };
 
   auto [cpi1, m1] =
-      regra(NomeBotao(Campo::RegraCpi, 1), QStringLiteral("Duas faces opostas igualmente permeáveis, as outras faces "
-                                     "impermeáveis:\n"
-                                     "        - vento perpendicular a uma face permeável -> Cpi "
-                                     "= +0.2\n"
-                                     "        - vento perpendicular a uma face impermeável -> "
-                                     "Cpi = -0.3"));
+      regra(NomeBotao(Campo::RegraCpi, 1),
+            QStringLiteral("Duas faces opostas igualmente permeáveis, as outras faces impermeáveis:\n"
+                           "        - vento perpendicular a uma face permeável -> Cpi = ") +
+                Constante(CpiConstante(1).cpi1) +
+                QStringLiteral("\n        - vento perpendicular a uma face impermeável -> Cpi = ") +
+                Constante(CpiConstante(1).cpi2));
   auto [cpi2, m2] =
-      regra(NomeBotao(Campo::RegraCpi, 2), QStringLiteral("Quatro faces igualmente permeáveis -> Cpi = -0.3 ou 0.0 \n"));
+      regra(NomeBotao(Campo::RegraCpi, 2), QStringLiteral("Quatro faces igualmente permeáveis -> Cpi = ") +
+                                               Constante(CpiConstante(2).cpi1) + QStringLiteral(" ou ") +
+                                               Constante(CpiConstante(2).cpi2) + QStringLiteral(" \n"));
   titulo(QStringLiteral("Abertura dominante em uma face, as outras faces de igual permeabilidade"));
   auto [cpi3, m3] = regra(NomeBotao(Campo::RegraCpi, 3), kLinhaBarlavento);
   PoeCaixasNaLacuna(grupo, m3, kLinhaBarlavento, "AbertD_barla1", "AbertD_barla2", valores_[0]);
@@ -122,14 +130,14 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   PoeCaixasNaLacuna(grupo, m5, kLinhaSemSuccao, "AbertD_semsuc1", "AbertD_semsuc2", valores_[2]);
   auto [cpi6, m6] = regra(NomeBotao(Campo::RegraCpi, 6), kLinhaSuccao);
   PoeCaixasNaLacuna(grupo, m6, kLinhaSuccao, "AbertD_suc1", "AbertD_suc2", valores_[3]);
-  auto [cpi7, m7] =
-      regra(NomeBotao(Campo::RegraCpi, 7), QStringLiteral("Edificaçãoes efativamente estanques e com janelas fixas que "
-                                     "tenham uma probabilidade \n"
-                                     "desprezável de serem rompidas por acidente -> Cpi = -0.2 ou "
-                                     "0.0"));
-  auto [cpi8, m8] =
-      regra(NomeBotao(Campo::RegraCpi, 8), QStringLiteral("Relação entre a área das aberturas e a área total da face:\n") +
-                          kLinha0 + QStringLiteral("\n") + kLinha90);
+  auto [cpi7, m7] = regra(
+      NomeBotao(Campo::RegraCpi, 7),
+      QStringLiteral("Edificaçãoes efativamente estanques e com janelas fixas que tenham uma probabilidade \n"
+                     "desprezável de serem rompidas por acidente -> Cpi = ") +
+          Constante(CpiConstante(7).cpi1) + QStringLiteral(" ou ") + Constante(CpiConstante(7).cpi2));
+  auto [cpi8, m8] = regra(NomeBotao(Campo::RegraCpi, 8),
+                          QStringLiteral("Relação entre a área das aberturas e a área total da face:\n") +
+                              kLinha0 + QStringLiteral("\n") + kLinha90);
   const QFontMetrics medida(m8->font());
   const int linha = medida.lineSpacing();
   valorCpi1_ = CaixaMemo(grupo, "valorCpi1", m8->x() + medida.horizontalAdvance(kLinha0), m8->y() + linha, 70,
@@ -237,8 +245,8 @@ void PaginaCpi::EscreveRegra(int regra, const ParCpi& valores) {
   valores_[regra - 3][1]->setText(Formata(valores.cpi2, 4, 2));
 }
 
-void PaginaCpi::MostraEquilibrio(Vento vento, double cpi) {
-  (vento == Vento::Graus90 ? valorCpi2_ : valorCpi1_)->setText(Formata(cpi, 4, 2));
+void PaginaCpi::MostraBalanco(Direcao vento, double cpi) {
+  (vento == Direcao90 ? valorCpi2_ : valorCpi1_)->setText(Formata(cpi, 4, 2));
 }
 
 void PaginaCpi::MostraIndisponivel(int regra) {

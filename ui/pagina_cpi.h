@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "engine/direcao.h"
 #include "ui/pagina.h"
 
 class QCheckBox;
@@ -20,7 +21,6 @@ namespace sopralis {
 class GrupoOpcoes;
 struct CpiDirecoes;
 struct ParCpi;
-enum class Vento;
 
 class PaginaCpi : public QWidget {
   Q_OBJECT
@@ -33,7 +33,7 @@ class PaginaCpi : public QWidget {
   // number of an earlier project may stand), the four directions of rule 9
   // or why they cannot be formed.
   void EscreveRegra(int regra, const ParCpi& valores);
-  void MostraEquilibrio(Vento vento, double cpi);
+  void MostraBalanco(Direcao vento, double cpi);
   void MostraIndisponivel(int regra);
   void MostraRegra9(const CpiDirecoes& direcoes, const std::string& motivo);
 

@@ -27,10 +27,12 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
       360);
 
   auto* grupoS1 = Grupo(quadro, QStringLiteral("Fator S1"), 420, 24, 355, 128);
-  auto* opcao1 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 1), QStringLiteral("Terreno plano ou fracamente "), 14, 24);
+  auto* opcao1 =
+      Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 1), QStringLiteral("Terreno plano ou fracamente "), 14, 24);
   Rotulo(grupoS1, QStringLiteral("acidentado"), 33, 44);
   auto* opcao2 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 2), QStringLiteral("Talude e Morros"), 14, 66);
-  auto* opcao3 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 3), QStringLiteral("Vales profundos, protegidos"), 14, 88);
+  auto* opcao3 =
+      Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 3), QStringLiteral("Vales profundos, protegidos"), 14, 88);
   Rotulo(grupoS1, QStringLiteral("de vento de qual quer direção"), 33, 108);
   opcao1->setChecked(true);
   opcoes_->Adiciona(opcao1, [this] { Check1_S1Click(); });

@@ -30,7 +30,6 @@ const char* const kDescricaoGrupo[5] = {
     "Edificações temporárias. Estruturas dos grupos 1 a 3 durante a construção",
 };
 
-
 }  // namespace
 
 PaginaFatorS3::PaginaFatorS3(ContextoPagina contexto, QWidget* pai)

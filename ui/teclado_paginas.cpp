@@ -39,7 +39,8 @@ QStringList Controles(std::initializer_list<Campo> campos) {
 // The opening boxes row by row, fixed then movable.
 QStringList Aberturas() {
   QStringList caixas;
-  for (int zona = 0; zona < NumZonasAbertura; ++zona) caixas << Controles({CampoFixa(zona), CampoMovel(zona)});
+  for (int zona = 0; zona < NumZonasAbertura; ++zona)
+    caixas << Controles({CampoFixa(zona), CampoMovel(zona)});
   return caixas;
 }
 
@@ -74,8 +75,7 @@ std::vector<TecladoPagina> Mapa() {
       // The hill inputs are calculated; the options themselves lead nowhere
       // by Enter: the second one still waits for those inputs.
       {"TabSheet3",
-       Controles({Campo::OpcaoS1}) + taludes +
-           QStringList{"Button1", "SpeedButton5", "SpeedButton4"},
+       Controles({Campo::OpcaoS1}) + taludes + QStringList{"Button1", "SpeedButton5", "SpeedButton4"},
        {{taludes, "Button1"}},
        "SpeedButton4"},
       // A category is chosen, then S2 calculated ("Continuar" waits for it).

@@ -1,13 +1,17 @@
 // Rule 9, the balance of the openings in each wind direction, and the check
 // of the chosen rule against it (engine only, no Qt): the shed with a door
-// in a gable, the mirrored groups, the equality with rule 8, the even spread
-// and the four load cases.
+// in a gable, the groups of each direction, the mirrored groups, the
+// equality with rule 8, the even spread, and the four load cases with their
+// names.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/casos.h"
+#include "engine/combinacoes.h"
 #include "engine/cpe_paredes.h"
 #include "engine/cpe_telhado.h"
 #include "engine/cpi.h"
@@ -18,6 +22,7 @@
 #include "engine/fator_s2.h"
 #include "engine/fator_s3.h"
 #include "engine/geometria.h"
+#include "engine/zonas_abertura.h"
 
 namespace sopralis {
 namespace {
@@ -102,11 +107,11 @@ TEST(CpiDirecoes, IgualARegra8EIndependenteDaEscala) {
     SCOPED_TRACE(l.nome);
     Projeto p = Edificio(20, 40, 7, 10);
     PoeAreas(p, l.areas);
-    ASSERT_TRUE(PrecondicaoEquilibrio(p));
+    ASSERT_TRUE(PrecondicaoBalanco(p));
     const CpiDirecoes d = CalculaCpiDirecoes(p, false);
     ASSERT_TRUE(d.formado);
-    EXPECT_EQ(d.cpi[Direcao0], CalculaCpiEquilibrio(p, Vento::Graus0));
-    EXPECT_EQ(d.cpi[Direcao90], CalculaCpiEquilibrio(p, Vento::Graus90));
+    EXPECT_EQ(d.cpi[Direcao0], CalculaCpiBalanco(p, Direcao0));
+    EXPECT_EQ(d.cpi[Direcao90], CalculaCpiBalanco(p, Direcao90));
     for (double escala : {0.1, 0.01}) {
       SCOPED_TRACE(escala);
       std::array<double, 10> menores = l.areas;
@@ -148,6 +153,66 @@ TEST(CpiDirecoes, GruposDoVentoA270EspalhamAZonaC2) {
   EXPECT_EQ(static_cast<double>(g.grupos.grupos[0].area), 6.0);
 }
 
+// Each group sums the zones its name gives, with the coefficient of its
+// place: with the areas 1, 2, 4, ..., 512 in A1 .. D2 every sum tells its
+// zones apart. With the box checked the movable openings (three times the
+// fixed ones here) add to every zone.
+TEST(CpiDirecoes, CadaGrupoSomaAsZonasDoSeuNome) {
+  Projeto p = Edificio(20, 40, 7, 10);
+  p.b1 = 8;  // b - b1 = 12, b - 2·b1 = 4: both shares of C2 + D2 at 270°
+  PoeAreas(p, {1, 2, 4, 8, 16, 32, 64, 128, 256, 512});
+  for (const ZonaAbertura& z : ZonasAbertura) p.*z.movel = 3 * p.*z.fixa;
+  const double meio = p.a / 2, largura2 = p.b - p.b1;
+  struct Grupo {
+    const char* nome;
+    double area;
+    double Projeto::*cpe;
+  };
+  struct Direcao {
+    int direcao;
+    std::vector<Grupo> grupos;
+  };
+  const Direcao direcoes[] = {
+      {Direcao0,
+       {{"A1 + B1", 9, &Projeto::CpeA1_0},
+        {"A2 + B2", 18, &Projeto::CpeA2_0},
+        {"A3 + B3", 36, &Projeto::CpeA3_0},
+        {"C", 192, &Projeto::CpeC_0},
+        {"D", 768, &Projeto::CpeD_0}}},
+      {Direcao90,
+       {{"A", 7, &Projeto::CpeA_90},
+        {"B", 56, &Projeto::CpeB_90},
+        {"C1 + D1", 320, &Projeto::CpeC1_90},
+        {"C2 + D2", 640, &Projeto::CpeC2_90}}},
+      {Direcao180,
+       {{"A1 + B1 + A2 + B2", 27, &Projeto::CpeA3_0},
+        {"(A3 + B3)·a1/(a/2)", 36 * p.a1 / meio, &Projeto::CpeA1_0},
+        {"(A3 + B3)·a2/(a/2)", 36 * p.a2 / meio, &Projeto::CpeA2_0},
+        {"D", 768, &Projeto::CpeC_0},
+        {"C", 192, &Projeto::CpeD_0}}},
+      {Direcao270,
+       {{"B", 56, &Projeto::CpeA_90},
+        {"A", 7, &Projeto::CpeB_90},
+        {"(C2 + D2)·b1/(b − b1)", 640 * p.b1 / largura2, &Projeto::CpeC1_90},
+        {"C1 + D1 + (C2 + D2)·(b − 2·b1)/(b − b1)", 320 + 640 * (p.b - 2 * p.b1) / largura2,
+         &Projeto::CpeC2_90}}},
+  };
+  for (const bool incluiMoveis : {false, true}) {
+    for (const Direcao& d : direcoes) {
+      SCOPED_TRACE(testing::Message() << NomeDirecao(d.direcao) << (incluiMoveis ? " com as móveis" : ""));
+      const GruposDirecao g = GruposDaDirecao(p, d.direcao, incluiMoveis);
+      ASSERT_EQ(g.grupos.n, d.grupos.size());
+      for (std::size_t i = 0; i < d.grupos.size(); ++i) {
+        EXPECT_EQ(g.nomes[i], d.grupos[i].nome);
+        EXPECT_DOUBLE_EQ(static_cast<double>(g.grupos.grupos[i].area),
+                         (incluiMoveis ? 4 : 1) * d.grupos[i].area)
+            << d.grupos[i].nome;
+        EXPECT_EQ(g.grupos.grupos[i].cpe, p.*d.grupos[i].cpe) << d.grupos[i].nome;
+      }
+    }
+  }
+}
+
 TEST(CpiDirecoes, AberturasMoveisSoComACaixa) {
   Projeto p = Edificio(20, 40, 7, 10);
   p.abertC1_M = 24;
@@ -175,7 +240,77 @@ TEST(DefineCpi, QuatroCasos) {
     DefineCpi(p, regra);
     EXPECT_EQ(p.CpiCaso, (std::array<double, NumCasos>{p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2}));
   }
-  EXPECT_EQ(p.Cpi1, CalculaCpiEquilibrio(p, Vento::Graus0));
+  EXPECT_EQ(p.Cpi1, CalculaCpiBalanco(p, Direcao0));
+}
+
+// Rules 1 to 8 name each case by the wind of its external coefficients and
+// its Cpi; rule 9 by its own wind, the short name within 15 columns.
+TEST(NomeDoCaso, NomesDeCadaRegra) {
+  struct Nomes {
+    const char* nome;
+    const char* curto;
+    const char* cpi;
+  };
+  const Nomes regras1a8[NumCasos] = {{"Vento 0°", "Vento 0°", "Cpi1"},
+                                     {"Vento 0°", "Vento 0°", "Cpi2"},
+                                     {"Vento 90°", "Vento 90°", "Cpi1"},
+                                     {"Vento 90°", "Vento 90°", "Cpi2"}};
+  const Nomes regra9[NumCasos] = {{"Vento 0°", "Vento 0°", ""},
+                                  {"Vento 180°", "Vento 180°", ""},
+                                  {"Vento 90°", "Vento 90°", ""},
+                                  {"Vento 270° (pórtico espelhado)", "Vento 270° esp.", ""}};
+  Projeto p;
+  for (int regra = 1; regra <= NumRegrasCpi; ++regra) {
+    p.OpcaoCpi = regra;
+    EXPECT_EQ(CasosPorDirecao(p), regra == 9) << regra;
+    const Nomes* nomes = regra == 9 ? regra9 : regras1a8;
+    for (int caso = 0; caso < NumCasos; ++caso) {
+      SCOPED_TRACE(testing::Message() << "regra " << regra << ", caso " << caso);
+      EXPECT_EQ(NomeDoCaso(p, caso), nomes[caso].nome);
+      const std::string curto = NomeCurtoDoCaso(p, caso);
+      EXPECT_EQ(curto, nomes[caso].curto);
+      // Columns are characters, not the bytes of their UTF-8.
+      EXPECT_LE(std::count_if(curto.begin(), curto.end(), [](char c) { return (c & 0xC0) != 0x80; }), 15);
+      EXPECT_EQ(NomeDoCpiDoCaso(p, caso), nomes[caso].cpi);
+    }
+  }
+}
+
+// Every name goes with the coefficients its case is computed with: the wind
+// it names gives the external ones (180° those of 0°, 270° those of 90°)
+// and, under rule 9, the balance; under rules 1 to 8 the Cpi it names is
+// the page's.
+TEST(NomeDoCaso, VaiComOsCoeficientesDoCaso) {
+  struct Vento {
+    const char* nome;
+    int balanco;
+    double Projeto::*paredeEsquerda;
+  };
+  const Vento ventos[] = {{"Vento 0°", Direcao0, &Projeto::CpeA1_0},
+                          {"Vento 180°", Direcao180, &Projeto::CpeA1_0},
+                          {"Vento 90°", Direcao90, &Projeto::CpeA_90},
+                          {"Vento 270° (pórtico espelhado)", Direcao270, &Projeto::CpeA_90}};
+  for (int regra : {1, 3, 8, 9}) {
+    Projeto p = Galpao();
+    p.OpcaoCpi = regra;
+    DefineCpi(p, regra);
+    ASSERT_NE(p.Cpi1, p.Cpi2);
+    CombinaCoeficientes(p);
+    const CpiDirecoes d = CalculaCpiDirecoes(p, false);
+    for (int caso = 0; caso < NumCasos; ++caso) {
+      const std::string nome = NomeDoCaso(p, caso);
+      SCOPED_TRACE(testing::Message() << "regra " << regra << ", " << nome);
+      const Vento* v =
+          std::find_if(std::begin(ventos), std::end(ventos), [&](const Vento& w) { return nome == w.nome; });
+      ASSERT_NE(v, std::end(ventos));
+      const std::size_t c = static_cast<std::size_t>(caso);
+      EXPECT_EQ(p.CoefComb[c][ParedeEsquerda], p.*v->paredeEsquerda - p.CpiCaso[c]);
+      if (regra == 9)
+        EXPECT_EQ(p.CpiCaso[c], d.cpi[static_cast<std::size_t>(v->balanco)]);
+      else
+        EXPECT_EQ(p.CpiCaso[c], NomeDoCpiDoCaso(p, caso) == "Cpi1" ? p.Cpi1 : p.Cpi2);
+    }
+  }
 }
 
 std::vector<std::string> Verificacao(int regra) {

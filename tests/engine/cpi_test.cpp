@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/cpi.h"
 #include "engine/erros.h"
@@ -44,6 +46,35 @@ TEST(CalculaCpiSuccao, PontosEIntervalos) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.r);
     EXPECT_NEAR(CalculaCpiSuccao(c.r), c.cpi, 1e-12);
+  }
+}
+
+// Each interval of the two tables, from the standard: its line starts at
+// the table value of one point and ends at that of the next. Just inside
+// either end the value is that of the point, within the slope times 1e-9;
+// an interval whose inverse is not that of its width jumps there.
+TEST(TabelasCpi, CadaIntervaloVaiDeUmPontoAoSeguinte) {
+  struct Intervalo {
+    const char* tabela;
+    double (*cpi)(double);
+    double r0, cpi0, r1, cpi1;
+  };
+  const Intervalo intervalos[] = {
+      {"barlavento", CalculaCpiBarlavento, 1, 0.1, 1.5, 0.3},
+      {"barlavento", CalculaCpiBarlavento, 1.5, 0.3, 2, 0.5},
+      {"barlavento", CalculaCpiBarlavento, 2, 0.5, 3, 0.6},
+      {"barlavento", CalculaCpiBarlavento, 3, 0.6, 6, 0.8},
+      {"succao", CalculaCpiSuccao, 0.25, -0.4, 0.5, -0.5},
+      {"succao", CalculaCpiSuccao, 0.5, -0.5, 0.75, -0.6},
+      {"succao", CalculaCpiSuccao, 0.75, -0.6, 1, -0.7},
+      {"succao", CalculaCpiSuccao, 1, -0.7, 1.5, -0.8},
+      {"succao", CalculaCpiSuccao, 1.5, -0.8, 3, -0.9},
+  };
+  const double dentro = 1e-9;
+  for (const Intervalo& i : intervalos) {
+    SCOPED_TRACE(testing::Message() << i.tabela << " de " << i.r0 << " a " << i.r1);
+    EXPECT_NEAR(i.cpi(i.r0 + dentro), i.cpi0, 1e-8);
+    EXPECT_NEAR(i.cpi(i.r1 - dentro), i.cpi1, 1e-8);
   }
 }
 
@@ -88,12 +119,12 @@ TEST(RegrasPorAbertura, SemAberturaFixaAsRegras3A6E8NaoSeFormam) {
   EXPECT_THROW(CpiRegraSotavento(p), ErroRegraCpi);
   EXPECT_THROW(CpiRegraSemSuccao(p), ErroRegraCpi);
   EXPECT_THROW(CpiRegraSuccao(p), ErroRegraCpi);
-  EXPECT_THROW(CalculaCpiEquilibrio(p, Vento::Graus0), ErroRegraCpi);
+  EXPECT_THROW(CalculaCpiBalanco(p, Direcao0), ErroRegraCpi);
   for (int regra : {1, 2, 7}) {
     EXPECT_EQ(MotivoCpiIndisponivel(p, regra), "");
     EXPECT_EQ(CalculaCpi(p, regra).cpi1, CpiConstante(regra).cpi1);
   }
-  EXPECT_FALSE(PrecondicaoEquilibrio(p));
+  EXPECT_FALSE(PrecondicaoBalanco(p));
 }
 
 TEST(RegrasPorAbertura, Regra8NomeiaAsParedesSemAberturaFixa) {
@@ -177,6 +208,39 @@ TEST(RegrasPorAbertura, EmpatesFicamComOPrimeiro) {
   EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.54, 1e-12);
 }
 
+// Rule 5 takes the coefficient of the zone of the largest fixed opening on
+// the walls along each wind: A1 .. B3 at 0°, C1 .. D2 at 90°; the other
+// wind, all its zones equal, the first of them.
+TEST(RegrasPorAbertura, SemSuccaoTomaOCoeficienteDaMaiorZona) {
+  struct Zona {
+    const char* nome;
+    double Projeto::*area;
+    double Projeto::*cpe;
+    bool a0;
+  };
+  const Zona zonas[] = {
+      {"A1", &Projeto::abertA1_F, &Projeto::CpeA1_0, true},
+      {"A2", &Projeto::abertA2_F, &Projeto::CpeA2_0, true},
+      {"A3", &Projeto::abertA3_F, &Projeto::CpeA3_0, true},
+      {"B1", &Projeto::abertB1_F, &Projeto::CpeB1_0, true},
+      {"B2", &Projeto::abertB2_F, &Projeto::CpeB2_0, true},
+      {"B3", &Projeto::abertB3_F, &Projeto::CpeB3_0, true},
+      {"C1", &Projeto::abertC1_F, &Projeto::CpeC1_90, false},
+      {"C2", &Projeto::abertC2_F, &Projeto::CpeC2_90, false},
+      {"D1", &Projeto::abertD1_F, &Projeto::CpeD1_90, false},
+      {"D2", &Projeto::abertD2_F, &Projeto::CpeD2_90, false},
+  };
+  for (const Zona& z : zonas) {
+    SCOPED_TRACE(z.nome);
+    Projeto p = ComCoeficientes();
+    for (const Zona& outra : zonas) p.*outra.area = 1;
+    p.*z.area = 2;
+    const ParCpi r = CpiRegraSemSuccao(p);
+    EXPECT_EQ(z.a0 ? r.cpi1 : r.cpi2, p.*z.cpe);
+    EXPECT_EQ(z.a0 ? r.cpi2 : r.cpi1, z.a0 ? p.CpeC1_90 : p.CpeA1_0);
+  }
+}
+
 // Every fixed opening on one face is the largest dominance there is: the
 // ratio grows without bound and the tables give their last value.
 TEST(RegrasPorAbertura, TudoNaFaceDominanteDaOFimDaTabela) {
@@ -203,20 +267,20 @@ TEST(RegrasPorAbertura, TudoNaFaceDominanteDaOFimDaTabela) {
   }
 }
 
-TEST(PrecondicaoEquilibrio, CadaParedeComAbertura) {
+TEST(PrecondicaoBalanco, CadaParedeComAbertura) {
   Projeto p;
   p.abertA3_F = 1;
   p.abertB1_F = 1;
   p.abertC2_F = 1;
-  EXPECT_FALSE(PrecondicaoEquilibrio(p));  // wall D has none
+  EXPECT_FALSE(PrecondicaoBalanco(p));  // wall D has none
   p.abertD2_F = 0.5;
-  EXPECT_TRUE(PrecondicaoEquilibrio(p));
+  EXPECT_TRUE(PrecondicaoBalanco(p));
   p.abertA3_F = 0;
-  EXPECT_FALSE(PrecondicaoEquilibrio(p));
+  EXPECT_FALSE(PrecondicaoBalanco(p));
 }
 
 // The openings and coefficients of the worked examples of rule 8.
-Projeto ExemploEquilibrio() {
+Projeto ExemploBalanco() {
   Projeto p;
   p.abertA1_F = 1;
   p.abertB1_F = 1;
@@ -233,51 +297,51 @@ Projeto ExemploEquilibrio() {
   return p;
 }
 
-struct CasoEquilibrio {
+struct CasoBalanco {
   const char* nome;
   double areaC1;
-  Vento vento;
+  Direcao vento;
   double x;
   int passos;  // residuals formed, R(0) included
 };
 
 // The balance is the first trial value past the zero of the residual.
-const CasoEquilibrio CasosEquilibrio[] = {
-    {"vento 0", 2, Vento::Graus0, -0.229, 230},
-    {"vento 90", 2, Vento::Graus90, -0.549, 550},
-    {"abertura grande a barlavento", 30, Vento::Graus0, 0.687, 688},
+const CasoBalanco CasosBalanco[] = {
+    {"vento 0", 2, Direcao0, -0.229, 230},
+    {"vento 90", 2, Direcao90, -0.549, 550},
+    {"abertura grande a barlavento", 30, Direcao0, 0.687, 688},
 };
 
-class Equilibrio : public testing::TestWithParam<CasoEquilibrio> {};
+class Balanco : public testing::TestWithParam<CasoBalanco> {};
 
-TEST_P(Equilibrio, PrimeiroValorAlemDoBalanco) {
-  const CasoEquilibrio& c = GetParam();
-  Projeto p = ExemploEquilibrio();
+TEST_P(Balanco, PrimeiroValorAlemDoBalanco) {
+  const CasoBalanco& c = GetParam();
+  Projeto p = ExemploBalanco();
   p.abertC1_F = c.areaC1;
-  const ResultadoBalanco r = IteraEquilibrio(p, c.vento);
+  const ResultadoBalanco r = IteraBalanco(p, c.vento);
   EXPECT_EQ(r.passos, c.passos);
   EXPECT_NEAR(r.x, c.x, 1e-9);
-  EXPECT_EQ(CalculaCpiEquilibrio(p, c.vento), r.x);
+  EXPECT_EQ(CalculaCpiBalanco(p, c.vento), r.x);
 }
 
 // The result depends on the ratios of the areas only: small openings end
 // where large ones do (an absolute tolerance on R would stop them at once
 // near 0).
-TEST_P(Equilibrio, NaoDependeDaEscalaDasAreas) {
-  const CasoEquilibrio& c = GetParam();
-  Projeto p = ExemploEquilibrio();
+TEST_P(Balanco, NaoDependeDaEscalaDasAreas) {
+  const CasoBalanco& c = GetParam();
+  Projeto p = ExemploBalanco();
   p.abertC1_F = c.areaC1;
   for (double escala : {1.0, 0.1, 0.01}) {
     SCOPED_TRACE(escala);
     Projeto q = p;
     for (double* area : {&q.abertA1_F, &q.abertB1_F, &q.abertC1_F, &q.abertD1_F}) *area *= escala;
-    const ResultadoBalanco r = IteraEquilibrio(q, c.vento);
+    const ResultadoBalanco r = IteraBalanco(q, c.vento);
     EXPECT_NEAR(r.x, c.x, 1e-9);
     EXPECT_EQ(r.passos, c.passos);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Equilibrio, testing::ValuesIn(CasosEquilibrio), teste::PeloNome());
+INSTANTIATE_TEST_SUITE_P(Casos, Balanco, testing::ValuesIn(CasosBalanco), teste::PeloNome());
 
 // Residual of the balance, written out for the 100 m² case: wind 0° groups
 // of 200 m² at A1 (-0.8), A2 (-0.4), A3 (-0.2), C (+0.7) and D (-0.3).
@@ -291,7 +355,7 @@ double Residuo100(double x) {
   return R;
 }
 
-TEST(Equilibrio, AberturasGrandesParamLogoAlemDoBalanco) {
+TEST(Balanco, AberturasGrandesParamLogoAlemDoBalanco) {
   Projeto p;
   for (double* area : {&p.abertA1_F, &p.abertA2_F, &p.abertA3_F, &p.abertB1_F, &p.abertB2_F, &p.abertB3_F,
                        &p.abertC1_F, &p.abertC2_F, &p.abertD1_F, &p.abertD2_F}) {
@@ -302,7 +366,7 @@ TEST(Equilibrio, AberturasGrandesParamLogoAlemDoBalanco) {
   p.CpeA3_0 = p.CpeB3_0 = -0.2;
   p.CpeC_0 = 0.7;
   p.CpeD_0 = -0.3;
-  const ResultadoBalanco r = IteraEquilibrio(p, Vento::Graus0);
+  const ResultadoBalanco r = IteraBalanco(p, Direcao0);
   EXPECT_NEAR(r.x, -0.272, 1e-9);
   EXPECT_EQ(r.passos, 273);
   // R(0) < 0 here, so the trial values go down: R has turned positive at x
@@ -313,28 +377,63 @@ TEST(Equilibrio, AberturasGrandesParamLogoAlemDoBalanco) {
   EXPECT_LT(Residuo100(r.x + 0.001), 0);
 }
 
-TEST(Equilibrio, CoeficienteIgualAoValorTentadoFalha) {
-  Projeto p = ExemploEquilibrio();
+TEST(Balanco, CoeficienteIgualAoValorTentadoFalha) {
+  Projeto p = ExemploBalanco();
   p.CpeA2_0 = 0.0;  // equals the first trial value: the sign term is 0/0
   try {
-    CalculaCpiEquilibrio(p, Vento::Graus0);
+    CalculaCpiBalanco(p, Direcao0);
     FAIL();
   } catch (const ErroOperacaoInvalida& e) {
     EXPECT_STREQ(e.what(), "Invalid floating point operation");
   }
 }
 
-TEST(Equilibrio, LimiteDePassosComCoeficientesForaDeQualquerTabela) {
-  Projeto p = ExemploEquilibrio();
+TEST(Balanco, LimiteDePassosComCoeficientesForaDeQualquerTabela) {
+  Projeto p = ExemploBalanco();
   // Every coefficient far above 100: the balance lies beyond the reach of
   // 100000 steps of 0.001.
   p.CpeA1_0 = p.CpeA2_0 = p.CpeA3_0 = p.CpeC_0 = p.CpeD_0 = 500;
   try {
-    CalculaCpiEquilibrio(p, Vento::Graus0);
+    CalculaCpiBalanco(p, Direcao0);
     FAIL();
   } catch (const ErroSopralis& e) {
     EXPECT_STREQ(e.what(), MensagemSemBalanco);
   }
+}
+
+// Rule 8 for both winds: 90° first, each value told as soon as it is
+// formed, each the balance of its own wind. When the second balance fails
+// the first has been told; a rule that cannot be formed tells nothing.
+TEST(Balanco, ParFormaO90PrimeiroEContaCadaValor) {
+  Projeto p = ExemploBalanco();
+  const double cpi90 = CalculaCpiBalanco(p, Direcao90);
+  const double cpi0 = CalculaCpiBalanco(p, Direcao0);
+  ASSERT_NE(cpi0, cpi90);
+  std::vector<std::pair<Direcao, double>> ouvidos;
+  const auto ouve = [&ouvidos](Direcao vento, double cpi) { ouvidos.emplace_back(vento, cpi); };
+
+  const ParCpi par = CalculaParBalanco(p, ouve);
+  EXPECT_EQ(ouvidos, (std::vector<std::pair<Direcao, double>>{{Direcao90, cpi90}, {Direcao0, cpi0}}));
+  EXPECT_EQ(par.cpi1, cpi0);
+  EXPECT_EQ(par.cpi2, cpi90);
+  const ParCpi regra8 = CalculaCpi(p, 8);
+  EXPECT_EQ(regra8.cpi1, cpi0);
+  EXPECT_EQ(regra8.cpi2, cpi90);
+
+  p.CpeA1_0 = p.CpeA2_0 = p.CpeA3_0 = p.CpeC_0 = p.CpeD_0 = 500;  // 0° out of reach
+  ouvidos.clear();
+  try {
+    CalculaParBalanco(p, ouve);
+    FAIL();
+  } catch (const ErroSopralis& e) {
+    EXPECT_STREQ(e.what(), MensagemSemBalanco);
+  }
+  EXPECT_EQ(ouvidos, (std::vector<std::pair<Direcao, double>>{{Direcao90, cpi90}}));
+
+  p.abertD1_F = 0;
+  ouvidos.clear();
+  EXPECT_THROW(CalculaParBalanco(p, ouve), ErroRegraCpi);
+  EXPECT_TRUE(ouvidos.empty());
 }
 
 }  // namespace
