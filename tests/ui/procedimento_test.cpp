@@ -137,6 +137,8 @@ Referencia& Registro() {
 
 // The window and the procedure on one file: completed or not alike, the
 // same messages in order, the same project, and what the record holds.
+// Then the boxes the file was written into, read back as typed by
+// "Recalcular", give the same project again, without a message.
 void ComparaArquivo(const QString& arquivo) {
   JanelaCarga j;
   j.carrega(arquivo);
@@ -149,6 +151,13 @@ void ComparaArquivo(const QString& arquivo) {
   QCOMPARE(semJanela.concluido, janelaConcluiu);
   ComparaCampos(ComoJson(semJanela.projeto), ComoJson(j.projeto()));
   Registro().Confere(arquivo, Desfecho(arquivo, janelaConcluiu, j.dialogos.mensagens, j.projeto()));
+  if (!janelaConcluiu) return;
+
+  const QJsonObject lido = ComoJson(j.projeto());
+  j.dialogos.mensagens.clear();
+  QVERIFY(j.clica("Recalcular"));
+  QCOMPARE(j.dialogos.mensagens, QStringList());
+  ComparaCampos(ComoJson(j.projeto()), lido);
 }
 
 // The pictures of a document, in order, as ARGB32 bitmaps.
