@@ -84,12 +84,19 @@ double Potencia(double base, double expoente) {
 
 }  // namespace
 
-std::string DefineClasse(Projeto& p) {
-  p.MaiorDimensao = std::max({p.b, p.a, p.h});
+std::string ClasseDaDimensao(double maiorDimensao) {
   const auto classe =
       std::find_if(TabelaClasses.begin(), TabelaClasses.end() - 1,
-                   [&](const LimiteClasse& c) { return p.MaiorDimensao <= c.maiorDimensaoMaxima; });
-  p.Classe = std::string(classe->classe);
+                   [&](const LimiteClasse& c) { return maiorDimensao <= c.maiorDimensaoMaxima; });
+  return std::string(classe->classe);
+}
+
+std::string DefineClasse(Projeto& p) {
+  const double altura = verificacao::Finito(p.h + p.h1);
+  p.MaiorDimensao = std::max(p.a, altura);
+  p.MaiorDimensaoVento0 = std::max(p.b, altura);
+  p.Classe = ClasseDaDimensao(p.MaiorDimensao);
+  p.ClasseVento0 = ClasseDaDimensao(p.MaiorDimensaoVento0);
   return p.Classe;
 }
 
@@ -109,24 +116,42 @@ double AlturaMinimaS2(const std::string& categoria) {
   return linha != TabelaCategorias.end() ? linha->alturaMinima : TabelaCategorias.front().alturaMinima;
 }
 
+namespace {
+
+const ParametrosS2& Parametros(const std::string& categoria, const std::string& classe) {
+  const auto linha = std::find_if(TabelaS2.begin(), TabelaS2.end(), [&](const ParametrosS2& l) {
+    return l.categoria == categoria && l.classe == classe;
+  });
+  if (linha == TabelaS2.end()) throw std::invalid_argument("CalculaS2: categoria ou classe desconhecida");
+  return *linha;
+}
+
+// NBR 6123, 5.3.3: S2 = b Fr (z/10)^p
+double S2DaLinha(const ParametrosS2& linha, double z) {
+  return verificacao::Finito(linha.b * linha.Fr * Potencia(z / 10, linha.p));
+}
+
+}  // namespace
+
 void CalculaS2(Projeto& p) {
   const double zS2 = verificacao::Finito(p.h + p.h1);
   // A negative height (a roof turned past the vertical) is no building.
   if (zS2 < 0) throw ErroOperacaoInvalida();
   const double zAdotado = std::max(zS2, AlturaMinimaS2(p.Categoria));
-  const auto linha = std::find_if(TabelaS2.begin(), TabelaS2.end(), [&](const ParametrosS2& l) {
-    return l.categoria == p.Categoria && l.classe == p.Classe;
-  });
-  if (linha == TabelaS2.end()) throw std::invalid_argument("CalculaS2: categoria ou classe desconhecida");
-
-  // NBR 6123, 5.3.3: S2 = b Fr (z/10)^p
-  const double S2 = verificacao::Finito(linha->b * linha->Fr * Potencia(zAdotado / 10, linha->p));
+  const ParametrosS2& atravessado = Parametros(p.Categoria, p.Classe);
+  const ParametrosS2& aoLongo = Parametros(p.Categoria, p.ClasseVento0);
+  const double S2 = S2DaLinha(atravessado, zAdotado);
+  const double S2Vento0 = S2DaLinha(aoLongo, zAdotado);
   p.zS2 = zS2;
   p.zS2Adotado = zAdotado;
-  p.bS2 = linha->b;
-  p.pS2 = linha->p;
-  p.FrS2 = linha->Fr;
+  p.bS2 = atravessado.b;
+  p.pS2 = atravessado.p;
+  p.FrS2 = atravessado.Fr;
   p.S2 = S2;
+  p.bS2Vento0 = aoLongo.b;
+  p.pS2Vento0 = aoLongo.p;
+  p.FrS2Vento0 = aoLongo.Fr;
+  p.S2Vento0 = S2Vento0;
 }
 
 }  // namespace sopralis

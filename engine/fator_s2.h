@@ -6,8 +6,14 @@
 
 namespace sopralis {
 
-// MaiorDimensao from b, a and h; sets Classe ("A" up to 20 m, "B" up to
-// 50 m, "C" above) and returns it, so the window can select its button.
+// The class of a frontal surface by its largest horizontal or vertical
+// dimension (NBR 6123, 5.3.2): "A" up to 20 m, "B" up to 50 m, "C" above.
+std::string ClasseDaDimensao(double maiorDimensao);
+
+// The classes of the two frontal surfaces, h + h1 high: MaiorDimensao and
+// Classe of the long wall (the largest of a and h + h1), the building's,
+// which it returns so the window can select its button; MaiorDimensaoVento0
+// and ClasseVento0 of the gable (the largest of b and h + h1).
 std::string DefineClasse(Projeto& p);
 
 // n = 1..5 gives "I".."V".
@@ -18,8 +24,10 @@ void EscolheClasse(Projeto& p, const std::string& classe);
 double AlturaMinimaS2(const std::string& categoria);
 
 // zS2 (the ridge height h + h1), the height S2 is computed with
-// (zS2Adotado: zS2, or AlturaMinimaS2 when lower), the table parameters and
-// S2. Throws ErroOperacaoInvalida on a negative zS2; nothing changes then.
+// (zS2Adotado: zS2, or AlturaMinimaS2 when lower), and for each of the two
+// classes its table parameters and S2 (bS2, pS2, FrS2, S2 with Classe; the
+// ...Vento0 ones with ClasseVento0). Throws ErroOperacaoInvalida on a
+// negative zS2; nothing changes then.
 void CalculaS2(Projeto& p);
 
 }  // namespace sopralis

@@ -60,7 +60,11 @@ struct Projeto {
   double S1 = 1.0;
   double S1em6 = 0, S1em17 = 0, S1em45 = 0;  // working values of the interpolations
 
-  // Roughness factor
+  // Roughness factor. The class is that of the frontal surface the wind
+  // meets (NBR 6123, 5.3.2): Classe, MaiorDimensao, the parameters and S2
+  // are those of the wind across (90° and 270°, on the long wall a x
+  // (h + h1)), the building's class; the ...Vento0 ones those of the wind
+  // along the ridge (0° and 180°, on the gable b x (h + h1)).
   std::string Categoria = "III";
   std::string Classe = "A";
   double MaiorDimensao = 0;
@@ -70,6 +74,12 @@ struct Projeto {
   double pS2 = 0;
   double FrS2 = 0;
   double S2 = 0;
+  std::string ClasseVento0 = "A";
+  double MaiorDimensaoVento0 = 0;
+  double bS2Vento0 = 0;
+  double pS2Vento0 = 0;
+  double FrS2Vento0 = 0;
+  double S2Vento0 = 0;
 
   // Statistical factor
   std::string Grupo = "2";
@@ -103,8 +113,10 @@ struct Projeto {
 
   // Combinations, characteristic speed, dynamic pressure, frame loads
   TabelaPortico CoefComb{};
-  double Vk = 0;
-  double q = 0;                    // kN/m²
+  double Vk = 0;                   // wind across (the cases of 90° and 270°)
+  double q = 0;                    // kN/m², wind across
+  double VkVento0 = 0;             // wind along (the cases of 0° and 180°)
+  double qVento0 = 0;              // kN/m², wind along
   TabelaPortico EsforcoPortico{};  // kN/m
 
   // Identification of the memo (obra, cliente, responsável ...)

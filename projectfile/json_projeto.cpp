@@ -203,6 +203,13 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   SOPRALIS_NUMERO(pS2);
   SOPRALIS_NUMERO(FrS2);
   SOPRALIS_NUMERO(S2);
+  // The wind along the ridge (0° and 180°), the gable's class.
+  o.Texto("ClasseVento0", p.ClasseVento0);
+  SOPRALIS_NUMERO(MaiorDimensaoVento0);
+  SOPRALIS_NUMERO(bS2Vento0);
+  SOPRALIS_NUMERO(pS2Vento0);
+  SOPRALIS_NUMERO(FrS2Vento0);
+  SOPRALIS_NUMERO(S2Vento0);
   o.Texto("Grupo", p.Grupo);
   SOPRALIS_NUMERO(S3);
   SOPRALIS_NUMERO(CpeA1_0);
@@ -258,6 +265,8 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   o.Tabela("CoefComb", p.CoefComb);
   SOPRALIS_NUMERO(Vk);
   SOPRALIS_NUMERO(q);
+  SOPRALIS_NUMERO(VkVento0);
+  SOPRALIS_NUMERO(qVento0);
   o.Tabela("EsforcoPortico", p.EsforcoPortico);
 #undef SOPRALIS_NUMERO
   o.Aninhado("Identificacao", IdentificacaoParaJson(p.identificacao));

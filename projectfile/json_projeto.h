@@ -16,7 +16,11 @@ namespace sopralis {
 // 0°, 90°, 180° and 270° (null when rule 9 cannot be formed) and
 // VerificacaoCpi the findings of the check of the chosen rule, whatever rule
 // is checked. CoefComb and EsforcoPortico are arrays [case][member] in the orders of
-// Caso and Elemento; Categoria, Classe and Grupo are strings; OpcaoS1 and
+// Caso and Elemento. Classe, MaiorDimensao, bS2, pS2, FrS2, S2, Vk and q are
+// those of the wind across (90° and 270°), the building's class; the
+// ...Vento0 fields those of the wind along the ridge (0° and 180°), which
+// the first two cases of EsforcoPortico are computed with. Categoria,
+// Classe, ClasseVento0 and Grupo are strings; OpcaoS1 and
 // OpcaoCpi integers; ModoEntradaTelhado "angulo" or "altura". A value that is
 // not finite (no JSON number can hold it) is written as null. Text is passed
 // through as UTF-8; an invalid UTF-8 sequence becomes U+FFFD. The object ends

@@ -59,7 +59,7 @@ TEST(CalculaEsforcos, ExemploResolvido) {
   // gives -2.452; the wall at +0.7 gives 2.452 and 4.904.
   Projeto p = ComCoeficientes();
   p.V0 = 40;
-  p.S1 = p.S2 = p.S3 = 1.0;
+  p.S1 = p.S2 = p.S2Vento0 = p.S3 = 1.0;
   p.p = 5;
   p.Cpi1 = 0.2;
   p.Cpi2 = -0.3;

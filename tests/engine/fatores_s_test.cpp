@@ -100,22 +100,29 @@ TEST(CalculaS1, EstouroNaoChegaAoProjeto) {
   EXPECT_EQ(p.S1, 1.23);
 }
 
+// The class of each frontal surface: the long wall a × (h + h1) for the
+// wind across (the building's class), the gable b × (h + h1) for the wind
+// along the ridge.
 struct CasoClasse {
   const char* nome;
-  double b, a, h;
+  double b, a, h, h1;
   double maior;
   const char* classe;
+  double maiorVento0;
+  const char* classeVento0;
 };
 
 const CasoClasse CasosClasse[] = {
-    {"edificio exemplo", 12, 30, 6, 30, "B"},
-    {"exatamente 20 e A", 10, 20, 5, 20, "A"},
-    {"20.01 e B", 10, 20.01, 5, 20.01, "B"},
-    {"exatamente 50 e B", 10, 50, 5, 50, "B"},
-    {"50.01 e C", 10, 50.01, 5, 50.01, "C"},
-    {"a igual a h", 10, 25, 25, 25, "B"},
-    {"altura e a maior", 12, 30, 40, 40, "B"},
-    {"tudo nulo", 0, 0, 0, 0, "A"},
+    {"edificio exemplo", 12, 30, 6, 0, 30, "B", 12, "A"},
+    {"exatamente 20 e A", 10, 20, 5, 0, 20, "A", 10, "A"},
+    {"20.01 e B", 10, 20.01, 5, 0, 20.01, "B", 10, "A"},
+    {"exatamente 50 e B", 10, 50, 5, 0, 50, "B", 10, "A"},
+    {"50.01 e C", 10, 50.01, 5, 0, 50.01, "C", 10, "A"},
+    {"a igual a h", 10, 25, 25, 0, 25, "B", 25, "B"},
+    {"altura e a maior", 12, 30, 40, 0, 40, "B", 40, "B"},
+    {"o topo do telhado conta na altura", 15, 20, 18, 2.73, 20.73, "B", 20.73, "B"},
+    {"empena de 21 m: B nas duas direcoes", 21, 60, 7, 0, 60, "C", 21, "B"},
+    {"tudo nulo", 0, 0, 0, 0, 0, "A", 0, "A"},
 };
 
 class DefineClasseTabela : public testing::TestWithParam<CasoClasse> {};
@@ -126,9 +133,12 @@ TEST_P(DefineClasseTabela, MaiorDimensaoEClasse) {
   p.b = c.b;
   p.a = c.a;
   p.h = c.h;
+  p.h1 = c.h1;
   EXPECT_EQ(DefineClasse(p), c.classe);
   EXPECT_EQ(p.Classe, c.classe);
-  EXPECT_EQ(p.MaiorDimensao, c.maior);
+  EXPECT_DOUBLE_EQ(p.MaiorDimensao, c.maior);
+  EXPECT_EQ(p.ClasseVento0, c.classeVento0);
+  EXPECT_DOUBLE_EQ(p.MaiorDimensaoVento0, c.maiorVento0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DefineClasseTabela, testing::ValuesIn(CasosClasse), teste::PeloNome());

@@ -35,6 +35,9 @@ Projeto ProjetoDeTeste() {
   p.Classe = "B";
   p.Grupo = "4";
   p.S2 = 0.88810;
+  p.ClasseVento0 = "A";
+  p.S2Vento0 = 0.90781;
+  p.qVento0 = 0.61885;
   p.CpeFaixaCumeeira = -1.2;
   p.OpcaoCpi = 8;
   p.ModoEntradaTelhado = ModoTelhado::PorAltura;
@@ -54,10 +57,10 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   const ValorJson j = LeitorJson::Le(ProjetoParaJson(p, "/tmp/galpão.sld", mensagens));
 
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
-  // The 88 scalar fields of the record, its two tables and CpiCaso, its
+  // The 96 scalar fields of the record, its two tables and CpiCaso, its
   // identification, the file and the messages, and the rule-9 values and
   // check: a field added to Projeto must be added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 88u + 3u + 1u + 2u + 2u);
+  EXPECT_EQ(j.ordem.size(), 96u + 3u + 1u + 2u + 2u);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);
@@ -75,6 +78,9 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   EXPECT_EQ(j["OpcaoCpi"].numero, 8.0);
   EXPECT_EQ(j["Categoria"].texto, "III");
   EXPECT_EQ(j["Classe"].texto, "B");
+  EXPECT_EQ(j["ClasseVento0"].texto, "A");
+  EXPECT_EQ(j["S2Vento0"].numero, p.S2Vento0);
+  EXPECT_EQ(j["qVento0"].numero, p.qVento0);
   EXPECT_EQ(j["Grupo"].tipo, ValorJson::Tipo::Texto);
   EXPECT_EQ(j["Grupo"].texto, "4");
   EXPECT_EQ(j["ModoEntradaTelhado"].texto, "altura");

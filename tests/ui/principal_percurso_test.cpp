@@ -139,7 +139,9 @@ void PercursoAssistente::exemploPaginaAPagina() {
   QVERIFY(j.habilitado("SalvaArquivo"));
   const Projeto& p = j.projeto();
   QVERIFY(qAbs(p.Vk - 35 * p.S2) < 1e-12);
-  QVERIFY(qAbs(p.EsforcoPortico[Vento0Cpi1][AguaEsquerda] - (p.CpeE_0 - 0.2) * p.q * 5) < 1e-12);
+  // The wind along the ridge with the q of the gable's class.
+  QVERIFY(qAbs(p.VkVento0 - 35 * p.S2Vento0) < 1e-12);
+  QVERIFY(qAbs(p.EsforcoPortico[Vento0Cpi1][AguaEsquerda] - (p.CpeE_0 - 0.2) * p.qVento0 * 5) < 1e-12);
   QCOMPARE(j.titulo("Esforco_0_cpi1"), n("Cpi -> 0.20"));
   QCOMPARE(j.titulo("Esforco_90_cpi2"), n("Cpi -> -0.30"));
   QVERIFY(figura("Resulta1") != modelos.Aux_Rea);
