@@ -216,14 +216,16 @@ void VelocidadeES1(Composicao& c, const Projeto& p) {
   c.Branco();
 }
 
-void S2ES3(Composicao& c, const Projeto& p) {
-  c.Linha(QStringLiteral("Fator de Rugosidade (S2)"), Destaque::Secao);
-  c.Linha("Categoria " + c.T(p.Categoria));
-  c.Linha("Classe " + c.T(p.Classe));
+// One S2: the parameters of its class and the formula.
+struct S2DeUmaClasse {
+  double b, Fr, p, S2;
+};
+
+void CalculoS2(Composicao& c, const Projeto& p, const S2DeUmaClasse& s) {
   c.Linha(QStringLiteral("Parâmetros retirados da Tabela 2 da NBR6123/88 que relaciona Categoria e Classe"));
-  c.Linha("b = " + c.N(p.bS2));
-  c.Linha("Fr = " + c.N(p.FrS2));
-  c.Linha("p = " + c.N(p.pS2));
+  c.Linha("b = " + c.N(s.b));
+  c.Linha("Fr = " + c.N(s.Fr));
+  c.Linha("p = " + c.N(s.p));
   c.Branco();
   c.Linha(QStringLiteral("S2 = b * Fr *(z/10)exp p"));
   // Below the first row of Tabela 2 (10 m in category V) S2 is constant: the
@@ -231,9 +233,33 @@ void S2ES3(Composicao& c, const Projeto& p) {
   if (p.zS2Adotado != p.zS2) {
     c.Linha("z < " + c.N(p.zS2Adotado) + " m: adota-se z = " + c.N(p.zS2Adotado) + " m (Tabela 2)");
   }
-  c.Linha("S2 = " + c.N(p.bS2) + " * " + c.N(p.FrS2) + " *(" + c.N(p.zS2Adotado) + "/10)exp " + c.N(p.pS2));
-  c.Linha("S2 = " + c.N(p.S2));
+  c.Linha("S2 = " + c.N(s.b) + " * " + c.N(s.Fr) + " *(" + c.N(p.zS2Adotado) + "/10)exp " + c.N(s.p));
+  c.Linha("S2 = " + c.N(s.S2));
   c.Branco();
+}
+
+// "Vento 0° e 180°: superfície frontal b × (h + h1), maior dimensão
+// 12,00 m: classe A" (NBR 6123, 5.3.2).
+QString SuperficieFrontal(Composicao& c, bool aoLongo, double maior, const std::string& classe) {
+  return QString::fromUtf8(aoLongo ? "Vento 0° e 180°: superfície frontal b × (h + h1)"
+                                   : "Vento 90° e 270°: superfície frontal a × (h + h1)") +
+         ", maior dimensão " + c.N(maior) + " m: classe " + c.T(classe);
+}
+
+void S2ES3(Composicao& c, const Projeto& p) {
+  c.Linha(QStringLiteral("Fator de Rugosidade (S2)"), Destaque::Secao);
+  c.Linha("Categoria " + c.T(p.Categoria));
+  const S2DeUmaClasse atravessado{p.bS2, p.FrS2, p.pS2, p.S2};
+  if (p.ClasseVento0 == p.Classe) {
+    c.Linha("Classe " + c.T(p.Classe));
+    CalculoS2(c, p, atravessado);
+  } else {
+    // Each wind with the class of the face it meets.
+    c.Linha(SuperficieFrontal(c, false, p.MaiorDimensao, p.Classe), Destaque::Legenda);
+    CalculoS2(c, p, atravessado);
+    c.Linha(SuperficieFrontal(c, true, p.MaiorDimensaoVento0, p.ClasseVento0), Destaque::Legenda);
+    CalculoS2(c, p, {p.bS2Vento0, p.FrS2Vento0, p.pS2Vento0, p.S2Vento0});
+  }
   c.Linha(QStringLiteral("Fator Estático (S3)"), Destaque::Secao);
   c.Linha("Grupo " + c.T(p.Grupo));
   c.Linha("S3 = " + c.N(p.S3));
@@ -297,17 +323,31 @@ void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
 }
 
 void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
+  // With two classes, each wind's Vk and q under its name.
+  const bool duasClasses = p.ClasseVento0 != p.Classe;
+  struct Vento {
+    const char* nome;
+    double S2, Vk, q;
+  };
+  std::vector<Vento> ventos = {{"Vento 90° e 270°", p.S2, p.Vk, p.q}};
+  if (duasClasses) ventos.push_back({"Vento 0° e 180°", p.S2Vento0, p.VkVento0, p.qVento0});
   c.Linha(QStringLiteral("Velocidade Característica de Vento"), Destaque::Secao);
   c.Linha(QStringLiteral("Vk = Vo * S1 * S2 * S3"));
-  c.Linha("Vk = " + c.N(p.V0) + " * " + c.N(p.S1) + " * " + c.N(p.S2) + " * " + c.N(p.S3));
-  c.Linha("Vk = " + c.N(p.Vk) + " m/s");
+  for (const Vento& v : ventos) {
+    if (duasClasses) c.Linha(QString::fromUtf8(v.nome), Destaque::Legenda);
+    c.Linha("Vk = " + c.N(p.V0) + " * " + c.N(p.S1) + " * " + c.N(v.S2) + " * " + c.N(p.S3));
+    c.Linha("Vk = " + c.N(v.Vk) + " m/s");
+  }
   c.Branco();
   c.Linha(QStringLiteral("Pressão Dinâmica"), Destaque::Secao);
   // The report writes the coefficient with a comma, whatever the locale.
   const QString coeficiente = Composicao::K(CoeficientePressaoDinamica, 3, ',');
   c.Linha("q = " + coeficiente + " * Vk²");
-  c.Linha("q = " + coeficiente + " * " + c.N(p.Vk) + "²");
-  c.Linha("q = " + c.N(p.q) + " kN/m²");
+  for (const Vento& v : ventos) {
+    if (duasClasses) c.Linha(QString::fromUtf8(v.nome), Destaque::Legenda);
+    c.Linha("q = " + coeficiente + " * " + c.N(v.Vk) + "²");
+    c.Linha("q = " + c.N(v.q) + " kN/m²");
+  }
   c.Branco();
   c.Linha(QStringLiteral("Esforços Resultantes"), Destaque::Secao);
   const QImage* figuras[NumCasos] = {&f.Resulta1, &f.Resulta2, &f.Resulta3, &f.Resulta4};

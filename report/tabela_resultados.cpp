@@ -90,14 +90,25 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
   TabelaResultados t;
   const QString adimensional = QStringLiteral("adimensional");
   t.cabecalhoFatores = {QStringLiteral("Grandeza"), QStringLiteral("Valor"), QStringLiteral("Unidade")};
-  t.fatores = {
-      {QStringLiteral("S1"), N(p.S1, 2), adimensional},
-      {QStringLiteral("S2"), N(p.S2, 2), adimensional},
-      {QStringLiteral("S3"), N(p.S3, 2), adimensional},
-      {QStringLiteral("Vk"), N(p.Vk, 2), QStringLiteral("m/s")},
-      {QStringLiteral("q"), N(p.q, 3), QStringLiteral("kN/m²")},
-      {QStringLiteral("q"), N(KNParaKgf(p.q), 2), QStringLiteral("kgf/m²")},
+  // With two classes each wind has its S2, Vk and q, named by the wind.
+  const bool duasClasses = p.ClasseVento0 != p.Classe;
+  const auto nome = [&](const char* grandeza, const char* vento) {
+    return duasClasses ? QString::fromUtf8(grandeza) + QString::fromUtf8(vento) : QString::fromUtf8(grandeza);
   };
+  const char* const atravessado = " (vento 90°)";
+  const char* const aoLongo = " (vento 0°)";
+  t.fatores = {{QStringLiteral("S1"), N(p.S1, 2), adimensional},
+               {nome("S2", atravessado), N(p.S2, 2), adimensional}};
+  if (duasClasses) t.fatores.append({nome("S2", aoLongo), N(p.S2Vento0, 2), adimensional});
+  t.fatores.append({QStringLiteral("S3"), N(p.S3, 2), adimensional});
+  t.fatores.append({nome("Vk", atravessado), N(p.Vk, 2), QStringLiteral("m/s")});
+  if (duasClasses) t.fatores.append({nome("Vk", aoLongo), N(p.VkVento0, 2), QStringLiteral("m/s")});
+  t.fatores.append({nome("q", atravessado), N(p.q, 3), QStringLiteral("kN/m²")});
+  t.fatores.append({nome("q", atravessado), N(KNParaKgf(p.q), 2), QStringLiteral("kgf/m²")});
+  if (duasClasses) {
+    t.fatores.append({nome("q", aoLongo), N(p.qVento0, 3), QStringLiteral("kN/m²")});
+    t.fatores.append({nome("q", aoLongo), N(KNParaKgf(p.qVento0), 2), QStringLiteral("kgf/m²")});
+  }
   t.cabecalhoCargas = {QStringLiteral("Caso"),         QStringLiteral("Cpi"),
                        QStringLiteral("Elemento"),     QStringLiteral("Cpe − Cpi"),
                        QStringLiteral("Carga (kN/m)"), QStringLiteral("Carga (kgf/m)")};

@@ -69,6 +69,11 @@ PaginaFatorS2::PaginaFatorS2(ContextoPagina contexto, QWidget* pai)
   auto* calcular = Botao(grupoS2, "Button2", QStringLiteral("Calc&ular"), 40, 60, 85, 27);
   LigaClique(calcular, ctx_.dialogos, [this] { Button2Click(); });
 
+  // Below the class and S2: the class of each wind's frontal surface.
+  classesDirecoes_ = Rotulo(quadro, QString(), 12, 476, 8);
+  classesDirecoes_->setObjectName(QStringLiteral("classesPorDirecao"));
+  classesDirecoes_->setFixedWidth(650);
+
   voltar_ = BotaoVoltar(quadro, "SpeedButton7", 680, 410);
   vaiS3_ = BotaoContinuar(quadro, "VaiS3", 680, 480);
   vaiS3_->setEnabled(false);
@@ -120,11 +125,37 @@ void PaginaFatorS2::MostraClasse() {
   const std::string classe = ctx_.projeto.Classe;
   valorMaiorDi_->setText(Formata(ctx_.projeto.MaiorDimensao, 6, 2));
   classes_->Seleciona(classe == "A" ? 1 : classe == "B" ? 2 : 3);
+  EscreveClasses(false);
+}
+
+// NBR 6123, 5.3.2: "Vento 0°: superfície frontal b × (h + h1), maior
+// dimensão 20,00 m: classe A"; one line when both winds have one class.
+void PaginaFatorS2::EscreveClasses(bool comS2) {
+  const Projeto& p = ctx_.projeto;
+  const auto linha = [&](const QString& vento, const QString& superficie, double maior,
+                         const std::string& classe, double S2) {
+    QString texto = vento + QStringLiteral(": superfície frontal ") + superficie +
+                    QStringLiteral(", maior dimensão ") + Formata(maior, 6, 2) +
+                    QStringLiteral(" m: classe ") + QString::fromStdString(classe);
+    if (comS2) texto += QStringLiteral(", S2 = ") + Formata(S2, 3, 2);
+    return texto;
+  };
+  const QString atravessado =
+      linha(p.ClasseVento0 == p.Classe ? QStringLiteral("Vento 0° e 90°") : QStringLiteral("Vento 90°"),
+            QStringLiteral("a × (h + h1)"), p.MaiorDimensao, p.Classe, p.S2);
+  QString texto = atravessado;
+  if (p.ClasseVento0 != p.Classe)
+    texto = linha(QStringLiteral("Vento 0°"), QStringLiteral("b × (h + h1)"), p.MaiorDimensaoVento0,
+                  p.ClasseVento0, p.S2Vento0) +
+            QLatin1Char('\n') + atravessado;
+  classesDirecoes_->setText(texto);
+  classesDirecoes_->adjustSize();
 }
 
 void PaginaFatorS2::EscolheCategoria(int n) {
   sopralis::EscolheCategoria(ctx_.projeto, n);
   valorS2_->clear();
+  if (!classesDirecoes_->text().isEmpty()) EscreveClasses(false);
   vaiS3_->setEnabled(false);
 }
 
@@ -137,6 +168,7 @@ void PaginaFatorS2::Button2Click() { ctx_.executa(Etapa::S2); }
 
 void PaginaFatorS2::MostraS2() {
   valorS2_->setText(Formata(ctx_.projeto.S2, 3, 2));
+  EscreveClasses(true);
   vaiS3_->setEnabled(true);
 }
 

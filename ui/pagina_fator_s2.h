@@ -7,6 +7,7 @@
 
 #include "ui/pagina.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -48,10 +49,13 @@ class PaginaFatorS2 : public QWidget {
   void MontaClasses(QWidget* quadro);
   void EscolheCategoria(int n);
   void EscolheClasse(const char* classe);
+  // Each wind's frontal surface and class, with its S2 once calculated.
+  void EscreveClasses(bool comS2);
 
   ContextoPagina ctx_;
   GrupoOpcoes *categorias_, *classes_;
   QLineEdit *valorMaiorDi_, *valorS2_;
+  QLabel* classesDirecoes_ = nullptr;
   QPushButton *voltar_, *vaiS3_;
 };
 

@@ -49,6 +49,15 @@ Projeto ProjetoExemplo() {
   p.zS2 = 7.058;
   p.zS2Adotado = 7.058;
   p.S2 = 0.8881;
+  p.MaiorDimensao = 30;
+  // The gable, 12 m wide, is of class A: the wind along the ridge has its
+  // own S2, Vk and q.
+  p.ClasseVento0 = "A";
+  p.MaiorDimensaoVento0 = 12;
+  p.bS2Vento0 = 0.94;
+  p.FrS2Vento0 = 1.00;
+  p.pS2Vento0 = 0.10;
+  p.S2Vento0 = 0.9078;
   p.Grupo = "2";
   p.S3 = 1;
   p.CpeMedio = -1.0;
@@ -57,6 +66,8 @@ Projeto ProjetoExemplo() {
   p.CpiCaso = {p.Cpi1, p.Cpi2, p.Cpi1, p.Cpi2};
   p.Vk = 31.0835;
   p.q = 0.592277;
+  p.VkVento0 = 31.7734;
+  p.qVento0 = 0.618854;
   return p;
 }
 
@@ -159,7 +170,7 @@ const QStringList RelatorioExemplo = {
     "",
     "Fator de Rugosidade (S2)",
     "Categoria III",
-    "Classe B",
+    "Vento 90° e 270°: superfície frontal a × (h + h1), maior dimensão 30.00 m: classe B",
     "Parâmetros retirados da Tabela 2 da NBR6123/88 que relaciona Categoria e Classe",
     "b = 0.94",
     "Fr = 0.98",
@@ -168,6 +179,16 @@ const QStringList RelatorioExemplo = {
     "S2 = b * Fr *(z/10)exp p",
     "S2 = 0.94 * 0.98 *(7.06/10)exp 0.11",
     "S2 = 0.89",
+    "",
+    "Vento 0° e 180°: superfície frontal b × (h + h1), maior dimensão 12.00 m: classe A",
+    "Parâmetros retirados da Tabela 2 da NBR6123/88 que relaciona Categoria e Classe",
+    "b = 0.94",
+    "Fr = 1.00",
+    "p = 0.10",
+    "",
+    "S2 = b * Fr *(z/10)exp p",
+    "S2 = 0.94 * 1.00 *(7.06/10)exp 0.10",
+    "S2 = 0.91",
     "",
     "Fator Estático (S3)",
     "Grupo 2",
@@ -192,13 +213,21 @@ const QStringList RelatorioExemplo = {
     "",
     "Velocidade Característica de Vento",
     "Vk = Vo * S1 * S2 * S3",
+    "Vento 90° e 270°",
     "Vk = 35.00 * 1.00 * 0.89 * 1.00",
     "Vk = 31.08 m/s",
+    "Vento 0° e 180°",
+    "Vk = 35.00 * 1.00 * 0.91 * 1.00",
+    "Vk = 31.77 m/s",
     "",
     "Pressão Dinâmica",
     "q = 0,613 * Vk²",
+    "Vento 90° e 270°",
     "q = 0,613 * 31.08²",
     "q = 0.59 kN/m²",
+    "Vento 0° e 180°",
+    "q = 0,613 * 31.77²",
+    "q = 0.62 kN/m²",
     "",
     "Esforços Resultantes",
     "Vento 0° - Cpi = 0.20",
@@ -325,6 +354,7 @@ void ComposicaoTest::SeparadorDecimalDoUsuario() {
   Projeto p = ProjetoExemplo();
   p.V0 = 40;
   p.S1 = p.S2 = p.S3 = 1;
+  p.ClasseVento0 = p.Classe;  // one class: one Vk and one q
   p.Vk = 40;
   p.q = 0.613 * 40 * 40 / 1000;
   TReporte reporte(dialogos_);

@@ -222,13 +222,19 @@ class MemoriaDeCalculo : public QObject {
         QVERIFY(qAbs(Numero(texto(5)) - carga * 1000 / 9.80665) <= 0.005 + 1e-9);
       }
     }
+    // The example's gable is of class A, its long wall of class B: each
+    // wind has its S2, Vk and q.
     auto* fatores = j.controle<QTableWidget>("TabelaFatores");
-    QCOMPARE(fatores->item(1, 0)->text(), QStringLiteral("S2"));
+    QCOMPARE(fatores->item(1, 0)->text(), QStringLiteral("S2 (vento 90°)"));
     QCOMPARE(Numero(fatores->item(1, 1)->text()), 0.89);
-    QCOMPARE(fatores->item(4, 2)->text(), QStringLiteral("kN/m²"));
-    QVERIFY(qAbs(Numero(fatores->item(4, 1)->text()) - p.q) <= 0.0005);
-    QCOMPARE(fatores->item(5, 2)->text(), QStringLiteral("kgf/m²"));
-    QVERIFY(qAbs(Numero(fatores->item(5, 1)->text()) - KNParaKgf(p.q)) <= 0.005);
+    QCOMPARE(fatores->item(2, 0)->text(), QStringLiteral("S2 (vento 0°)"));
+    QCOMPARE(Numero(fatores->item(2, 1)->text()), 0.91);
+    QCOMPARE(fatores->item(6, 2)->text(), QStringLiteral("kN/m²"));
+    QVERIFY(qAbs(Numero(fatores->item(6, 1)->text()) - p.q) <= 0.0005);
+    QCOMPARE(fatores->item(7, 2)->text(), QStringLiteral("kgf/m²"));
+    QVERIFY(qAbs(Numero(fatores->item(7, 1)->text()) - KNParaKgf(p.q)) <= 0.005);
+    QCOMPARE(fatores->item(8, 0)->text(), QStringLiteral("q (vento 0°)"));
+    QVERIFY(qAbs(Numero(fatores->item(8, 1)->text()) - p.qVento0) <= 0.0005);
   }
 
   void copiarTabelaPoeTextoComTabulacoesEHtml() {
@@ -274,7 +280,8 @@ class MemoriaDeCalculo : public QObject {
       QCOMPARE(Celula(tabelas[1], 16, 2), QStringLiteral("q4 parede direita"));
       QVERIFY(qAbs(Numero(Celula(tabelas[1], 16, 4)) - j.projeto().EsforcoPortico[Vento90Cpi2][ParedeDireita]) <=
               0.0005);
-      QCOMPARE(Celula(tabelas[0], 6, 2), QStringLiteral("kgf/m²"));
+      QCOMPARE(Celula(tabelas[0], 8, 2), QStringLiteral("kgf/m²"));
+      QCOMPARE(Celula(tabelas[0], 10, 2), QStringLiteral("kgf/m²"));
       QVERIFY(tabelas[1]->format().border() > 0);
       for (const char* titulo : {"Dados Geométricos", "Fator de Rugosidade (S2)", "Esforços Resultantes",
                                  "Tabela de resultados"}) {
