@@ -8,10 +8,13 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
+#include "engine/porticos.h"
 #include "engine/zonas_abertura.h"
 
 namespace sopralis {
@@ -84,6 +87,8 @@ class Objeto {
     for (char c : objeto) v += c == '\n' ? std::string("\n  ") : std::string(1, c);
     Campo(nome, v);
   }
+  // A value already written as JSON (an array of objects).
+  void Bruto(const char* nome, const std::string& valor) { Campo(nome, valor); }
   std::string Termina() { return json_ + "\n}"; }
 
  private:
@@ -96,6 +101,67 @@ class Objeto {
   std::string json_;
   bool primeiro_ = true;
 };
+
+std::string CasoJson(const CasoPortico& caso) {
+  static constexpr int kGraus[NumDirecoes] = {0, 90, 180, 270};
+  return "{\"direcao\": " + std::to_string(kGraus[caso.direcao]) + ", \"Cpi\": " + NumeroJson(caso.cpi);
+}
+
+// One frame line a line of text: its position, its strip and every case
+// with the zones the strip crosses for q1 to q4 and the four loads.
+std::string PorticosJson(const std::vector<LinhaPortico>& porticos) {
+  std::string v = "[";
+  for (std::size_t i = 0; i < porticos.size(); ++i) {
+    const LinhaPortico& l = porticos[i];
+    v += (i ? ",\n    " : "\n    ") + std::string("{\"x\": ") + NumeroJson(l.x) +
+         ", \"largura\": " + NumeroJson(l.largura) + ", \"Casos\": [";
+    for (int c = 0; c < l.numCasos; ++c) {
+      const CasoPortico& caso = l.casos[static_cast<std::size_t>(c)];
+      v += (c ? ", " : "") + CasoJson(caso) + ", \"zonas\": [";
+      for (int e = 0; e < NumElementos; ++e) {
+        const ZonasDoMembro& m = caso.zonas[static_cast<std::size_t>(e)];
+        v += e ? ", [" : "[";
+        for (int z = 0; z < m.quantas; ++z) {
+          const ZonaNaFaixa& zona = m.zonas[static_cast<std::size_t>(z)];
+          v += (z ? ", " : "") + std::string("{\"zona\": ") + TextoJson(zona.zona) +
+               ", \"comprimento\": " + NumeroJson(zona.comprimento) + "}";
+        }
+        v += "]";
+      }
+      v += "], \"cargas\": [";
+      for (int e = 0; e < NumElementos; ++e)
+        v += (e ? ", " : "") + NumeroJson(caso.cargas[static_cast<std::size_t>(e)]);
+      v += "]}";
+    }
+    v += "]}";
+  }
+  return porticos.empty() ? "[]" : v + "\n  ]";
+}
+
+// For q1 to q4 the largest pressure and suction with the frame (1 from
+// gable C) and the case; null where no load has that sign.
+std::string EnvoltoriaJson(const std::vector<LinhaPortico>& porticos, const Envoltoria& env) {
+  const auto caso = [&](int portico, int c) {
+    return portico == 0
+               ? std::string("null")
+               : CasoJson(
+                     porticos[static_cast<std::size_t>(portico - 1)].casos[static_cast<std::size_t>(c)]) +
+                     "}";
+  };
+  const auto indice = [](int portico) {
+    return portico == 0 ? std::string("null") : std::to_string(portico);
+  };
+  std::string v = "[";
+  for (int e = 0; e < NumElementos; ++e) {
+    const ExtremoMembro& m = env[static_cast<std::size_t>(e)];
+    v += (e ? ",\n    " : "\n    ") + std::string("{\"pressaoMax\": ") + NumeroJson(m.pressaoMax) +
+         ", \"succaoMax\": " + NumeroJson(m.succaoMax) + ", \"porticoPressao\": " + indice(m.porticoPressao) +
+         ", \"porticoSuccao\": " + indice(m.porticoSuccao) +
+         ", \"casoPressao\": " + caso(m.porticoPressao, m.casoPressao) +
+         ", \"casoSuccao\": " + caso(m.porticoSuccao, m.casoSuccao) + "}";
+  }
+  return v + "\n  ]";
+}
 
 }  // namespace
 
@@ -268,6 +334,15 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   SOPRALIS_NUMERO(VkVento0);
   SOPRALIS_NUMERO(qVento0);
   o.Tabela("EsforcoPortico", p.EsforcoPortico);
+  // Every frame line; a project whose loads cannot be formed has none.
+  std::vector<LinhaPortico> porticos;
+  try {
+    porticos = CalculaPorticos(p);
+  } catch (const ErroSopralis&) {
+    porticos.clear();
+  }
+  o.Bruto("Porticos", PorticosJson(porticos));
+  o.Bruto("Envoltoria", EnvoltoriaJson(porticos, CalculaEnvoltoria(porticos)));
 #undef SOPRALIS_NUMERO
   o.Aninhado("Identificacao", IdentificacaoParaJson(p.identificacao));
   o.Textos("mensagens", mensagens);

@@ -58,9 +58,10 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
 
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
   // The 96 scalar fields of the record, its two tables and CpiCaso, its
-  // identification, the file and the messages, and the rule-9 values and
-  // check: a field added to Projeto must be added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 96u + 3u + 1u + 2u + 2u);
+  // identification, the file and the messages, the rule-9 values and check,
+  // and the frame lines with their envelope: a field added to Projeto must
+  // be added to the JSON too.
+  EXPECT_EQ(j.ordem.size(), 96u + 3u + 1u + 2u + 2u + 2u);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);

@@ -82,8 +82,12 @@ class JanelaCarga : public DirigeJanela<JanelaContada> {
 // False when a button could not be clicked.
 inline bool PercorreExemplo(JanelaCarga& j) { return AvancaExemploAte(j, 11); }
 
+// Every field of the project; the frame lines, formed from the fields,
+// are left out (the envelope stays).
 inline QJsonObject ComoJson(const Projeto& p) {
-  return QJsonDocument::fromJson(QByteArray::fromStdString(ProjetoParaJson(p, "", {}))).object();
+  QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(ProjetoParaJson(p, "", {}))).object();
+  o.remove(QStringLiteral("Porticos"));
+  return o;
 }
 
 // Every field of the two projects, by name; the first difference fails the
