@@ -350,6 +350,14 @@ void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   }
   c.Branco();
   c.Linha(QStringLiteral("Esforços Resultantes"), Destaque::Secao);
+  c.Linha(CasosPorDirecao(p)
+              ? QStringLiteral("Pórtico da primeira faixa, de largura p, junto à empena de barlavento; o caso de "
+                               "270° é o do pórtico espelhado. As cargas em cada pórtico, sempre com a parede A à "
+                               "esquerda (a 270° a parede de barlavento é q4), e a sua envoltória estão na tabela "
+                               "de resultados.")
+              : QStringLiteral("Pórtico da primeira faixa, de largura p, junto à empena de barlavento. As cargas em "
+                               "cada pórtico, sempre com a parede A à esquerda (a 270° a parede de barlavento é "
+                               "q4), e a sua envoltória estão na tabela de resultados."));
   const QImage* figuras[NumCasos] = {&f.Resulta1, &f.Resulta2, &f.Resulta3, &f.Resulta4};
   for (int caso = 0; caso < NumCasos; ++caso) {
     const QString nome = QString::fromStdString(NomeDoCaso(p, caso));

@@ -6,10 +6,15 @@
 #include <QTextCursor>
 #include <QTextTable>
 #include <QVector>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/casos.h"
 #include "engine/cpi_caso.h"
+#include "engine/erros.h"
 #include "engine/formata_fixo.h"
+#include "engine/porticos.h"
 #include "engine/projeto.h"
 #include "engine/unidades.h"
 #include "report/formato_relatorio.h"
@@ -21,6 +26,14 @@ namespace {
 
 constexpr const char* kElemento[NumElementos] = {"q1 água esquerda", "q2 água direita", "q3 parede esquerda",
                                                  "q4 parede direita"};
+
+// The captions of the loads' tables: the frame of the first strip, the
+// envelope and every frame line.
+constexpr const char* kLegendaCargas =
+    "Cargas no pórtico da primeira faixa, largura p, junto à empena de barlavento (+ pressão, − sucção)";
+constexpr const char* kLegendaEnvoltoria = "Envoltória das cargas em todos os pórticos (kN/m)";
+constexpr const char* kLegendaPorticos =
+    "Cargas em cada pórtico, de x = 0 na empena C; o pórtico visto com a parede A à esquerda (kN/m)";
 
 QString Html(const QString& texto) { return texto.toHtmlEscaped(); }
 
@@ -39,7 +52,7 @@ QString TabelaHtml(const QStringList& cabecalho, const QList<QStringList>& linha
 // One table of the document, with a border around every cell and the
 // header row repeated on a new page. Column widths in per cent.
 void InsereTabela(QTextCursor& cursor, const QStringList& cabecalho, const QList<QStringList>& linhas,
-                  const QList<double>& larguras) {
+                  const QList<double>& larguras, bool inteira = true) {
   QTextTableFormat formato;
   formato.setBorder(1);
   formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -69,8 +82,9 @@ void InsereTabela(QTextCursor& cursor, const QStringList& cabecalho, const QList
       const QString texto = l == 0 ? cabecalho.value(c) : linhas[l - 1].value(c);
       celula.insertText(texto, l == 0 ? negrito : QTextCharFormat());
       // Every row but the last stays with the next one: the table is not
-      // split from its caption nor, when it fits, across two pages.
-      if (l + 1 < numLinhas) {
+      // split from its caption nor, when it fits, across two pages. A table
+      // longer than a page keeps only its header with the first row.
+      if (inteira ? l + 1 < numLinhas : l == 0 && numLinhas > 1) {
         QTextBlockFormat manter = celula.blockFormat();
         manter.setProperty(MantemComOSeguinte, true);
         celula.setBlockFormat(manter);
@@ -79,6 +93,77 @@ void InsereTabela(QTextCursor& cursor, const QStringList& cabecalho, const QList
   }
   cursor = tabela->lastCursorPosition();
   cursor.movePosition(QTextCursor::NextBlock);
+}
+
+}  // namespace
+
+namespace {
+
+// "Vento 180°, Cpi2 = -0,30", or under rule 9 "Vento 180°, Cpi = -0,20".
+QString NomeDoCasoPortico(const CasoPortico& caso, const std::function<QString(double, int)>& N) {
+  static constexpr const char* kVento[NumDirecoes] = {"Vento 0°", "Vento 90°", "Vento 180°", "Vento 270°"};
+  const QString cpi =
+      caso.cpiDaPagina == 0 ? QStringLiteral("Cpi") : QStringLiteral("Cpi%1").arg(caso.cpiDaPagina);
+  return QString::fromUtf8(kVento[caso.direcao]) + QStringLiteral(", ") + cpi + QStringLiteral(" = ") +
+         N(caso.cpi, 2);
+}
+
+bool MesmasCargas(const LinhaPortico& a, const LinhaPortico& b) {
+  if (a.numCasos != b.numCasos) return false;
+  for (int c = 0; c < a.numCasos; ++c)
+    for (int e = 0; e < NumElementos; ++e)
+      if (std::fabs(a.casos[static_cast<std::size_t>(c)].cargas[static_cast<std::size_t>(e)] -
+                    b.casos[static_cast<std::size_t>(c)].cargas[static_cast<std::size_t>(e)]) > 1e-9)
+        return false;
+  return true;
+}
+
+void MontaPorticos(TabelaResultados& t, const Projeto& p, const std::function<QString(double, int)>& N) {
+  std::vector<LinhaPortico> porticos;
+  try {
+    porticos = CalculaPorticos(p);
+  } catch (const ErroSopralis&) {
+    // Loads that cannot be formed: no frame line to show.
+  }
+  t.cabecalhoEnvoltoria = {
+      QStringLiteral("Elemento"), QStringLiteral("Pressão máx. (kN/m)"), QStringLiteral("Pórtico"),
+      QStringLiteral("Caso"),     QStringLiteral("Sucção máx. (kN/m)"),  QStringLiteral("Pórtico"),
+      QStringLiteral("Caso")};
+  const Envoltoria env = CalculaEnvoltoria(porticos);
+  const auto onde = [&](int portico, int caso) -> QStringList {
+    if (portico == 0) return {QStringLiteral("—"), QStringLiteral("—")};
+    const LinhaPortico& l = porticos[static_cast<std::size_t>(portico - 1)];
+    return {QStringLiteral("%1 (x = %2 m)").arg(portico).arg(N(l.x, 2)),
+            NomeDoCasoPortico(l.casos[static_cast<std::size_t>(caso)], N)};
+  };
+  for (int e = 0; e < NumElementos; ++e) {
+    const ExtremoMembro& m = env[static_cast<std::size_t>(e)];
+    t.envoltoria.append(QStringList{QString::fromUtf8(kElemento[e]), N(m.pressaoMax, 3)} +
+                        onde(m.porticoPressao, m.casoPressao) + QStringList{N(m.succaoMax, 3)} +
+                        onde(m.porticoSuccao, m.casoSuccao));
+  }
+
+  t.cabecalhoPorticos = {QStringLiteral("Pórticos"),  QStringLiteral("Caso"),
+                         QStringLiteral("q1 (kN/m)"), QStringLiteral("q2 (kN/m)"),
+                         QStringLiteral("q3 (kN/m)"), QStringLiteral("q4 (kN/m)")};
+  for (std::size_t i = 0; i < porticos.size();) {
+    std::size_t fim = i;
+    while (fim + 1 < porticos.size() && MesmasCargas(porticos[i], porticos[fim + 1])) ++fim;
+    const QString grupo = fim == i
+                              ? QStringLiteral("Pórtico %1 (x = %2 m)").arg(i + 1).arg(N(porticos[i].x, 2))
+                              : QStringLiteral("Pórticos %1 a %2 (x = %3 a %4 m)")
+                                    .arg(i + 1)
+                                    .arg(fim + 1)
+                                    .arg(N(porticos[i].x, 2), N(porticos[fim].x, 2));
+    const LinhaPortico& l = porticos[i];
+    for (int c = 0; c < l.numCasos; ++c) {
+      const CasoPortico& caso = l.casos[static_cast<std::size_t>(c)];
+      QStringList linha = {c == 0 ? grupo : QString(), NomeDoCasoPortico(caso, N)};
+      for (double carga : caso.cargas) linha << N(carga, 3);
+      t.porticos.append(linha);
+    }
+    i = fim + 1;
+  }
 }
 
 }  // namespace
@@ -122,6 +207,7 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
                        N(carga, 3), N(KNParaKgf(carga), 2)});
     }
   }
+  MontaPorticos(t, p, N);
   t.constatacoes = constatacoes;
   return t;
 }
@@ -134,6 +220,12 @@ QString TabelaParaTsv(const TabelaResultados& t) {
   tsv += '\n';
   linha(t.cabecalhoCargas);
   for (const QStringList& l : t.cargas) linha(l);
+  tsv += '\n';
+  linha(t.cabecalhoEnvoltoria);
+  for (const QStringList& l : t.envoltoria) linha(l);
+  tsv += '\n';
+  linha(t.cabecalhoPorticos);
+  for (const QStringList& l : t.porticos) linha(l);
   if (!t.constatacoes.isEmpty()) {
     tsv += '\n';
     for (const QString& c : t.constatacoes) linha({c});
@@ -144,8 +236,12 @@ QString TabelaParaTsv(const TabelaResultados& t) {
 QString TabelaParaHtml(const TabelaResultados& t) {
   QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
   html += TabelaHtml(t.cabecalhoFatores, t.fatores);
-  html += QStringLiteral("<p>Cargas no pórtico (+ pressão, − sucção)</p>\n");
+  html += QStringLiteral("<p>") + Html(QString::fromUtf8(kLegendaCargas)) + QStringLiteral("</p>\n");
   html += TabelaHtml(t.cabecalhoCargas, t.cargas);
+  html += QStringLiteral("<p>") + Html(QString::fromUtf8(kLegendaEnvoltoria)) + QStringLiteral("</p>\n");
+  html += TabelaHtml(t.cabecalhoEnvoltoria, t.envoltoria);
+  html += QStringLiteral("<p>") + Html(QString::fromUtf8(kLegendaPorticos)) + QStringLiteral("</p>\n");
+  html += TabelaHtml(t.cabecalhoPorticos, t.porticos);
   if (!t.constatacoes.isEmpty()) {
     html += QStringLiteral("<ul>\n");
     for (const QString& c : t.constatacoes)
@@ -173,9 +269,15 @@ void InsereTabelaResultados(QTextCursor& cursor, const TabelaResultados& t) {
   Destaca(cursor, Destaque::Legenda);
   InsereTabela(cursor, t.cabecalhoFatores, t.fatores, {18, 14, 18});
   // The paragraph after a table is the caption of the next one.
-  cursor.insertText(QStringLiteral("Cargas no pórtico (+ pressão, − sucção)"), QTextCharFormat());
+  cursor.insertText(QString::fromUtf8(kLegendaCargas), QTextCharFormat());
   Destaca(cursor, Destaque::Legenda);
   InsereTabela(cursor, t.cabecalhoCargas, t.cargas, {13, 9, 27, 13, 17, 18});
+  cursor.insertText(QString::fromUtf8(kLegendaEnvoltoria), QTextCharFormat());
+  Destaca(cursor, Destaque::Legenda);
+  InsereTabela(cursor, t.cabecalhoEnvoltoria, t.envoltoria, {17, 11, 14, 20, 11, 14, 20});
+  cursor.insertText(QString::fromUtf8(kLegendaPorticos), QTextCharFormat());
+  Destaca(cursor, Destaque::Legenda);
+  InsereTabela(cursor, t.cabecalhoPorticos, t.porticos, {30, 25, 11, 11, 11, 11}, false);
   for (const QString& c : t.constatacoes) {
     cursor.insertText(c, QTextCharFormat());
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());

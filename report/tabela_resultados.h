@@ -25,6 +25,14 @@ struct TabelaResultados {
   // for each of the four cases, in the orders of Caso and Elemento.
   QStringList cabecalhoCargas;
   QList<QStringList> cargas;
+  // Over every frame line and case: for each member its largest pressure
+  // and largest suction, with the frame and the case.
+  QStringList cabecalhoEnvoltoria;
+  QList<QStringList> envoltoria;
+  // Every frame line and case, frames of equal loads in one group: the
+  // group ("Pórticos 6 a 8 (x = 25,00 a 35,00 m)") on its first row.
+  QStringList cabecalhoPorticos;
+  QList<QStringList> porticos;
   // What the check of the internal coefficients found, one text each.
   QStringList constatacoes;
 };
@@ -36,8 +44,9 @@ TabelaResultados MontaTabelaResultados(const Projeto& projeto, char separador,
                                        const QStringList& constatacoes = {});
 
 // Tab-separated, one row a line (LF): the factors with their header, a blank
-// line, the loads with their header, and the findings after a blank line
-// when there are any. Pastes into a spreadsheet as cells.
+// line, the loads with their header, the envelope and the frame lines in
+// the same way, and the findings after a blank line when there are any.
+// Pastes into a spreadsheet as cells.
 QString TabelaParaTsv(const TabelaResultados& tabela);
 // The same as two HTML tables with borders, and the findings as a list.
 QString TabelaParaHtml(const TabelaResultados& tabela);

@@ -230,6 +230,9 @@ const QStringList RelatorioExemplo = {
     "q = 0.62 kN/m²",
     "",
     "Esforços Resultantes",
+    "Pórtico da primeira faixa, de largura p, junto à empena de barlavento. As cargas em cada pórtico, sempre "
+    "com a parede A à esquerda (a 270° a parede de barlavento é q4), e a sua envoltória estão na tabela de "
+    "resultados.",
     "Vento 0° - Cpi = 0.20",
     "[Resulta1]",
     "Vento 0° - Cpi = -0.30",

@@ -73,13 +73,21 @@ class TabelaResultadosTest : public QObject {
     QCOMPARE(linhas[8], QStringLiteral("Caso\tCpi\tElemento\tCpe − Cpi\tCarga (kN/m)\tCarga (kgf/m)"));
     QCOMPARE(linhas[9], QStringLiteral("Vento 0°\t0.20\tq1 água esquerda\t-1.00\t1.500\t153.01"));
     QCOMPARE(linhas[25], QString());
-    QCOMPARE(linhas[26], QStringLiteral("Cpi < 0 com <aberturas> & portas"));
+    // Then the envelope and the frame lines, each with its header.
+    QCOMPARE(linhas[26], t.cabecalhoEnvoltoria.join(QLatin1Char('\t')));
+    QCOMPARE(linhas[27].section(QLatin1Char('\t'), 0, 0), QStringLiteral("q1 água esquerda"));
+    QCOMPARE(linhas[31], QString());
+    QCOMPARE(linhas[32], t.cabecalhoPorticos.join(QLatin1Char('\t')));
+    QCOMPARE(linhas[linhas.size() - 2], QStringLiteral("Cpi < 0 com <aberturas> & portas"));
     const QString html = TabelaParaHtml(t);
-    QCOMPARE(html.count(QStringLiteral("<tr>")), 7 + 17);
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 7 + 17 + 5 + 1 + t.porticos.size());
     QVERIFY(html.contains(QStringLiteral("<li>Cpi &lt; 0 com &lt;aberturas&gt; &amp; portas</li>")));
     // Without findings there is no trailing part.
-    QVERIFY(TabelaParaTsv(MontaTabelaResultados(ProjetoDistinto(), '.'))
-                .endsWith(QStringLiteral("\t6.295\t641.89\n")));
+    const TabelaResultados semAchados = MontaTabelaResultados(ProjetoDistinto(), '.');
+    QVERIFY(TabelaParaTsv(semAchados).endsWith((semAchados.porticos.isEmpty() ? semAchados.cabecalhoPorticos
+                                                                              : semAchados.porticos.last())
+                                                   .join(QLatin1Char('\t')) +
+                                               QLatin1Char('\n')));
   }
 
   void tabelasNoDocumento() {
@@ -91,7 +99,7 @@ class TabelaResultadosTest : public QObject {
       QTextTable* t = QTextCursor(b).currentTable();
       if (t != nullptr && !tabelas.contains(t)) tabelas << t;
     }
-    QCOMPARE(tabelas.size(), 2);
+    QCOMPARE(tabelas.size(), 4);
     QCOMPARE(tabelas[0]->rows(), 7);
     QCOMPARE(tabelas[1]->rows(), 17);
     QCOMPARE(tabelas[1]->format().headerRowCount(), 1);

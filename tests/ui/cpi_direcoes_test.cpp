@@ -67,8 +67,9 @@ void CpiDirecoesJanela::galpaoMostraAsQuatroDirecoesEAvisa() {
   QVERIFY(j.controle<QLabel>("ConstatacoesCpi")->text().contains(paredes));
   QVERIFY(Relatorio(j).contains(QStringLiteral("Verificação da regra do Cpi pelo balanço por direção\n")));
   QVERIFY(Relatorio(j).contains(paredes));
-  // Rule 3 keeps the pairs: no direction is named.
-  QVERIFY(!Relatorio(j).contains(QStringLiteral("Vento 180°")));
+  // Rule 3 keeps the pairs: no first-strip case is named by a direction
+  // (the frame lines give every direction).
+  QVERIFY(!Relatorio(j).contains(QStringLiteral("Vento 180° - Cpi")));
   QCOMPARE(j.titulo("Esforco_0_cpi2"), QStringLiteral("Cpi -> 0.39"));  // C = 24 over 14: r = 1.71
 
   // The check box is an input of the Cpi page: once it changes, the report

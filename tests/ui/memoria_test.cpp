@@ -250,7 +250,8 @@ class MemoriaDeCalculo : public QObject {
     QCOMPARE(cargas.size(), 16);
     for (const QString& l : cargas) QCOMPARE(l.split(QLatin1Char('\t')).size(), 6);
     QVERIFY(linhas.contains(QStringLiteral("Caso\tCpi\tElemento\tCpe − Cpi\tCarga (kN/m)\tCarga (kgf/m)")));
-    QCOMPARE(dados->html().count(QStringLiteral("<table")), 2);
+    // The factors, the first-strip frame, the envelope and every frame line.
+    QCOMPARE(dados->html().count(QStringLiteral("<table")), 4);
     QVERIFY(dados->html().contains(QStringLiteral("<td>q4 parede direita</td>")));
   }
 
@@ -273,7 +274,7 @@ class MemoriaDeCalculo : public QObject {
     LeRtf(EscreveRtf(documento), relido);
     for (const QTextDocument* d : {&documento, static_cast<const QTextDocument*>(&relido)}) {
       const QList<QTextTable*> tabelas = Tabelas(*d);
-      QCOMPARE(tabelas.size(), 2);
+      QCOMPARE(tabelas.size(), 4);
       QCOMPARE(tabelas[1]->rows(), 17);
       QCOMPARE(tabelas[1]->columns(), 6);
       QCOMPARE(Celula(tabelas[1], 0, 4), QStringLiteral("Carga (kN/m)"));
