@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/balanco_aberturas.h"
 #include "engine/cpe_paredes.h"
 #include "engine/cpe_telhado.h"
@@ -16,6 +18,7 @@
 #include "engine/fator_s2.h"
 #include "engine/fator_s3.h"
 #include "engine/geometria.h"
+#include "engine/porticos.h"
 
 namespace {
 
@@ -85,6 +88,20 @@ void BM_ProjetoCompleto(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProjetoCompleto);
+
+// The same with the loads of every frame line and their envelope, frames
+// every 30/9 m: ten frames, eight cases each.
+void BM_ProjetoComTodosOsPorticos(benchmark::State& state) {
+  Projeto entradas = Entradas();
+  entradas.p = entradas.a / 9;
+  for (auto _ : state) {
+    Projeto p = entradas;
+    Calcula(p);
+    const std::vector<LinhaPortico> porticos = CalculaPorticos(p);
+    benchmark::DoNotOptimize(CalculaEnvoltoria(porticos));
+  }
+}
+BENCHMARK(BM_ProjetoComTodosOsPorticos);
 
 void BM_ProjetoComRegra9EVerificacao(benchmark::State& state) {
   Projeto entradas = Entradas();

@@ -71,25 +71,35 @@ double Sobreposicao(double inicio, double fim, double de, double ate) {
 std::vector<LinhaPortico> CalculaPorticos(const Projeto& p) {
   std::vector<LinhaPortico> porticos;
   if (!(p.a > 0) || !(p.p > 0)) return porticos;
-  // The positions, the last at x = a; a remainder below a millimetre's
-  // millionth is the rounding of a length that is a multiple of p.
-  std::vector<double> x;
-  const double vaos = std::floor(p.a / p.p + 1e-9);
-  for (int i = 0; i <= static_cast<int>(vaos); ++i) x.push_back(std::min(i * p.p, p.a));
-  if (p.a - x.back() > 1e-9 * p.a) x.push_back(p.a);
+  // The positions, the last at x = a; a remainder below a millionth of a
+  // is the rounding of a length that is a multiple of p.
+  const int vaos = static_cast<int>(std::floor(p.a / p.p + 1e-9));
+  const bool sobra = p.a - std::min(vaos * p.p, p.a) > 1e-9 * p.a;
+  const std::size_t numPorticos = static_cast<std::size_t>(vaos) + 1 + (sobra ? 1 : 0);
+  const auto posicao = [&](std::size_t i) { return std::min(static_cast<double>(i) * p.p, p.a); };
   const double meio = p.a / 2;
-  const double a1 = std::min(p.a1, meio);
+  const std::array<double, MaxZonasFaixa + 1> limites = {0, std::min(p.a1, meio), meio, p.a};
 
   int numCasos = 0;
   const std::array<CasoDaRegra, MaxCasosPortico> casos = CasosDaRegra(p, numCasos);
-  porticos.resize(x.size());
-  for (std::size_t i = 0; i < x.size(); ++i) {
+  porticos.resize(numPorticos);
+  for (std::size_t i = 0; i < numPorticos; ++i) {
     LinhaPortico& linha = porticos[i];
-    const double inicio = i == 0 ? x[i] : (x[i - 1] + x[i]) / 2;
-    const double fim = i + 1 == x.size() ? x[i] : (x[i] + x[i + 1]) / 2;
-    linha.x = x[i];
+    const double x = posicao(i);
+    const double inicio = i == 0 ? x : (posicao(i - 1) + x) / 2;
+    const double fim = i + 1 == numPorticos ? x : (x + posicao(i + 1)) / 2;
+    linha.x = x;
     linha.largura = fim - inicio;
     linha.numCasos = numCasos;
+    // The length of the strip in each zone along the ridge, from gable C
+    // (0°) and from gable D (180°); the same for every member.
+    auto& comprimentos = linha.comprimentos;
+    for (int z = 0; z < MaxZonasFaixa; ++z) {
+      const double de = limites[static_cast<std::size_t>(z)];
+      const double ate = limites[static_cast<std::size_t>(z + 1)];
+      comprimentos[0][static_cast<std::size_t>(z)] = Sobreposicao(inicio, fim, de, ate);
+      comprimentos[1][static_cast<std::size_t>(z)] = Sobreposicao(p.a - fim, p.a - inicio, de, ate);
+    }
     for (int c = 0; c < numCasos; ++c) {
       const CasoDaRegra& regra = casos[static_cast<std::size_t>(c)];
       CasoPortico& caso = linha.casos[static_cast<std::size_t>(c)];
@@ -99,33 +109,38 @@ std::vector<LinhaPortico> CalculaPorticos(const Projeto& p) {
       const bool aoLongo = regra.direcao == Direcao0 || regra.direcao == Direcao180;
       const double q = aoLongo ? p.qVento0 : p.q;
       for (int e = 0; e < NumElementos; ++e) {
-        ZonasDoMembro& membro = caso.zonas[static_cast<std::size_t>(e)];
         double soma = 0;
         if (aoLongo) {
-          // From the windward gable: C at 0°, D at 180°.
-          const double de = regra.direcao == Direcao0 ? inicio : p.a - fim;
-          const double ate = regra.direcao == Direcao0 ? fim : p.a - inicio;
-          const std::array<double, MaxZonasFaixa + 1> limites = {0, a1, meio, p.a};
-          for (int z = 0; z < MaxZonasFaixa; ++z) {
-            const double comprimento = Sobreposicao(de, ate, limites[static_cast<std::size_t>(z)],
-                                                    limites[static_cast<std::size_t>(z + 1)]);
-            if (comprimento <= 0) continue;
-            const ZonaAoLongo& zona = kZonasVento0[static_cast<std::size_t>(e)][static_cast<std::size_t>(z)];
-            membro.zonas[static_cast<std::size_t>(membro.quantas++)] = {zona.zona, comprimento};
-            soma += (p.*zona.cpe - regra.cpi) * comprimento;
-          }
+          const auto& comprimento = comprimentos[regra.direcao == Direcao0 ? 0 : 1];
+          for (int z = 0; z < MaxZonasFaixa; ++z)
+            soma +=
+                (p.*kZonasVento0[static_cast<std::size_t>(e)][static_cast<std::size_t>(z)].cpe - regra.cpi) *
+                comprimento[static_cast<std::size_t>(z)];
         } else {
           const int origem = regra.direcao == Direcao90 ? e : kEspelho270[static_cast<std::size_t>(e)];
-          const ZonaAoLongo& zona = kZonasVento90[static_cast<std::size_t>(origem)];
-          if (linha.largura > 0)
-            membro.zonas[static_cast<std::size_t>(membro.quantas++)] = {zona.zona, linha.largura};
-          soma = (p.*zona.cpe - regra.cpi) * linha.largura;
+          soma = (p.*kZonasVento90[static_cast<std::size_t>(origem)].cpe - regra.cpi) * linha.largura;
         }
         caso.cargas[static_cast<std::size_t>(e)] = verificacao::Finito(q * soma);
       }
     }
   }
   return porticos;
+}
+
+ZonasDoMembro ZonasDe(const LinhaPortico& linha, const CasoPortico& caso, int membro) {
+  ZonasDoMembro zonas;
+  const std::size_t e = static_cast<std::size_t>(membro);
+  if (caso.direcao == Direcao0 || caso.direcao == Direcao180) {
+    const auto& comprimento = linha.comprimentos[caso.direcao == Direcao0 ? 0 : 1];
+    for (std::size_t z = 0; z < MaxZonasFaixa; ++z)
+      if (comprimento[z] > 0)
+        zonas.zonas[static_cast<std::size_t>(zonas.quantas++)] = {kZonasVento0[e][z].zona, comprimento[z]};
+  } else if (linha.largura > 0) {
+    const int origem = caso.direcao == Direcao90 ? membro : kEspelho270[e];
+    zonas.zonas[0] = {kZonasVento90[static_cast<std::size_t>(origem)].zona, linha.largura};
+    zonas.quantas = 1;
+  }
+  return zonas;
 }
 
 Envoltoria CalculaEnvoltoria(const std::vector<LinhaPortico>& porticos) {

@@ -40,17 +40,23 @@ struct ZonasDoMembro {
 struct CasoPortico {
   Direcao direcao = Direcao0;
   double cpi = 0;
-  int cpiDaPagina = 0;  // 1 or 2 under rules 1 to 8, 0 under rule 9
-  std::array<ZonasDoMembro, NumElementos> zonas{};
+  int cpiDaPagina = 0;                        // 1 or 2 under rules 1 to 8, 0 under rule 9
   std::array<double, NumElementos> cargas{};  // kN/m, q1 to q4
 };
 
 struct LinhaPortico {
   double x = 0;        // m from gable C
   double largura = 0;  // m of the strip it carries
+  // The length of the strip in the three zones along the ridge, counted
+  // from gable C (the wind at 0°) and from gable D (180°).
+  std::array<std::array<double, MaxZonasFaixa>, 2> comprimentos{};
   std::array<CasoPortico, MaxCasosPortico> casos{};
   int numCasos = 0;
 };
+
+// The zones the strip of `linha` crosses for member `membro` (q1 to q4)
+// under the wind of `caso`, with the length inside each.
+ZonasDoMembro ZonasDe(const LinhaPortico& linha, const CasoPortico& caso, int membro);
 
 // The frame lines of the project, from gable C. Empty without a length or
 // a distance between frames.

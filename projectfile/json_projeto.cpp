@@ -119,7 +119,7 @@ std::string PorticosJson(const std::vector<LinhaPortico>& porticos) {
       const CasoPortico& caso = l.casos[static_cast<std::size_t>(c)];
       v += (c ? ", " : "") + CasoJson(caso) + ", \"zonas\": [";
       for (int e = 0; e < NumElementos; ++e) {
-        const ZonasDoMembro& m = caso.zonas[static_cast<std::size_t>(e)];
+        const ZonasDoMembro m = ZonasDe(l, caso, e);
         v += e ? ", [" : "[";
         for (int z = 0; z < m.quantas; ++z) {
           const ZonaNaFaixa& zona = m.zonas[static_cast<std::size_t>(z)];

@@ -79,15 +79,15 @@ TEST(Porticos, FaixaQueCruzaOLimiteDasZonasPesaPeloComprimento) {
   const std::vector<LinhaPortico> l = CalculaPorticos(Galpao(40, 5, 7));
   ASSERT_EQ(l.size(), 9u);
   const CasoPortico& c0 = Caso(l[1], Direcao0, 1);
-  ASSERT_EQ(c0.zonas[AguaEsquerda].quantas, 2);
-  EXPECT_STREQ(c0.zonas[AguaEsquerda].zonas[0].zona, "E");
-  EXPECT_DOUBLE_EQ(c0.zonas[AguaEsquerda].zonas[0].comprimento, 4.5);
-  EXPECT_STREQ(c0.zonas[AguaEsquerda].zonas[1].zona, "F");
-  EXPECT_DOUBLE_EQ(c0.zonas[AguaEsquerda].zonas[1].comprimento, 0.5);
+  ASSERT_EQ(ZonasDe(l[1], c0, AguaEsquerda).quantas, 2);
+  EXPECT_STREQ(ZonasDe(l[1], c0, AguaEsquerda).zonas[0].zona, "E");
+  EXPECT_DOUBLE_EQ(ZonasDe(l[1], c0, AguaEsquerda).zonas[0].comprimento, 4.5);
+  EXPECT_STREQ(ZonasDe(l[1], c0, AguaEsquerda).zonas[1].zona, "F");
+  EXPECT_DOUBLE_EQ(ZonasDe(l[1], c0, AguaEsquerda).zonas[1].comprimento, 0.5);
   EXPECT_NEAR(c0.cargas[AguaEsquerda], -4.75, 1e-12);
   EXPECT_NEAR(c0.cargas[ParedeEsquerda], -3.8, 1e-12);
   const CasoPortico& c180 = Caso(l[1], Direcao180, 1);
-  EXPECT_STREQ(c180.zonas[AguaEsquerda].zonas[0].zona, "I");
+  EXPECT_STREQ(ZonasDe(l[1], c180, AguaEsquerda).zonas[0].zona, "I");
   EXPECT_NEAR(c180.cargas[AguaEsquerda], -1.0, 1e-12);
   EXPECT_NEAR(c180.cargas[ParedeEsquerda], -0.5, 1e-12);
   // The gable frame at x = a is the windward one at 180°: 2.5 m of E.
@@ -111,7 +111,7 @@ TEST(Porticos, A270GrausAParedeABarlaventoEQ4) {
   EXPECT_NEAR(c270.cargas[ParedeDireita], 6.0, 1e-12);
   EXPECT_NEAR(c270.cargas[AguaEsquerda], 0.5, 1e-12);
   EXPECT_NEAR(c270.cargas[ParedeEsquerda], 0.0, 1e-12);
-  EXPECT_STREQ(c270.zonas[ParedeDireita].zonas[0].zona, "A");
+  EXPECT_STREQ(ZonasDe(l, c270, ParedeDireita).zonas[0].zona, "A");
 }
 
 // Rules 1 to 8: four directions with each Cpi of the page; rule 9: each
