@@ -55,18 +55,26 @@ PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
   auto* tituloFatores = new QLabel(QStringLiteral("Fatores, Vk e q"), quadro);
   tituloFatores->setFont(FonteAplicacao());
   tituloFatores->setGeometry(12, 18, 240, 16);
-  fatores_ = Grade(quadro, "TabelaFatores", 12, 36, 240, 142);
+  // Ten rows when the two winds have their own S2, Vk and q.
+  fatores_ = Grade(quadro, "TabelaFatores", 12, 36, 240, 214);
   constatacoes_ = new QLabel(quadro);
   constatacoes_->setObjectName(QStringLiteral("ConstatacoesCpi"));
   constatacoes_->setFont(FonteAplicacao());
-  constatacoes_->setGeometry(12, 186, 240, 200);
+  constatacoes_->setGeometry(12, 258, 240, 210);
   constatacoes_->setWordWrap(true);
   constatacoes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto* tituloCargas = new QLabel(QStringLiteral("Cargas no pórtico (+ pressão, − sucção)"), quadro);
+  auto* tituloCargas = new QLabel(
+      QStringLiteral("Cargas no pórtico da primeira faixa, largura p (+ pressão, − sucção)"), quadro);
   tituloCargas->setFont(FonteAplicacao());
   tituloCargas->setGeometry(264, 18, 510, 16);
-  cargas_ = Grade(quadro, "TabelaCargas", 264, 36, 510, 332);
+  cargas_ = Grade(quadro, "TabelaCargas", 264, 36, 510, 188);
+  // Below it, the envelope over every frame line; the loads of each frame
+  // are in the copied table and in the report.
+  auto* tituloEnvoltoria = new QLabel(QStringLiteral("Envoltória em todos os pórticos (kN/m)"), quadro);
+  tituloEnvoltoria->setFont(FonteAplicacao());
+  tituloEnvoltoria->setGeometry(264, 228, 510, 16);
+  envoltoria_ = Grade(quadro, "TabelaEnvoltoria", 264, 246, 510, 124);
 
   copiar_ = Botao(quadro, "CopiarTabela", QStringLiteral("Copiar &tabela"), 264, 376, 110, 25);
   copiar_->setToolTip(
@@ -85,6 +93,7 @@ void PaginaResultados::Atualiza(const QStringList& constatacoes) {
   tabela_ = MontaTabelaResultados(projeto_, SeparadorDecimal(), constatacoes);
   Preenche(*fatores_, tabela_.cabecalhoFatores, tabela_.fatores);
   Preenche(*cargas_, tabela_.cabecalhoCargas, tabela_.cargas);
+  Preenche(*envoltoria_, tabela_.cabecalhoEnvoltoria, tabela_.envoltoria);
   constatacoes_->setText(tabela_.constatacoes.join(QStringLiteral("\n\n")));
 }
 

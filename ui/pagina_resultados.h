@@ -38,7 +38,7 @@ class PaginaResultados : public QWidget {
  private:
   const Projeto& projeto_;
   TabelaResultados tabela_;
-  QTableWidget *fatores_, *cargas_;
+  QTableWidget *fatores_, *cargas_, *envoltoria_;
   QLabel* constatacoes_;
   QPushButton *voltar_, *gerar_, *copiar_, *dados_;
 };
