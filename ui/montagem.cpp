@@ -1,6 +1,7 @@
 #include "ui/montagem.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "ui/icones_botoes.h"
 
@@ -72,6 +74,35 @@ QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos) {
   rotulo->setText(texto);
   rotulo->move(x, y);
   rotulo->adjustSize();
+  return rotulo;
+}
+
+QLabel* RotuloRolavel(QWidget* pai, const char* nome, int x, int y, int largura, int altura) {
+  auto* rolagem = new QScrollArea(pai);
+  rolagem->setObjectName(QString::fromLatin1(nome) + QStringLiteral("Rolagem"));
+  rolagem->setGeometry(x, y, largura, altura);
+  rolagem->setFrameShape(QFrame::NoFrame);
+  rolagem->setWidgetResizable(true);
+  rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* rotulo = new QLabel;
+  rotulo->setObjectName(QString::fromLatin1(nome));
+  rotulo->setWordWrap(true);
+  rotulo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  rolagem->setWidget(rotulo);
+  // The frame follows the label's own visibility.
+  class Segue final : public QObject {
+   public:
+    explicit Segue(QWidget* moldura) : QObject(moldura), moldura_(moldura) {}
+    bool eventFilter(QObject*, QEvent* evento) override {
+      if (evento->type() == QEvent::ShowToParent) moldura_->show();
+      if (evento->type() == QEvent::HideToParent) moldura_->hide();
+      return false;
+    }
+
+   private:
+    QWidget* moldura_;
+  };
+  rotulo->installEventFilter(new Segue(rolagem));
   return rotulo;
 }
 

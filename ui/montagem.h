@@ -45,6 +45,11 @@ QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, 
                    int altura = 25);
 QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int largura = -1);
 
+// A label of many lines inside a frame of fixed size that scrolls when the
+// text is longer, so that no line is lost; showing or hiding the label
+// shows or hides its frame.
+QLabel* RotuloRolavel(QWidget* pai, const char* nome, int x, int y, int largura, int altura);
+
 // "Voltar" with its glyph on the left, "Continuar" with its glyph on the right;
 // Alt+V and Alt+C press them on the page in view.
 QPushButton* BotaoVoltar(QWidget* pai, const char* nome, int x, int y);

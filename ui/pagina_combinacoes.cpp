@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "diagrams/copia_figura.h"
+#include "engine/casos.h"
 #include "engine/projeto.h"
 #include "ui/caixa_figura.h"
 #include "ui/figuras_janela.h"
@@ -40,14 +41,14 @@ PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QW
     return grupo;
   };
 
-  Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 18, 10);
+  linhaVento_[0] = Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 18, 10);
   Separador(quadro, 40);
   QPushButton* copiar[4];
   vento0Cpi1_ = caso("Vento_0_Cpi1", 1, "Comb_0_1", f.Fonte(&Figuras::Comb_0_1), "BitBtn6", 10, 46, &comb_[0],
                      &copiar[0]);
   vento0Cpi2_ = caso("Vento_0_Cpi2", 2, "Comb_0_2", f.Fonte(&Figuras::Comb_0_2), "BitBtn7", 370, 46,
                      &comb_[1], &copiar[1]);
-  Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 240, 10);
+  linhaVento_[1] = Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 240, 10);
   Separador(quadro, 262);
   vento90Cpi1_ = caso("Vento_90_Cpi1", 1, "Comb_90_1", f.Fonte(&Figuras::Comb_90_1), "BitBtn8", 10, 268,
                       &comb_[2], &copiar[2]);
@@ -76,6 +77,11 @@ void PaginaCombinacoes::DesenhaCombinacoes() {
   vento0Cpi2_->setTitle(TituloCaso(p, Vento0Cpi2, separador));
   vento90Cpi1_->setTitle(TituloCaso(p, Vento90Cpi1, separador));
   vento90Cpi2_->setTitle(TituloCaso(p, Vento90Cpi2, separador));
+  // Under rule 9 each row holds a wind and its opposite.
+  const bool direcoes = CasosPorDirecao(p);
+  linhaVento_[0]->setText(direcoes ? QStringLiteral("Vento 0° e 180°") : QStringLiteral("Vento 0°"));
+  linhaVento_[1]->setText(direcoes ? QStringLiteral("Vento 90° e 270°") : QStringLiteral("Vento 90°"));
+  for (QLabel* linha : linhaVento_) linha->adjustSize();
   sopralis::DesenhaCombinacoes(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : comb_) caixa->update();
 }

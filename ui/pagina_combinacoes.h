@@ -8,6 +8,7 @@
 #include "ui/pagina.h"
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace sopralis {
@@ -35,6 +36,7 @@ class PaginaCombinacoes : public QWidget {
  private:
   ContextoPagina ctx_;
   QGroupBox *vento0Cpi1_, *vento0Cpi2_, *vento90Cpi1_, *vento90Cpi2_;
+  QLabel* linhaVento_[2] = {};  // the winds of each row of pictures
   CaixaFigura* comb_[4];
   QPushButton *voltar_, *continuar_;
 };

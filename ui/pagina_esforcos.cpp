@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diagrams/copia_figura.h"
+#include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/projeto.h"
 #include "ui/caixa_figura.h"
@@ -36,8 +37,8 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
       {"Esforco_0_cpi2", 2, "Resulta2", f.Fonte(&Figuras::Resulta2), "BitBtn11", 378, 32},
       {"Esforco_90_cpi1", 1, "Resulta3", f.Fonte(&Figuras::Resulta3), "BitBtn14", 10, 284},
       {"Esforco_90_cpi2", 2, "Resulta4", f.Fonte(&Figuras::Resulta4), "BitBtn15", 378, 284}};
-  Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 14, 10);
-  Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 265, 10);
+  linhaVento_[0] = Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 14, 10);
+  linhaVento_[1] = Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 265, 10);
   QPushButton* copiar[4];
   for (int i = 0; i < 4; ++i) {
     const Caso& c = casos[i];
@@ -56,11 +57,9 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
   LigaClique(copiar[2], ctx_.dialogos, [this] { BitBtn12Click(); });
   LigaClique(copiar[3], ctx_.dialogos, [this] { BitBtn13Click(); });
 
-  avisoCpi_ = Rotulo(quadro, QString(), 96, 1, 7);
-  avisoCpi_->setObjectName(QStringLiteral("avisoCpi"));
-  avisoCpi_->setWordWrap(true);
-  avisoCpi_->setFixedSize(686, 30);
-  avisoCpi_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Every finding, however many: the two lines above the pictures scroll.
+  avisoCpi_ = RotuloRolavel(quadro, "avisoCpi", 130, 1, 652, 30);
+  avisoCpi_->setFont(FontePagina(7));
   avisoCpi_->setStyleSheet(QStringLiteral("color: #a00000;"));
   avisoCpi_->setVisible(false);
 
@@ -74,6 +73,11 @@ void PaginaEsforcos::DesenhaEsforcos() {
   sopralis::DesenhaEsforcos(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : resulta_) caixa->update();
   for (int caso = 0; caso < NumCasos; ++caso) quadroCaso_[caso]->setTitle(TituloCaso(p, caso, separador));
+  // Under rule 9 each row holds a wind and its opposite.
+  const bool direcoes = CasosPorDirecao(p);
+  linhaVento_[0]->setText(direcoes ? QStringLiteral("Vento 0° e 180°") : QStringLiteral("Vento 0°"));
+  linhaVento_[1]->setText(direcoes ? QStringLiteral("Vento 90° e 270°") : QStringLiteral("Vento 90°"));
+  for (QLabel* linha : linhaVento_) linha->adjustSize();
   // The check of the chosen rule against the balance in each direction:
   // advice beside the loads, not a refusal.
   const std::vector<std::string> achados = VerificacaoCpi(p, separador);

@@ -37,6 +37,7 @@ class PaginaEsforcos : public QWidget {
   ContextoPagina ctx_;
   QGroupBox* quadroCaso_[4];
   QLabel* avisoCpi_ = nullptr;  // the findings of the check of the chosen Cpi rule
+  QLabel* linhaVento_[2] = {};  // the winds of each row of pictures
   CaixaFigura* resulta_[4];
   QPushButton *voltar_, *continuar_;
 };

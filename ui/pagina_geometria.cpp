@@ -39,6 +39,17 @@ PaginaGeometria::PaginaGeometria(ContextoPagina contexto, QWidget* pai)
   MontaCarrossel(quadro);
   continuar_ = BotaoContinuar(quadro, "SpeedButton1", 680, 480);
   continuar_->setEnabled(false);
+  // The openings lead on only with the geometry as confirmed: an edit of a
+  // measure or of the roof mode waits for "Confirmar" again. The box the
+  // confirmation writes its result into is read-only then.
+  for (QLineEdit* caixa : {largura_, compri_, altura_, angulo_, alturaT_, d_portico_})
+    connect(caixa, &QLineEdit::textChanged, this, [this, caixa] {
+      if (!caixa->isReadOnly()) continuar_->setEnabled(false);
+    });
+  for (QRadioButton* modo : {checkAng_, checkH1_})
+    connect(modo, &QRadioButton::toggled, this, [this](bool marcado) {
+      if (marcado) continuar_->setEnabled(false);
+    });
 }
 
 void PaginaGeometria::MontaMedidas(QWidget* quadro) {

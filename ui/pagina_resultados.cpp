@@ -57,12 +57,8 @@ PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
   tituloFatores->setGeometry(12, 18, 240, 16);
   // Ten rows when the two winds have their own S2, Vk and q.
   fatores_ = Grade(quadro, "TabelaFatores", 12, 36, 240, 214);
-  constatacoes_ = new QLabel(quadro);
-  constatacoes_->setObjectName(QStringLiteral("ConstatacoesCpi"));
+  constatacoes_ = RotuloRolavel(quadro, "ConstatacoesCpi", 12, 258, 240, 210);
   constatacoes_->setFont(FonteAplicacao());
-  constatacoes_->setGeometry(12, 258, 240, 210);
-  constatacoes_->setWordWrap(true);
-  constatacoes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* tituloCargas = new QLabel(
       QStringLiteral("Cargas no pórtico da primeira faixa, largura p (+ pressão, − sucção)"), quadro);

@@ -148,9 +148,10 @@ void PaginasDesatualizadas::Atualiza() {
                                                         Qt::FindDirectChildrenOnly)) {
       faixa->hide();
     }
-    // A stale picture must not travel on through the clipboard.
+    // A stale picture or table must not travel on through the clipboard.
     for (QPushButton* botao : pagina->findChildren<QPushButton*>())
-      if (botao->text() == QLatin1String("Copiar")) botao->setEnabled(!desatualizada);
+      if (botao->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Copiar")))
+        botao->setEnabled(!desatualizada);
   }
 }
 

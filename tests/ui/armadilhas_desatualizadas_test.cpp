@@ -53,7 +53,30 @@ class ArmadilhasDesatualizadas : public QObject {
   void recalcularVaiAteOndeOUsuarioChegou();
   void recalcularParaNaRecusa();
   void cargaQueFalhaDeixaOResto();
+  void continuarDaGeometriaEsperaAConfirmacao();
 };
+
+// An edit of a measure or of the roof mode, not confirmed, leaves the
+// openings' "Continuar" disabled until "Confirmar" accepts the geometry:
+// the later pages never run on the old one.
+void ArmadilhasDesatualizadas::continuarDaGeometriaEsperaAConfirmacao() {
+  JanelaCarga j;
+  QVERIFY(PercorreExemplo(j));
+  for (const char* caixa : {"largura", "compri", "altura", "angulo", "d_portico"}) {
+    j.vaiParaAba(1);
+    const QString antes = j.controle<QLineEdit>(caixa)->text();
+    j.digita(caixa, QStringLiteral("7"));
+    QVERIFY2(!j.habilitado("SpeedButton1"), caixa);
+    j.digita(caixa, antes);
+    QVERIFY2(!j.habilitado("SpeedButton1"), caixa);
+    QVERIFY(j.clica("Button3"));
+    QVERIFY2(j.habilitado("SpeedButton1"), caixa);
+  }
+  QVERIFY(j.clica("Check_h1"));
+  QVERIFY(!j.habilitado("SpeedButton1"));
+  QVERIFY(j.clica("Button3"));
+  QVERIFY(j.habilitado("SpeedButton1"));
+}
 
 void ArmadilhasDesatualizadas::edicaoMarcaAsPaginasSeguintes_data() {
   QTest::addColumn<int>("pagina");
@@ -87,6 +110,8 @@ void ArmadilhasDesatualizadas::edicaoMarcaAsPaginasSeguintes() {
   QCOMPARE(j.habilitado("BitBtn1"), !marcadas.contains(6));
   QCOMPARE(j.habilitado("BitBtn6"), !marcadas.contains(9));
   QCOMPARE(j.habilitado("BitBtn10"), !marcadas.contains(10));
+  // Nor the results table of stale loads.
+  QCOMPARE(j.habilitado("CopiarTabela"), !marcadas.contains(11));
 }
 
 // A page that never showed a result has nothing out of date: the first

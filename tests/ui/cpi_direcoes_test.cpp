@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -63,6 +64,10 @@ void CpiDirecoesJanela::galpaoMostraAsQuatroDirecoesEAvisa() {
       "regra escolhida, no máximo 2.43 kN/m.");
   j.vaiParaAba(10);
   QVERIFY(j.controle<QLabel>("avisoCpi")->isVisible());
+  // Every finding can be read on the page: the labels sit in frames that
+  // scroll instead of cutting lines off at a fixed height.
+  for (const char* nome : {"avisoCpi", "ConstatacoesCpi"})
+    QVERIFY2(qobject_cast<QScrollArea*>(j.controle<QLabel>(nome)->parentWidget()->parentWidget()) != nullptr, nome);
   QVERIFY2(Aviso(j).contains(paredes), qPrintable(Aviso(j)));
   QVERIFY(j.controle<QLabel>("ConstatacoesCpi")->text().contains(paredes));
   QVERIFY(Relatorio(j).contains(QStringLiteral("Verificação da regra do Cpi pelo balanço por direção\n")));
@@ -107,6 +112,14 @@ void CpiDirecoesJanela::regra9DaOsQuatroCasos() {
   QCOMPARE(j.paginaCorrente(), 10);
   QCOMPARE(j.titulo("Esforco_0_cpi1"), QStringLiteral("Vento 0° - Cpi -> 0.41"));
   QCOMPARE(j.titulo("Esforco_90_cpi1"), QStringLiteral("Vento 90° - Cpi -> -0.73"));
+  // Each row of pictures names both of its winds, on both pages.
+  for (int pagina : {9, 10}) {
+    QStringList linhas;
+    for (QLabel* rotulo : j.abas()->widget(pagina - 1)->findChildren<QLabel*>())
+      if (rotulo->text().startsWith(QStringLiteral("Vento "))) linhas << rotulo->text();
+    QVERIFY2(linhas.contains(QStringLiteral("Vento 0° e 180°")), qPrintable(linhas.join(QLatin1Char('|'))));
+    QVERIFY2(linhas.contains(QStringLiteral("Vento 90° e 270°")), qPrintable(linhas.join(QLatin1Char('|'))));
+  }
   QVERIFY(!j.controle<QLabel>("avisoCpi")->isVisible());
   // The walls at 90°: 5.77 kN/m of pressure, as the check said of rule 3.
   QVERIFY(qAbs(p.EsforcoPortico[Vento90Cpi1][ParedeEsquerda] - 5.77) < 0.005);
