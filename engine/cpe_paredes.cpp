@@ -112,9 +112,10 @@ void CalculaCpeParedes(Projeto& p, char separador) {
   p.CpeC2_90 = p.CpeD2_90 = l.C2D2_90;
   p.CpeMedio = l.medio;
 
-  // Zones A3 and B3.
-  p.CpeA3_0 = CoeficienteZonaAfastada(p.CpeA2_0, ab);
-  p.CpeB3_0 = CoeficienteZonaAfastada(p.CpeB2_0, ab);
+  // Zones A3 and B3, by the note of Tabela 4: from the A2/B2 value of the
+  // square plan (row 1 of the table) to -0.2 at a/b = 2. Between a/b = 1.5
+  // and 2 that is not the A2/B2 just interpolated between the rows.
+  p.CpeA3_0 = p.CpeB3_0 = CoeficienteZonaAfastada(faixa.ab1.A2B2_0, ab);
 }
 
 }  // namespace sopralis

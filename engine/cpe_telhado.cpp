@@ -32,6 +32,10 @@ struct TabelaCpeTelhado {
   std::array<FaixaTelhado, 3> faixas;
 };
 
+// A cell the standard's table leaves blank ("—"): the strip has no local
+// coefficient of its own at that slope.
+constexpr double Traco = std::numeric_limits<double>::quiet_NaN();
+
 // NBR 6123, Tabela 5: external pressure coefficients of two-pitch roofs of
 // rectangular buildings, by h/b band and roof slope (degrees), for h/b from
 // 0 to 6 and slopes from 0° to 60°. Band III is tabulated at 40° and 50°
@@ -43,14 +47,14 @@ constexpr TabelaCpeTelhado TabelaTelhado = {
         {0.5,
          {0, 5, 10, 15, 20, 30, 45, 60},
          {{
-             {-0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},  // E and G (0°)
-             {-0.4, -0.4, -0.6, -0.6, -0.6, -0.6, -0.6, -0.6},  // F and H (0°)
-             {-0.8, -0.9, -1.2, -1.0, -0.4, 0, +0.3, +0.7},     // E and F (90°)
-             {-0.4, -0.4, -0.4, -0.4, -0.4, -0.4, -0.5, -0.6},  // G and H (90°)
-             {-2.0, -1.4, -1.4, -1.4, -1.0, -0.8, 0, 0},        // eave strip E
-             {-2.0, -1.2, -1.4, -1.2, 0, 0, 0, 0},              // gable-end strip
-             {-2.0, -1.2, 0, 0, 0, 0, 0, 0},                    // eave strip F
-             {0, -1.0, -1.2, -1.2, -1.2, -1.1, -1.1, -1.1},     // ridge strip
+             {-0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},        // E and G (0°)
+             {-0.4, -0.4, -0.6, -0.6, -0.6, -0.6, -0.6, -0.6},        // F and H (0°)
+             {-0.8, -0.9, -1.2, -1.0, -0.4, 0, +0.3, +0.7},           // E and F (90°)
+             {-0.4, -0.4, -0.4, -0.4, -0.4, -0.4, -0.5, -0.6},        // G and H (90°)
+             {-2.0, -1.4, -1.4, -1.4, -1.0, -0.8, Traco, Traco},      // eave strip E
+             {-2.0, -1.2, -1.4, -1.2, Traco, Traco, Traco, Traco},    // gable-end strip
+             {-2.0, -1.2, Traco, Traco, Traco, Traco, Traco, Traco},  // eave strip F
+             {Traco, -1.0, -1.2, -1.2, -1.2, -1.1, -1.1, -1.1},       // ridge strip
          }}},
         {1.5,
          {0, 5, 10, 15, 20, 30, 45, 60},
@@ -59,10 +63,10 @@ constexpr TabelaCpeTelhado TabelaTelhado = {
              {-0.6, -0.6, -0.6, -0.6, -0.6, -0.8, -0.8, -0.8},
              {-0.8, -0.9, -1.1, -1.0, -0.7, -0.2, +0.2, +0.6},
              {-0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
-             {-2.0, -2.0, -2.0, -1.8, -1.5, -1.0, 0, 0},
-             {-2.0, -2.0, -2.0, -1.5, -1.5, 0, 0, 0},
-             {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0},
-             {0, -1.0, -1.2, -1.2, -1.0, -1.0, 0, 0},
+             {-2.0, -2.0, -2.0, -1.8, -1.5, -1.0, Traco, Traco},
+             {-2.0, -2.0, -2.0, -1.5, -1.5, Traco, Traco, Traco},
+             {-2.0, -1.5, -1.5, -1.5, -1.5, Traco, Traco, Traco},
+             {Traco, -1.0, -1.2, -1.2, -1.0, -1.0, Traco, Traco},
          }}},
         {6.0,
          {0, 5, 10, 15, 20, 30, 40, 50, 60},
@@ -71,10 +75,10 @@ constexpr TabelaCpeTelhado TabelaTelhado = {
              {-0.7, -0.8, -0.8, -0.8, -0.8, -0.7, -0.7, -0.7, -0.7},
              {-0.8, -0.8, -0.8, -0.8, -0.8, -1.0, -0.2, +0.2, +0.5},
              {-0.6, -0.6, -0.6, -0.6, -0.6, -0.5, -0.5, -0.5, -0.5},
-             {-2.0, -2.0, -2.0, -1.8, -1.5, -1.5, -1.0, 0, 0},
-             {-2.0, -2.0, -2.0, -1.8, -1.5, 0, 0, 0, 0},
-             {-2.0, -1.5, -1.5, -1.5, -1.5, 0, 0, 0, 0},
-             {0, -1.0, -1.2, -1.2, -1.2, 0, 0, 0, 0},
+             {-2.0, -2.0, -2.0, -1.8, -1.5, -1.5, -1.0, Traco, Traco},
+             {-2.0, -2.0, -2.0, -1.8, -1.5, Traco, Traco, Traco, Traco},
+             {-2.0, -1.5, -1.5, -1.5, -1.5, Traco, Traco, Traco, Traco},
+             {Traco, -1.0, -1.2, -1.2, -1.2, Traco, Traco, Traco, Traco},
          }}},
     }},
 };
@@ -84,6 +88,58 @@ constexpr std::size_t Colunas(const FaixaTelhado& faixa) {
   while (n < MaxColunas && faixa.angulos[n] > faixa.angulos[n - 1]) ++n;
   return n;
 }
+
+constexpr bool EhTraco(double v) { return v != v; }
+
+// The zones a local strip lies in, by their rows of the table: the eave strip
+// of E and the gable-end strip lie in zone E, the eave strip of F in zone F,
+// the ridge strip along both E and F.
+struct ZonasDaFaixa {
+  Linha faixa;
+  std::array<Linha, 3> zonas;
+  std::size_t numZonas;
+};
+
+constexpr std::array<ZonasDaFaixa, 4> ZonasDasFaixas = {{
+    {BeiralE, {EG_0, EF_90}, 2},
+    {Oitao, {EG_0, EF_90}, 2},
+    {BeiralF, {FH_0, EF_90}, 2},
+    {Cumeeira, {EG_0, FH_0, EF_90}, 3},
+}};
+
+// Where the table gives a strip no local coefficient, the zone the strip lies
+// in governs it: the cell takes the most negative coefficient of those zones,
+// wind at 0° or at 90°, at the cell's own slope. Between two columns the strip
+// is then interpolated as any other row, so it is never less severe than its
+// zones at any slope.
+constexpr TabelaCpeTelhado PreencheTracos(TabelaCpeTelhado tabela) {
+  for (FaixaTelhado& faixa : tabela.faixas) {
+    for (std::size_t j = 0; j < Colunas(faixa); ++j) {
+      for (const ZonasDaFaixa& f : ZonasDasFaixas) {
+        double& celula = faixa.valores[f.faixa][j];
+        if (!EhTraco(celula)) continue;
+        celula = faixa.valores[f.zonas[0]][j];
+        for (std::size_t z = 1; z < f.numZonas; ++z) celula = std::min(celula, faixa.valores[f.zonas[z]][j]);
+      }
+    }
+  }
+  return tabela;
+}
+
+constexpr bool SemTracos(const TabelaCpeTelhado& tabela) {
+  for (const FaixaTelhado& faixa : tabela.faixas) {
+    for (const auto& linha : faixa.valores) {
+      for (double v : linha) {
+        if (EhTraco(v)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The table as the calculation reads it.
+constexpr TabelaCpeTelhado Coeficientes = PreencheTracos(TabelaTelhado);
+static_assert(SemTracos(Coeficientes), "only the strips of the roof table may be left blank");
 
 // The slopes every band is tabulated for.
 constexpr double BetaMinimo() {
@@ -122,10 +178,10 @@ std::array<double, NumLinhas> ColunaPorInclinacao(const FaixaTelhado& faixa, dou
 // The first band whose upper bound holds h/b (band I for h/b <= 0.5, II up
 // to 1.5, III up to 6).
 const FaixaTelhado& FaixaPorAltura(double hb) {
-  for (const auto& faixa : TabelaTelhado.faixas) {
+  for (const auto& faixa : Coeficientes.faixas) {
     if (hb <= faixa.hbMaximo) return faixa;
   }
-  return TabelaTelhado.faixas.back();
+  return Coeficientes.faixas.back();
 }
 
 }  // namespace

@@ -42,8 +42,13 @@ struct CasoParedes {
 };
 
 const CasoParedes CasosParedes[] = {
-    {"banda I a/b 1.75 interpola as linhas", 10, 17.5, 3, -0.8, -0.45, -0.2625, 0.7, -0.35, 0.7, -0.45, -0.85,
+    // A3 from the square plan's A2 (row 1, -0.5) to -0.2 at a/b = 2, not from
+    // the interpolated A2: -0.5 + 0.75 x 0.3.
+    {"banda I a/b 1.75 interpola as linhas", 10, 17.5, 3, -0.8, -0.45, -0.275, 0.7, -0.35, 0.7, -0.45, -0.85,
      -0.45, -0.95},
+    // Likewise: -0.6 + 0.75 x 0.4; A2 and D halfway between the rows.
+    {"banda III a/b 1.75 A3 da planta quadrada", 10, 17.5, 30, -1.0, -0.55, -0.3, 0.8, -0.45, 0.8, -0.6, -1.0,
+     -0.6, -1.2},
     {"a/b 1.5 e a linha 1", 10, 15, 3, -0.8, -0.5, -0.5 - 0.5 * (-0.3), 0.7, -0.4, 0.7, -0.4, -0.8, -0.4,
      -0.9},
     {"a/b 2 e a linha 2", 10, 20, 3, -0.8, -0.4, -0.2, 0.7, -0.3, 0.7, -0.5, -0.9, -0.5, -1.0},
