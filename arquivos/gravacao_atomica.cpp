@@ -14,6 +14,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -86,6 +87,9 @@ const Alca AlcaNula = INVALID_HANDLE_VALUE;
 
 // Creates the file for writing, only where no file has that name yet. Its
 // access rules come from the folder, as for any file the user creates there.
+// The handle shares nothing, delete included: while it is open the cleanup
+// of another save or read cannot remove the file, which is the save's hold
+// on its temporary from the moment it exists.
 Alca CriaNovo(const fs::path& caminho) {
   return ::CreateFileW(caminho.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                        nullptr);
@@ -105,8 +109,19 @@ std::ptrdiff_t EscreveParte(Alca alca, const char* dados, std::size_t tamanho) {
 }
 
 bool Descarrega(Alca alca) { return ::FlushFileBuffers(alca) != 0; }
-bool FechaArquivo(Alca alca) { return ::CloseHandle(alca) != 0; }
-void ApagaArquivo(const fs::path& caminho) { ::DeleteFileW(caminho.c_str()); }
+
+// A temporary that will not be used, still open or already closed: closed
+// first, as a file open without delete sharing cannot be deleted, not even
+// by the process holding it.
+void Descarta(Alca alca, const fs::path& caminho) {
+  if (alca != AlcaNula) ::CloseHandle(alca);
+  ::DeleteFileW(caminho.c_str());
+}
+
+// Windows keeps no single owner of a file to compare with the user's, and
+// a symbolic link there takes a privilege to make: a link is followed as
+// the system would.
+bool DoUsuario(const fs::path&) { return true; }
 
 // The read-only mark was seen before (as permissions without write bits);
 // whether the user may replace the file, the replacement itself says.
@@ -118,10 +133,17 @@ std::error_code MantemPermissoes(Alca, const fs::path&) { return {}; }
 
 // The replacement takes the target's place in one step, and
 // MOVEFILE_WRITE_THROUGH returns only once it is on the disk: the rename and
-// the folder's flush of the POSIX path at once.
-bool Substitui(const fs::path& temporario, const fs::path& alvo) {
-  return ::MoveFileExW(temporario.c_str(), alvo.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+// the folder's flush of the POSIX path at once. The handle is closed first,
+// as the move cannot take a file open without delete sharing. From the
+// close to the move the temporary is not held; it has just been written,
+// though, and the cleanup takes only those written a while ago.
+std::error_code Substitui(Alca& alca, const fs::path& temporario, const fs::path& alvo) {
+  const bool fechado = ::CloseHandle(alca) != 0;
+  alca = AlcaNula;
+  if (!fechado) return ErroDoSistema();
+  if (!::MoveFileExW(temporario.c_str(), alvo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return ErroDoSistema();
+  return {};
 }
 void DescarregaPasta(const fs::path&) {}
 
@@ -133,9 +155,26 @@ using Alca = int;
 constexpr Alca AlcaNula = -1;
 
 // Creates the file for writing, only where no file has that name yet: 0666
-// less the user's umask, as for any file the user creates.
+// less the user's umask, as for any file the user creates. It is then
+// locked for as long as the descriptor is open, the save's hold on its
+// temporary against the cleanup of other saves and reads. A cleanup that
+// took the file in the moment between the creation and the lock leaves the
+// descriptor on a file without a name: that name counts as taken, and the
+// next is tried. Where the file system has no locks, the age of the
+// temporary is the cleanup's only guide.
 Alca CriaNovo(const fs::path& caminho) {
-  return ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return AlcaNula;
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  struct stat aberto {};
+  struct stat nome {};
+  if (::fstat(fd, &aberto) == 0 && ::lstat(caminho.c_str(), &nome) == 0 && aberto.st_dev == nome.st_dev &&
+      aberto.st_ino == nome.st_ino)
+    return fd;
+  ::close(fd);
+  errno = EEXIST;
+  return AlcaNula;
 }
 
 // Whether the CriaNovo that has just failed did so only because the name is
@@ -152,13 +191,26 @@ std::ptrdiff_t EscreveParte(Alca fd, const char* dados, std::size_t tamanho) {
 }
 
 bool Descarrega(Alca fd) { return ::fsync(fd) == 0; }
-bool FechaArquivo(Alca fd) { return ::close(fd) == 0; }
-void ApagaArquivo(const fs::path& caminho) { ::unlink(caminho.c_str()); }
+
+// A temporary that will not be used: removed while still locked, if it is
+// still open.
+void Descarta(Alca fd, const fs::path& caminho) {
+  ::unlink(caminho.c_str());
+  if (fd != AlcaNula) ::close(fd);
+}
+
+// Whether the name itself, not what a link of that name points to, is the
+// user's.
+bool DoUsuario(const fs::path& caminho) {
+  struct stat s {};
+  return ::lstat(caminho.c_str(), &s) == 0 && s.st_uid == ::geteuid();
+}
 
 // The rename would replace a file the user may not write, as long as the
-// folder is writable; the save does not.
+// folder is writable; the save does not. A file that another program has
+// removed meanwhile has nothing left to protect.
 std::error_code PodeSubstituir(const fs::path& alvo) {
-  return ::access(alvo.c_str(), W_OK) == 0 ? std::error_code() : ErroDoSistema();
+  return ::access(alvo.c_str(), W_OK) == 0 || errno == ENOENT ? std::error_code() : ErroDoSistema();
 }
 
 // A file that is being replaced keeps its permissions. One gone meanwhile
@@ -169,8 +221,14 @@ std::error_code MantemPermissoes(Alca fd, const fs::path& alvo) {
   return ::fchmod(fd, anterior.st_mode & 07777) == 0 ? std::error_code() : ErroDoSistema();
 }
 
-bool Substitui(const fs::path& temporario, const fs::path& alvo) {
-  return ::rename(temporario.c_str(), alvo.c_str()) == 0;
+// The rename is made with the temporary still open, and so still locked:
+// no cleanup can take it in between. Its contents are already on the disk,
+// so the close after it has nothing left to write.
+std::error_code Substitui(Alca& fd, const fs::path& temporario, const fs::path& alvo) {
+  if (::rename(temporario.c_str(), alvo.c_str()) != 0) return ErroDoSistema();
+  ::close(fd);
+  fd = AlcaNula;
+  return {};
 }
 
 // Makes the rename itself durable; the file is already in place, so a
@@ -185,8 +243,9 @@ void DescarregaPasta(const fs::path& pasta) {
 
 #endif
 
-// A temporary file, open for writing, that is closed, and removed, unless
-// the write went through to the replacement.
+// A temporary file, open for writing and held from its creation to the
+// replacement (temporarios.h), that is closed, and removed, unless the
+// write went through to the replacement.
 class Temporario {
  public:
   Temporario(const fs::path& pasta, const std::string& nome) {
@@ -204,20 +263,20 @@ class Temporario {
   Temporario(const Temporario&) = delete;
   Temporario& operator=(const Temporario&) = delete;
   ~Temporario() {
-    if (alca_ != AlcaNula) FechaArquivo(alca_);
-    if (criado_ && !entregue_) ApagaArquivo(caminho_);
+    if (criado_ && !entregue_) Descarta(alca_, caminho_);
   }
 
   Alca alca() const { return alca_; }
   std::error_code erro() const { return erro_; }
-  const fs::path& caminho() const { return caminho_; }
 
-  std::error_code Fecha() {
-    const bool ok = FechaArquivo(alca_);
-    alca_ = AlcaNula;
-    return ok ? std::error_code() : ErroDoSistema();
+  // The temporary takes the place of `alvo`; on a failure it is still ours
+  // to discard.
+  std::error_code OcupaOLugarDe(const fs::path& alvo) {
+    if (const std::error_code e = FalhaEm(EtapaGravacao::Substituicao)) return e;
+    const std::error_code e = Substitui(alca_, caminho_, alvo);
+    entregue_ = !e;
+    return e;
   }
-  void Entregue() { entregue_ = true; }
 
  private:
   fs::path caminho_;
@@ -226,6 +285,39 @@ class Temporario {
   bool criado_ = false;
   bool entregue_ = false;
 };
+
+// The name the save replaces. A symbolic link is followed to the file it
+// names, as editors do, but only where the link, every link it leads
+// through, and that file are the user's own: a link that someone else
+// planted in a folder anyone can write to (the system's temporary folder)
+// would otherwise have the save replace a file of the user's, or of a third
+// user, elsewhere. The system's own check of such links does not help here,
+// as the links are read by the program and not followed by the system. A
+// link to a name where nothing is yet is followed: the file made there is
+// the user's.
+fs::path DestinoDaGravacao(const std::string& caminho) {
+  const auto recusa = [&] {
+    throw ErroArquivo(caminho,
+                      "o nome é um atalho (link) para um arquivo de outro usuário. Nada foi gravado");
+  };
+  fs::path atual = CaminhoDeUtf8(caminho);
+  for (int saltos = 0;; ++saltos) {
+    std::error_code ec;
+    const fs::file_status situacao = fs::symlink_status(atual, ec);
+    if (!fs::is_symlink(situacao)) {
+      if (saltos > 0 && fs::exists(situacao) && !DoUsuario(atual)) recusa();
+      return atual;
+    }
+    // As many links in a row as Linux follows.
+    if (saltos == 40)
+      throw ErroArquivo(caminho, MotivoDoErro(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                              OperacaoArquivo::Gravacao));
+    if (!DoUsuario(atual)) recusa();
+    const fs::path destino = fs::read_symlink(atual, ec);
+    if (ec) throw ErroArquivo(caminho, MotivoDoErro(ec, OperacaoArquivo::Gravacao));
+    atual = destino.is_absolute() ? destino : atual.parent_path() / destino;
+  }
+}
 
 std::error_code EscreveTudo(Alca alca, std::string_view conteudo) {
   const std::error_code simulada = FalhaEm(EtapaGravacao::Escrita);
@@ -252,12 +344,8 @@ FalhaSimulada::FalhaSimulada(EtapaGravacao etapa, std::errc erro) : etapa_(etapa
 FalhaSimulada::~FalhaSimulada() { falhaAtiva = nullptr; }
 
 void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo) {
-  fs::path alvo = CaminhoDeUtf8(caminho);
+  const fs::path alvo = DestinoDaGravacao(caminho);
   std::error_code ec;
-  if (fs::is_symlink(alvo, ec)) {
-    const fs::path real = fs::weakly_canonical(alvo, ec);
-    if (!ec) alvo = real;
-  }
   if (alvo.filename().empty()) throw ErroArquivo(caminho, "falta o nome do arquivo");
   const fs::path pasta = alvo.has_parent_path() ? alvo.parent_path() : fs::path(".");
 
@@ -299,10 +387,14 @@ void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo) 
   if (const std::error_code e = EscreveTudo(temporario.alca(), conteudo)) falha(e);
   if (const std::error_code e = FalhaEm(EtapaGravacao::Descarga)) falha(e);
   if (!Descarrega(temporario.alca())) falha(ErroDoSistema());
-  if (const std::error_code e = temporario.Fecha()) falha(e);
-  if (const std::error_code e = FalhaEm(EtapaGravacao::Substituicao)) falha(e);
-  if (!Substitui(temporario.caminho(), alvo)) falha(ErroDoSistema());
-  temporario.Entregue();
+  if (const std::error_code e = temporario.OcupaOLugarDe(alvo)) {
+    // The temporary gone from a folder that is still there: another program
+    // removed it while it was being written.
+    std::error_code semPasta;
+    if (e == std::errc::no_such_file_or_directory && fs::is_directory(pasta, semPasta))
+      throw ErroArquivo(caminho, "o arquivo temporário da gravação foi apagado por outro programa", existe);
+    falha(e);
+  }
   DescarregaPasta(pasta);
 }
 

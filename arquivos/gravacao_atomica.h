@@ -15,10 +15,13 @@ namespace sopralis {
 // written. On a failure the target keeps its earlier contents (or stays
 // absent) and the temporary file is removed. Refused before anything is
 // written: a target that is a folder or not a regular file, and one that is
-// read-only (no write permission bit, or not writable by the user). A target
-// that is a symbolic link is written through the link. Leftover temporaries
-// of earlier saves of the same file that were killed half-way are removed.
-// `caminho` is UTF-8 text, as QString::toStdString() gives it.
+// read-only (no write permission bit, or not writable by the user), and a
+// symbolic link of another user or to a file of another user. A symbolic
+// link of the user's to a file of the user's (or to a name not yet taken) is
+// written through. Leftover temporaries of earlier saves of the same file
+// that were killed half-way are removed; those of saves still at work, by
+// this or another process, are not. `caminho` is UTF-8 text, as
+// QString::toStdString() gives it.
 void GravaArquivoAtomico(const std::string& caminho, std::string_view conteudo);
 
 // The steps of a save at which a test can make it fail.

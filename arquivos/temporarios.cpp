@@ -3,6 +3,8 @@
 #include <system_error>
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -32,6 +34,45 @@ bool DoUsuario(const fs::path& caminho) {
 #endif
 }
 
+// Last written long enough ago that no save is still at it. A time ahead of
+// the clock (another machine's, on a network folder) is not old.
+bool Antigo(const fs::path& caminho) {
+  std::error_code ec;
+  const fs::file_time_type escrito = fs::last_write_time(caminho, ec);
+  return !ec && fs::file_time_type::clock::now() - escrito > IdadeTemporarioAbandonado;
+}
+
+#if defined(_WIN32)
+
+// A save holds its temporary through a handle without delete sharing, and
+// the removal fails while that handle is open.
+void RemoveSeLivre(const fs::path& caminho) {
+  std::error_code ignorado;
+  fs::remove(caminho, ignorado);
+}
+
+#else
+
+// Removed only under its own lock, taken without waiting: a save holding the
+// lock is at work on it. The name must still be of the file that was
+// locked, or it went meanwhile and another file may have taken it.
+void RemoveSeLivre(const fs::path& caminho) {
+  constexpr int kAbertura = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = ::open(caminho.c_str(), O_RDONLY | kAbertura);
+  // A temporary keeps the permissions of the file it replaces, which may let
+  // it be written but not read.
+  if (fd < 0) fd = ::open(caminho.c_str(), O_WRONLY | kAbertura);
+  if (fd < 0) return;
+  struct stat aberto {};
+  struct stat nome {};
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aberto) == 0 &&
+      ::lstat(caminho.c_str(), &nome) == 0 && aberto.st_dev == nome.st_dev && aberto.st_ino == nome.st_ino)
+    ::unlink(caminho.c_str());
+  ::close(fd);
+}
+
+#endif
+
 }  // namespace
 
 std::string NomeTemporario(const std::string& nomeAlvo, unsigned long long numero) {
@@ -59,9 +100,10 @@ void RemoveTemporariosAntigos(const fs::path& alvo) {
   fs::directory_iterator it(pasta, ec);
   for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
     const fs::path& caminho = it->path();
-    if (!EhTemporarioDe(Utf8DeCaminho(caminho.filename()), nomeAlvo) || !DoUsuario(caminho)) continue;
-    std::error_code ignorado;
-    fs::remove(caminho, ignorado);
+    if (!EhTemporarioDe(Utf8DeCaminho(caminho.filename()), nomeAlvo) || !DoUsuario(caminho) ||
+        !Antigo(caminho))
+      continue;
+    RemoveSeLivre(caminho);
   }
 }
 

@@ -172,6 +172,81 @@ TEST_F(GravaArquivoAtomicoTest, ASymbolicLinkIsWrittenThrough) {
   EXPECT_EQ(Nomes(), (std::set<std::string>{"elo.sld", "real.sld"}));
 }
 
+// A link planted in a folder anyone can write to (mode 1777, as the system's
+// temporary folder) must not have a save replace a file elsewhere: a link is
+// followed only when it, and every link it leads through, and the file it
+// names are the user's own. Files of another user need root to be made.
+TEST_F(GravaArquivoAtomicoTest, ALinkIsFollowedOnlyWhenItAndItsFileAreTheUsers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  constexpr uid_t kOutro = 65534;
+  const char* const kRecusa = "O nome é um atalho (link) para um arquivo de outro usuário. Nada foi gravado.";
+  struct Caso {
+    const char* nome;
+    bool eloAlheio;      // the link in the shared folder is another user's
+    bool intermediario;  // it leads through a second link, of another user
+    bool arquivoAlheio;  // the file at the end is another user's
+    bool arquivoExiste;
+    bool seguido;
+  };
+  const Caso casos[] = {
+      {"a link of ours to a file of ours", false, false, false, true, true},
+      {"a link of ours to a name not yet written", false, false, false, false, true},
+      {"a link of ours to a file of another user", false, false, true, true, false},
+      {"a link of another user to a file of ours", true, false, false, true, false},
+      {"a link of ours through a link of another user to a file of ours", false, true, false, true, false},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const fs::path publica = pasta_ / ("publica" + std::to_string(n));
+    const fs::path privada = pasta_ / ("privada" + std::to_string(n++));
+    fs::create_directory(publica);
+    fs::create_directory(privada);
+    fs::permissions(publica, fs::perms::all | fs::perms::sticky_bit);
+    const fs::path arquivo = privada / "relatorio.html";
+    if (c.arquivoExiste) {
+      Escreve(arquivo, "anterior");
+      if (c.arquivoAlheio) {
+        ASSERT_EQ(::chown(arquivo.c_str(), kOutro, kOutro), 0);
+      }
+    }
+    const fs::path meio = publica / "meio.html";
+    if (c.intermediario) {
+      fs::create_symlink(arquivo, meio);
+      ASSERT_EQ(::lchown(meio.c_str(), kOutro, kOutro), 0);
+    }
+    const fs::path elo = publica / "rel.html";
+    fs::create_symlink(c.intermediario ? meio : arquivo, elo);
+    if (c.eloAlheio) {
+      ASSERT_EQ(::lchown(elo.c_str(), kOutro, kOutro), 0);
+    }
+
+    std::string resposta;
+    try {
+      GravaArquivoAtomico(elo.string(), "novo");
+    } catch (const ErroArquivo& erro) {
+      resposta = erro.Explicacao();
+    }
+    EXPECT_EQ(resposta, c.seguido ? "" : kRecusa);
+    EXPECT_TRUE(fs::is_symlink(elo));
+    if (c.seguido) {
+      EXPECT_EQ(Conteudo(arquivo), "novo");
+    } else if (c.arquivoExiste) {
+      EXPECT_EQ(Conteudo(arquivo), "anterior");
+      struct stat s {};
+      ASSERT_EQ(::stat(arquivo.c_str(), &s), 0);
+      EXPECT_EQ(s.st_uid, c.arquivoAlheio ? kOutro : 0u);
+    }
+    std::set<std::string> nosLinks, noArquivo;
+    for (const auto& e : fs::directory_iterator(publica)) nosLinks.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(privada)) noArquivo.insert(e.path().filename().string());
+    EXPECT_EQ(nosLinks, c.intermediario ? (std::set<std::string>{"meio.html", "rel.html"})
+                                        : std::set<std::string>{"rel.html"});
+    EXPECT_EQ(noArquivo, c.arquivoExiste || c.seguido ? std::set<std::string>{"relatorio.html"}
+                                                      : std::set<std::string>{});
+  }
+}
+
 // A real full disk: a tmpfs of a few pages, mounted in a mount namespace of
 // this process alone. Where the test may not mount, the seam above stands in.
 TEST_F(GravaArquivoAtomicoTest, ARealFullDiskKeepsTheEarlierFile) {
@@ -198,7 +273,8 @@ TEST_F(GravaArquivoAtomicoTest, ARealFullDiskKeepsTheEarlierFile) {
 
 // A save killed half-way, as by a power cut or a crash of the program: the
 // target is whole (the old or the new contents, never a mixture), and what
-// the killed save left behind is gone after the next save.
+// the killed save left behind is gone after the first save once it is old
+// enough that no save could still be writing it.
 TEST_F(GravaArquivoAtomicoTest, ASaveKilledHalfWayLeavesTheTargetWholeAndTheNextSaveCleansUp) {
   const fs::path alvo = pasta_ / "projeto.sld";
   const std::string antigo(1 << 20, 'a');
@@ -230,6 +306,10 @@ TEST_F(GravaArquivoAtomicoTest, ASaveKilledHalfWayLeavesTheTargetWholeAndTheNext
     const std::string conteudo = Conteudo(alvo);
     EXPECT_TRUE(conteudo == antigo || conteudo == novo) << "torn target of " << conteudo.size() << " bytes";
   }
+  const auto haMuito = fs::file_time_type::clock::now() - 2 * IdadeTemporarioAbandonado;
+  for (const auto& entrada : fs::directory_iterator(pasta_))
+    if (EhTemporarioDe(entrada.path().filename().string(), "projeto.sld"))
+      fs::last_write_time(entrada.path(), haMuito);
   GravaArquivoAtomico(alvo.string(), "final");
   EXPECT_EQ(Nomes(), std::set<std::string>{"projeto.sld"});
   EXPECT_EQ(Conteudo(alvo), "final");

@@ -38,7 +38,9 @@ TEST_F(GravaArquivoAtomicoTest, WritesANewFileAndReplacesAnEarlierOne) {
 TEST_F(GravaArquivoAtomicoTest, ANameInAnyScriptIsWrittenReplacedAndCleanedAfter) {
   const std::string nome = "Galpão ő Ωλ 日本 – ç.sld";
   const std::string alvo = Utf8DeCaminho(pasta_ / CaminhoDeUtf8(nome));
-  Escreve(pasta_ / CaminhoDeUtf8(NomeTemporario(nome, 12)), "meio");
+  const fs::path sobra = pasta_ / CaminhoDeUtf8(NomeTemporario(nome, 12));
+  Escreve(sobra, "meio");
+  fs::last_write_time(sobra, fs::file_time_type::clock::now() - 2 * IdadeTemporarioAbandonado);
   GravaArquivoAtomico(alvo, "primeiro");
   GravaArquivoAtomico(alvo, "segundo");
   EXPECT_EQ(Conteudo(pasta_ / CaminhoDeUtf8(nome)), "segundo");
@@ -117,6 +119,9 @@ TEST_F(GravaArquivoAtomicoTest, EveryFailingStepSaysWhyAndLeavesNothingBehind) {
       {"rename refused", EtapaGravacao::Substituicao, std::errc::permission_denied, "Sem permissão"},
       {"read-only disk", EtapaGravacao::Substituicao, std::errc::read_only_file_system,
        "Sem permissão: o disco só permite leitura"},
+      {"temporary removed by another program before the rename", EtapaGravacao::Substituicao,
+       std::errc::no_such_file_or_directory,
+       "O arquivo temporário da gravação foi apagado por outro programa"},
   };
   for (const Caso& c : casos) {
     for (const bool anterior : {true, false}) {
@@ -147,6 +152,9 @@ TEST_F(GravaArquivoAtomicoTest, EveryFailingStepSaysWhyAndLeavesNothingBehind) {
   EXPECT_EQ(Conteudo(pasta_ / "projeto.sld"), "novo");
 }
 
+// Leftovers of killed saves, written long enough ago that no save can still
+// be at them, go; a temporary written just now may be another save's at
+// work, and stays.
 TEST_F(GravaArquivoAtomicoTest, LeftoverTemporariesOfThatFileAreRemoved) {
   const fs::path alvo = pasta_ / "projeto.sld";
   const std::set<std::string> alheios = {
@@ -155,9 +163,16 @@ TEST_F(GravaArquivoAtomicoTest, LeftoverTemporariesOfThatFileAreRemoved) {
       "projeto.sld.123.tmp",   // not hidden
       ".projeto.sld.123.tmp.bak", ".projeto.sld..tmp",
   };
-  for (const char* nome : {".projeto.sld.123.tmp", ".projeto.sld.987654321.tmp"})
+  const auto antigo = fs::file_time_type::clock::now() - 2 * IdadeTemporarioAbandonado;
+  for (const char* nome : {".projeto.sld.123.tmp", ".projeto.sld.987654321.tmp"}) {
     Escreve(pasta_ / nome, "meio");
-  for (const std::string& nome : alheios) Escreve(pasta_ / nome, "de outro");
+    fs::last_write_time(pasta_ / nome, antigo);
+  }
+  for (const std::string& nome : alheios) {
+    Escreve(pasta_ / nome, "de outro");
+    fs::last_write_time(pasta_ / nome, antigo);
+  }
+  Escreve(pasta_ / ".projeto.sld.77.tmp", "recente");
   fs::create_directory(pasta_ / ".projeto.sld.5.tmp");  // a folder is never ours
 
   GravaArquivoAtomico(alvo.string(), "novo");
@@ -165,6 +180,7 @@ TEST_F(GravaArquivoAtomicoTest, LeftoverTemporariesOfThatFileAreRemoved) {
   std::set<std::string> esperado = alheios;
   esperado.insert("projeto.sld");
   esperado.insert(".projeto.sld.5.tmp");
+  esperado.insert(".projeto.sld.77.tmp");
   EXPECT_EQ(Nomes(), esperado);
   EXPECT_EQ(Conteudo(alvo), "novo");
 }

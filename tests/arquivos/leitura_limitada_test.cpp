@@ -77,8 +77,11 @@ TEST_F(LeArquivoLimitadoTest, ReadsAFileWhoseNameHasLettersOfAnyScript) {
 TEST_F(LeArquivoLimitadoTest, ALoadRemovesTheLeftoverTemporariesOfThatFile) {
   const fs::path arquivo = pasta_ / "p.sld";
   std::ofstream(arquivo) << "1";
-  std::ofstream(pasta_ / NomeTemporario("p.sld", 77)) << "meio";
-  std::ofstream(pasta_ / NomeTemporario("q.sld", 77)) << "de outro";
+  const auto antigo = fs::file_time_type::clock::now() - 2 * IdadeTemporarioAbandonado;
+  for (const char* alvo : {"p.sld", "q.sld"}) {
+    std::ofstream(pasta_ / NomeTemporario(alvo, 77)) << "meio";
+    fs::last_write_time(pasta_ / NomeTemporario(alvo, 77), antigo);
+  }
   EXPECT_EQ(LeArquivoLimitado(arquivo.string(), TamanhoMaximoProjeto), "1");
   EXPECT_FALSE(fs::exists(pasta_ / NomeTemporario("p.sld", 77)));
   EXPECT_TRUE(fs::exists(pasta_ / NomeTemporario("q.sld", 77)));
