@@ -1,7 +1,10 @@
 #include "engine/cpi.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,7 +37,7 @@ bool ParedeComAberturaFixa(const Projeto& p, char parede) {
   return false;
 }
 
-// Rules 3 and 6: the dominant face of a pair (the second only when strictly
+// Rule 3: the dominant face of a pair (the second only when strictly
 // larger) over the openings of the three other faces. With every fixed
 // opening on the dominant face the ratio grows without bound: the table's
 // last value.
@@ -159,12 +162,170 @@ ParCpi CpiRegraSemSuccao(const Projeto& p) {
   return {maior("AB"), maior("CD")};
 }
 
-ParCpi CpiRegraSuccao(const Projeto& p) {
+namespace {
+
+// The zone of high external suction of one wind (NBR 6123, 6.2.5 c)): its
+// windward face, the zones of the two parallel faces that hold it (indices
+// into ZonasAbertura) and the part of each it covers.
+struct FaixaSuccao {
+  Direcao vento;
+  char barlavento;
+  std::array<std::size_t, 2> zonas;
+  std::array<const char*, 2> nomes;
+  std::string_view faces;  // those under suction
+};
+
+constexpr std::array<FaixaSuccao, NumDirecoes> FaixasSuccao = {{
+    {Direcao0, 'C', {0, 3}, {"A1", "B1"}, "A, B e D"},
+    {Direcao90, 'A', {6, 8}, {"C1", "D1"}, "B, C e D"},
+    {Direcao180, 'D', {2, 5}, {"A3·a1/(a/2)", "B3·a1/(a/2)"}, "A, B e C"},
+    {Direcao270, 'B', {7, 9}, {"C2·b1/(b − b1)", "D2·b1/(b − b1)"}, "A, C e D"},
+}};
+
+// The part of its zone the strip covers: the whole of A1/B1 and C1/D1; of
+// A3/B3 the length a1 out of a/2, of C2/D2 the width b1 out of b − b1,
+// never more than the zone.
+double ParteDaZona(const Projeto& p, Direcao vento) {
+  if (vento == Direcao180) return std::min(1.0, verificacao::Divide(p.a1, p.a / 2));
+  if (vento == Direcao270) return std::min(1.0, verificacao::Divide(p.b1, p.b - p.b1));
+  return 1;
+}
+
+// The ratio of 6.2.5 c) for a zone of high suction: `parte` of the zone
+// over every opening off the windward face but that part; summed zone by
+// zone, so that a zone holding every such opening leaves exactly 0.
+double RazaoDeSuccao(const AreasZonas& areas, char barlavento, std::size_t zona, double parte,
+                     double& numerador, double& divisor) {
+  numerador = areas[zona] * parte;
+  long double soma = 0;
+  for (std::size_t i = 0; i < ZonasAbertura.size(); ++i) {
+    if (ZonasAbertura[i].parede == barlavento) continue;
+    soma += i == zona ? areas[i] * (1 - parte) : areas[i];
+  }
+  divisor = verificacao::Finito(static_cast<double>(soma));
+  if (divisor > 0) return numerador / divisor;
+  return numerador > 0 ? std::numeric_limits<double>::infinity() : 0;
+}
+
+RazaoSuccao RazaoDaFaixa(const Projeto& p, const FaixaSuccao& faixa, const AreasZonas& areas) {
+  RazaoSuccao r;
+  r.vento = faixa.vento;
+  r.faces = faixa.faces;
+  const double a0 = areas[faixa.zonas[0]];
+  const double a1 = areas[faixa.zonas[1]];
+  // No split is asked where the zones have no opening.
+  const double parte = a0 > 0 || a1 > 0 ? ParteDaZona(p, faixa.vento) : 1;
+  const std::size_t escolhida = a1 * parte > a0 * parte ? 1 : 0;
+  r.zona = faixa.nomes[escolhida];
+  r.r = RazaoDeSuccao(areas, faixa.barlavento, faixa.zonas[escolhida], parte, r.numerador, r.divisor);
+  r.cpi = CalculaCpiSuccao(r.r);
+  return r;
+}
+
+// A face's openings over all the others'.
+double RazaoDaFace(const AreasZonas& areas, char face) {
+  long double daFace = 0;
+  long double outras = 0;
+  for (std::size_t i = 0; i < ZonasAbertura.size(); ++i)
+    (ZonasAbertura[i].parede == face ? daFace : outras) += areas[i];
+  if (outras > 0) return static_cast<double>(daFace / outras);
+  return daFace > 0 ? std::numeric_limits<double>::infinity() : 0;
+}
+
+// One part of a face parallel to the wind: the openings in it and its Cpe.
+struct Parte {
+  double area;
+  double cpe;
+};
+
+}  // namespace
+
+RazoesSuccao RazoesRegraSuccao(const Projeto& p) {
   ExigeRegra(p, 6);
-  const TotaisFaces t = Totais(p);
-  const double fim = TabelaSuccao.back().cpi;
-  return {PelaRazao(t.A, t.B, t.C + t.D, CalculaCpiSuccao, fim),
-          PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiSuccao, fim)};
+  const auto maior = [&p](const FaixaSuccao& primeira, const FaixaSuccao& segunda) {
+    const AreasZonas areas = AreasDasZonas(p, false);
+    RazaoSuccao r1 = RazaoDaFaixa(p, primeira, areas);
+    RazaoSuccao r2 = RazaoDaFaixa(p, segunda, areas);
+    return r2.r > r1.r ? r2 : r1;
+  };
+  return {maior(FaixasSuccao[Direcao0], FaixasSuccao[Direcao180]),
+          maior(FaixasSuccao[Direcao90], FaixasSuccao[Direcao270])};
+}
+
+ParCpi CpiRegraSuccao(const Projeto& p) {
+  const RazoesSuccao r = RazoesRegraSuccao(p);
+  return {r.cpi1.cpi, r.cpi2.cpi};
+}
+
+FaceDominante CpiDaFaceDominante(const Projeto& p, Direcao vento, const AreasZonas& areas) {
+  const FaixaSuccao& faixa = FaixasSuccao[static_cast<std::size_t>(vento)];
+  const bool aoLongo = vento == Direcao0 || vento == Direcao180;
+  // Windward, leeward, then the two faces along the wind.
+  const char barlavento = faixa.barlavento;
+  const char sotavento = vento == Direcao0 ? 'D' : vento == Direcao180 ? 'C' : vento == Direcao90 ? 'B' : 'A';
+  const std::string_view paralelas = aoLongo ? "AB" : "CD";
+  FaceDominante d;
+  for (const char face : {barlavento, sotavento, paralelas[0], paralelas[1]}) {
+    const double r = RazaoDaFace(areas, face);
+    if (r >= 1) {
+      d.dominante = true;
+      d.face = face;
+      d.r = r;
+      break;
+    }
+  }
+  if (!d.dominante) return d;
+  if (d.face == barlavento) {
+    d.posicao = "barlavento";
+    d.cpi = CalculaCpiBarlavento(d.r);
+    return d;
+  }
+  if (d.face == sotavento) {
+    // The building is symmetric: the leeward face takes the coefficient of
+    // D at 0° and of B at 90°, whichever wall it is.
+    d.posicao = "sotavento";
+    d.cpi = aoLongo ? p.CpeD_0 : p.CpeB_90;
+    return d;
+  }
+  d.posicao = "paralela ao vento";
+  // The parts of the face from the windward edge, the first the zone of
+  // high suction, with the Cpe each takes in this direction.
+  const std::size_t zona = faixa.zonas[d.face == paralelas[0] ? 0 : 1];
+  const auto area = [&](std::size_t i) { return areas[i]; };
+  const auto cpe = [&](std::size_t i) { return p.*ZonasAbertura[i].cpeParalelo; };
+  const double parte = ParteDaZona(p, vento);
+  std::array<Parte, 3> partes{};
+  std::size_t n = 0;
+  switch (vento) {
+    case Direcao0:
+    case Direcao90:
+      // A1, A2, A3 (or B.., C1, C2, D..) in their own order.
+      for (std::size_t i = zona; i < ZonasAbertura.size() && ZonasAbertura[i].parede == d.face; ++i)
+        partes[n++] = {area(i), cpe(i)};
+      break;
+    case Direcao180:
+      // From gable D: a1 of zone 3, the rest of zone 3, zones 1 and 2.
+      partes[n++] = {area(zona) * parte, cpe(zona - 2)};
+      partes[n++] = {area(zona) * (1 - parte), cpe(zona - 1)};
+      partes[n++] = {area(zona - 2) + area(zona - 1), cpe(zona)};
+      break;
+    case Direcao270:
+      // From wall B: b1 of zone 2, then zone 1 and the rest of zone 2.
+      partes[n++] = {area(zona) * parte, cpe(zona - 1)};
+      partes[n++] = {area(zona - 1) + area(zona) * (1 - parte), cpe(zona)};
+      break;
+  }
+  std::size_t maior = 0;
+  for (std::size_t i = 1; i < n; ++i)
+    if (partes[i].area > partes[maior].area) maior = i;
+  if (maior == 0) {
+    double numerador = 0;
+    double divisor = 0;
+    d.cpi = CalculaCpiSuccao(RazaoDeSuccao(areas, barlavento, zona, parte, numerador, divisor));
+  } else {
+    d.cpi = partes[maior].cpe;
+  }
+  return d;
 }
 
 bool PrecondicaoBalanco(const Projeto& p) {

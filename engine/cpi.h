@@ -43,9 +43,38 @@ ParCpi CpiRegraBarlavento(const Projeto& p);
 ParCpi CpiRegraSotavento(const Projeto& p);
 // Rule 5: dominant opening parallel to the wind, outside high suction.
 ParCpi CpiRegraSemSuccao(const Projeto& p);
-// Rule 6: dominant opening in a zone of high external suction; with every
-// fixed opening on the dominant face, the table's end, -0.9.
+// Rule 6: dominant opening in a zone of high external suction of a face
+// parallel to the wind (NBR 6123, 6.2.5 c)), Cpi by the suction table from
+// RazoesRegraSuccao.
 ParCpi CpiRegraSuccao(const Projeto& p);
+
+// Rule 6's ratio for one wind. The zone of high suction is the strip at the
+// windward edge of the two faces parallel to the wind: A1/B1 with the wind
+// from gable C (0°), C1/D1 with the wind onto A (90°), and with the wind
+// from D (180°) or onto B (270°) the part of A3/B3 that a1 covers or of
+// C2/D2 that b1 covers, the openings of the zone taken as spread evenly
+// along it as rule 9 takes them. The numerator is the larger of the two
+// faces' zones (the first on a tie); the divisor every other fixed opening
+// on the faces under external suction, which are all but the windward one.
+struct RazaoSuccao {
+  Direcao vento = Direcao0;
+  std::string_view zona;   // "A1", "B3·a1/(a/2)", "C2·b1/(b − b1)"...
+  std::string_view faces;  // the faces under suction: "A, B e D"
+  double numerador = 0;    // m²
+  double divisor = 0;      // m²
+  double r = 0;            // infinite for a zero divisor with openings in the zone
+  double cpi = 0;
+};
+// Cpi1 takes the larger ratio of the two winds along the length (0° and
+// 180°, the first on a tie), Cpi2 the larger of the two across (90° and
+// 270°). r = 0 gives -0.4, the table's start; a zero divisor with openings
+// in the zone, its end, -0.9. Throws ErroRegraCpi as CpiRegraSuccao, and
+// ErroDivisaoPorZero when a split is asked of a building without length or
+// width.
+struct RazoesSuccao {
+  RazaoSuccao cpi1, cpi2;
+};
+RazoesSuccao RazoesRegraSuccao(const Projeto& p);
 
 double CalculaCpiBarlavento(double r);
 double CalculaCpiSuccao(double r);
@@ -59,6 +88,25 @@ bool PrecondicaoBalanco(const Projeto& p);
 // checked finite).
 using AreasZonas = std::array<double, NumZonasAbertura>;
 AreasZonas AreasDasZonas(const Projeto& p, bool incluiMoveis);
+
+// The Cpi that NBR 6123, 6.2.5 c) gives one wind direction when one face
+// holds a dominant opening, the openings `areas` (in the order of
+// ZonasAbertura). A face is taken as dominant when its openings are at
+// least those of all other faces together (r >= 1): the standard sets no
+// threshold, this one is the program's. Windward: the windward table by r;
+// leeward: the leeward face's Cpe; parallel to the wind: where the face's
+// largest part lies in the zone of high suction, the suction table by that
+// part over the other openings on the faces under suction (rule 6), else
+// the Cpe of that part (rule 5), the zones laid out for that direction as
+// rule 9 lays them.
+struct FaceDominante {
+  bool dominante = false;
+  char face = 0;
+  double r = 0;              // the face's openings over all others; infinite when alone
+  std::string_view posicao;  // "barlavento", "sotavento", "paralela ao vento"
+  double cpi = 0;
+};
+FaceDominante CpiDaFaceDominante(const Projeto& p, Direcao vento, const AreasZonas& areas);
 
 // Zones of the openings: those of the walls `paredes` numbered along them
 // as in `numeros`, number by number and, for each number, wall by wall in

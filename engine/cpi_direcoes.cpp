@@ -1,12 +1,15 @@
 #include "engine/cpi_direcoes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/casos.h"
 #include "engine/cpi.h"
 #include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "engine/formata_fixo.h"
+#include "engine/porticos.h"
 #include "engine/verificacao.h"
 #include "engine/zonas_abertura.h"
 
@@ -25,7 +28,7 @@ bool TemArea(const GruposBalanco& g) {
 
 struct Extremo {
   double valor = 0;  // kN/m, >= 0
-  int caso = 0;
+  Direcao direcao = Direcao0;
 };
 
 struct Extremos {
@@ -33,17 +36,29 @@ struct Extremos {
 };
 
 // The largest pressure and suction on members `primeiro` and `primeiro + 1`
-// over the four cases.
-Extremos ExtremosDoPar(const TabelaPortico& cargas, int primeiro) {
+// over every frame line and case (CalculaEnvoltoria), with the wind that
+// gives them.
+Extremos ExtremosDoPar(const std::vector<LinhaPortico>& porticos, int primeiro) {
+  const Envoltoria envoltoria = CalculaEnvoltoria(porticos);
+  const auto direcao = [&](int portico, int caso) {
+    return porticos[static_cast<std::size_t>(portico - 1)].casos[static_cast<std::size_t>(caso)].direcao;
+  };
   Extremos e;
-  for (int c = 0; c < NumCasos; ++c) {
-    for (int m = primeiro; m < primeiro + 2; ++m) {
-      const double v = cargas[c][m];
-      if (v > e.pressao.valor) e.pressao = {v, c};
-      if (-v > e.succao.valor) e.succao = {-v, c};
-    }
+  for (int m = primeiro; m < primeiro + 2; ++m) {
+    const ExtremoMembro& x = envoltoria[static_cast<std::size_t>(m)];
+    if (x.pressaoMax > e.pressao.valor) e.pressao = {x.pressaoMax, direcao(x.porticoPressao, x.casoPressao)};
+    if (-x.succaoMax > e.succao.valor) e.succao = {-x.succaoMax, direcao(x.porticoSuccao, x.casoSuccao)};
   }
   return e;
+}
+
+// The frame lines with each case's Cpi by the direction of its wind, the
+// cases of rule 9 (CasosDaRegra9).
+std::vector<LinhaPortico> PorticosPorDirecao(const Projeto& p, const std::array<double, NumCasos>& cpi) {
+  Projeto q = p;
+  q.OpcaoCpi = 9;
+  q.CpiCaso = cpi;
+  return CalculaPorticos(q);
 }
 
 bool Excede(double regra9, double escolhida) {
@@ -141,37 +156,78 @@ void DefineCpi(Projeto& p, int regra) {
 
 namespace {
 
+// Under rule 9 with movable openings, the state each balance takes them in.
+std::string EstadoDasMoveis(bool moveis, bool abertas) {
+  if (!moveis) return {};
+  return abertas ? " com as aberturas móveis abertas" : " com as aberturas móveis fechadas";
+}
+
 std::vector<std::string> Verifica(const Projeto& p, char separador) {
   std::vector<std::string> achados;
-  const TabelaPortico escolhida = CargasComCpi(p, p.CpiCaso);
+  const bool moveis = TemAberturaMovel(p);
+  const bool regra9 = CasosPorDirecao(p);
+  const std::string escolhida = "com a regra escolhida (regra " + std::to_string(p.OpcaoCpi) +
+                                (regra9 ? EstadoDasMoveis(moveis, p.CpiIncluiMoveis) : std::string()) +
+                                "), no máximo ";
+  const std::vector<LinhaPortico> daEscolhida = CalculaPorticos(p);
   const auto N = [&](double v) { return FormataFixo(v, 6, 2, separador); };
 
-  const auto compara = [&](const CpiDirecoes& d, bool incluiMoveis) {
-    if (!d.formado) return;
-    const TabelaPortico regra9 = CargasComCpi(p, CasosDaRegra9(d));
-    const std::string qual =
-        incluiMoveis ? "regra 9 com as aberturas móveis abertas, vento " : "regra 9, vento ";
+  // Each member pair's envelope over every frame line against the chosen
+  // rule's; `lado` names the other side, by the wind of its extreme.
+  const auto compara = [&](const std::vector<LinhaPortico>& outra, const auto& lado) {
     struct Membro {
       int primeiro;
       const char* sujeito;
     };
     for (const Membro& m :
-         {Membro{AguaEsquerda, "a cobertura recebe "}, Membro{ParedeEsquerda, "as paredes recebem "}}) {
-      const Extremos e9 = ExtremosDoPar(regra9, m.primeiro);
-      const Extremos ec = ExtremosDoPar(escolhida, m.primeiro);
-      const auto achado = [&](const Extremo& r9, const Extremo& rc, const char* tipo) {
-        if (!Excede(r9.valor, rc.valor)) return;
-        achados.push_back("Atenção: com o balanço por direção (" + qual +
-                          std::string(NomeDirecao(CasosDoPortico[static_cast<std::size_t>(r9.caso)].regra9)) +
-                          ") " + m.sujeito + N(r9.valor) + " kN/m de " + tipo +
-                          "; com a regra escolhida, no máximo " + N(rc.valor) + " kN/m.");
+         {Membro{AguaEsquerda, " a cobertura recebe "}, Membro{ParedeEsquerda, " as paredes recebem "}}) {
+      const Extremos eo = ExtremosDoPar(outra, m.primeiro);
+      const Extremos ec = ExtremosDoPar(daEscolhida, m.primeiro);
+      const auto achado = [&](const Extremo& ro, const Extremo& rc, const char* tipo) {
+        if (!Excede(ro.valor, rc.valor)) return;
+        achados.push_back("Atenção: " + lado(ro.direcao) + m.sujeito + N(ro.valor) + " kN/m de " + tipo +
+                          "; " + escolhida + N(rc.valor) + " kN/m.");
       };
-      achado(e9.pressao, ec.pressao, "pressão");
-      achado(e9.succao, ec.succao, "sucção");
+      achado(eo.pressao, ec.pressao, "pressão");
+      achado(eo.succao, ec.succao, "sucção");
     }
   };
 
-  const bool moveis = TemAberturaMovel(p);
+  const auto comparaRegra9 = [&](const CpiDirecoes& d, bool abertas) {
+    if (!d.formado) return;
+    const std::string estado = EstadoDasMoveis(moveis, abertas);
+    compara(PorticosPorDirecao(p, CasosDaRegra9(d)), [&](Direcao vento) {
+      return "com o balanço por direção (regra 9" + estado + ", vento " + std::string(NomeDirecao(vento)) +
+             ")";
+    });
+  };
+
+  // Under rule 9, each direction where one face is dominant against the
+  // value of NBR 6123, 6.2.5 c); the other directions keep the chosen Cpi
+  // and so add nothing.
+  const auto comparaFaceDominante = [&](bool abertas) {
+    const AreasZonas areas = AreasDasZonas(p, abertas);
+    std::array<FaceDominante, NumDirecoes> faces{};
+    std::array<double, NumCasos> cpi = p.CpiCaso;
+    bool alguma = false;
+    for (std::size_t caso = 0; caso < cpi.size(); ++caso) {
+      const Direcao vento = CasosDoPortico[caso].regra9;
+      faces[static_cast<std::size_t>(vento)] = CpiDaFaceDominante(p, vento, areas);
+      if (!faces[static_cast<std::size_t>(vento)].dominante) continue;
+      cpi[caso] = faces[static_cast<std::size_t>(vento)].cpi;
+      alguma = true;
+    }
+    if (!alguma) return;
+    const std::string estado = EstadoDasMoveis(moveis, abertas);
+    compara(PorticosPorDirecao(p, cpi), [&](Direcao vento) {
+      const FaceDominante& f = faces[static_cast<std::size_t>(vento)];
+      const std::string r = std::isinf(f.r) ? std::string("só ela com aberturas") : "r = " + N(f.r);
+      return "pela NBR 6123, 6.2.5 c)" + estado + " (vento " + std::string(NomeDirecao(vento)) + ", face " +
+             std::string(1, f.face) + " dominante, " + std::string(f.posicao) + ", " + r +
+             ": Cpi = " + N(f.cpi) + ")";
+    });
+  };
+
   const CpiDirecoes fixas = CalculaCpiDirecoes(p, false);
   if (!fixas.formado && !moveis) {
     achados.push_back(
@@ -179,8 +235,12 @@ std::vector<std::string> Verifica(const Projeto& p, char separador) {
         "informada.");
     return achados;
   }
-  compara(fixas, false);
-  if (moveis) compara(CalculaCpiDirecoes(p, true), true);
+  comparaRegra9(fixas, false);
+  if (moveis) comparaRegra9(CalculaCpiDirecoes(p, true), true);
+  if (regra9) {
+    comparaFaceDominante(false);
+    if (moveis) comparaFaceDominante(true);
+  }
   return achados;
 }
 

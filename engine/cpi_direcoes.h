@@ -56,14 +56,19 @@ std::array<double, NumCasos> CasosDaRegra9(const CpiDirecoes& direcoes);
 // cannot be formed.
 void DefineCpi(Projeto& p, int regra);
 
-// The check of the chosen rule against rule 9, from the loads on record
-// (run after CalculaEsforcos): rule 9 with the fixed openings, and again
-// with the movable ones when any is entered. For the roof slopes (q1, q2)
-// and for the walls (q3, q4), the largest pressure and the largest suction
-// over the four cases are compared; a finding is reported when rule 9's is
-// larger by more than 5 % of the chosen rule's and by more than 0.1 kN/m.
-// Empty when there is nothing to say; numbers written with `separador`. A
-// check that cannot be made says why; it never throws.
+// The check of the chosen rule against rule 9 (run after CalculaEsforcos,
+// from the coefficients, Cpi and q on record): rule 9 with the fixed
+// openings, and again with the movable ones open when any is entered. For
+// the roof slopes (q1, q2) and for the walls (q3, q4), the largest pressure
+// and the largest suction over every frame line and case (CalculaPorticos,
+// CalculaEnvoltoria) are compared; a finding is reported when the other
+// side's is larger by more than 5 % of the chosen rule's and by more than
+// 0.1 kN/m. Under rule 9 each direction where one face is dominant is also
+// compared with the value of NBR 6123, 6.2.5 c) (CpiDaFaceDominante), the
+// balance with each state of the movable openings. Every finding names the
+// chosen rule and, with movable openings, the state each rule-9 side takes
+// them in. Empty when there is nothing to say; numbers written with
+// `separador`. A check that cannot be made says why; it never throws.
 std::vector<std::string> VerificacaoCpi(const Projeto& p, char separador);
 
 inline constexpr double MargemRelativaVerificacao = 0.05;

@@ -4,15 +4,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagrams/artwork/artwork.h"
 #include "diagrams/copia_figura.h"
 #include "diagrams/figuras.h"
 #include "engine/casos.h"
+#include "engine/cpi.h"
 #include "engine/cpi_direcoes.h"
+#include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "engine/fator_s1.h"
 #include "engine/formata_fixo.h"
@@ -291,6 +295,30 @@ void BalancoPorDirecao(Composicao& c, const Projeto& p) {
   c.Branco();
 }
 
+// Rule 6 (NBR 6123, 6.2.5 c)): for each Cpi the wind, the zone of high
+// suction, the numerator and the divisor of its ratio.
+void ZonaDeAltaSuccao(Composicao& c, const Projeto& p) {
+  RazoesSuccao r;
+  try {
+    r = RazoesRegraSuccao(p);
+  } catch (const ErroSopralis&) {
+    return;  // the rule was not formed on these openings: Cpi 1 and Cpi 2 above say what was taken
+  }
+  c.Linha(QStringLiteral("Abertura dominante em zona de alta sucção externa (regra 6, NBR 6123, 6.2.5 c))"),
+          Destaque::Legenda);
+  for (const auto& [nome, razao] : {std::pair{"Cpi 1", &r.cpi1}, std::pair{"Cpi 2", &r.cpi2}}) {
+    const RazaoSuccao& z = *razao;
+    c.Linha(QString::fromUtf8(nome) + ": vento " + Composicao::T(std::string(NomeDirecao(z.vento))) +
+            ", zona de alta sucção " + Composicao::T(std::string(z.zona)));
+    c.Linha("numerador: aberturas na zona = " + c.N(z.numerador) + " m²");
+    c.Linha("divisor: demais aberturas das faces em sucção (" + Composicao::T(std::string(z.faces)) +
+            ") = " + c.N(z.divisor) + " m²");
+    c.Linha(std::isinf(z.r) ? QStringLiteral("r sem limite (divisor nulo): Cpi = ") + c.N(z.cpi)
+                            : "r = " + c.N(z.r) + ": Cpi = " + c.N(z.cpi));
+  }
+  c.Branco();
+}
+
 void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha(QStringLiteral("Coeficiente de pressão externa"), Destaque::Secao);
   c.Linha(QStringLiteral("Paredes"), Destaque::Legenda);
@@ -313,11 +341,20 @@ void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   c.Linha("Cpi 1 = " + c.N(p.Cpi1));
   c.Linha("Cpi 2 = " + c.N(p.Cpi2));
   c.Branco();
+  if (p.OpcaoCpi == 6) ZonaDeAltaSuccao(c, p);
   if (CasosPorDirecao(p)) BalancoPorDirecao(c, p);
   const std::vector<std::string> achados = VerificacaoCpi(p, c.separador());
   if (!achados.empty()) {
     c.Linha(QStringLiteral("Verificação da regra do Cpi pelo balanço por direção"), Destaque::Legenda);
     for (const std::string& achado : achados) c.Linha(Composicao::T(achado));
+    c.Branco();
+  }
+  if (CasosPorDirecao(p)) {
+    c.Linha(QStringLiteral(
+        "Sob a regra 9, cada direção é comparada também com o Cpi da NBR 6123, 6.2.5 c), quando uma face tem "
+        "aberturas iguais ou maiores que as de todas as outras juntas (r ≥ 1); esse limite de face dominante é "
+        "do programa, não da norma. O balanço não passa do Cpe da face de barlavento (+0,70), enquanto a "
+        "6.2.5 c) dá +0,80 a partir de r = 6."));
     c.Branco();
   }
 }

@@ -315,69 +315,113 @@ TEST(NomeDoCaso, VaiComOsCoeficientesDoCaso) {
 
 std::vector<std::string> Verificacao(int regra) {
   Projeto p = Galpao();
+  p.OpcaoCpi = regra;
   DefineCpi(p, regra);
   CalculaEsforcos(p);
   return VerificacaoCpi(p, ',');
 }
 
-TEST(VerificacaoCpi, GalpaoSobARegra3AvisaESobARegra9Nao) {
+TEST(VerificacaoCpi, GalpaoSobARegra3PeloBalancoESobARegra9PelaFaceDominante) {
   const std::vector<std::string> regra3 = Verificacao(3);
   ASSERT_EQ(regra3.size(), 2u);
   EXPECT_EQ(
       regra3[0],
       "Atenção: com o balanço por direção (regra 9, vento 90°) a cobertura recebe 1,32 kN/m de pressão; com "
-      "a regra escolhida, no máximo 0,00 kN/m.");
+      "a regra escolhida (regra 3), no máximo 0,00 kN/m.");
   EXPECT_EQ(
       regra3[1],
       "Atenção: com o balanço por direção (regra 9, vento 90°) as paredes recebem 5,77 kN/m de pressão; com "
-      "a regra escolhida, no máximo 2,43 kN/m.");
-  EXPECT_EQ(Verificacao(9), std::vector<std::string>{});
-}
-
-TEST(VerificacaoCpi, SemAberturasNaoSeFaz) {
-  Projeto p = Edificio(20, 40, 7, 10);
-  DefineCpi(p, 1);
-  CalculaEsforcos(p);
+      "a regra escolhida (regra 3), no máximo 2,43 kN/m.");
+  // Under rule 9 the balance is the chosen rule itself; the door C1 holds
+  // 24 of 38 m², dominant, and at 90° lies in the zone of high suction:
+  // 6.2.5 c) gives -0.9 there, the balance -0.725.
   EXPECT_EQ(
-      VerificacaoCpi(p, ','),
-      std::vector<std::string>{"A verificação do Cpi pelo balanço por direção (regra 9) não foi feita: não "
-                               "há nenhuma abertura informada."});
+      Verificacao(9),
+      (std::vector<std::string>{
+          "Atenção: pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante, paralela ao vento, r = 1,71: Cpi "
+          "= -0,90) a cobertura recebe 2,02 kN/m de pressão; com a regra escolhida (regra 9), no máximo "
+          "1,32 kN/m.",
+          "Atenção: pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante, paralela ao vento, r = 1,71: Cpi "
+          "= -0,90) as paredes recebem 6,48 kN/m de pressão; com a regra escolhida (regra 9), no máximo "
+          "5,77 kN/m."}));
 }
 
-// A building the splits of 180° and 270° cannot be formed on (no length)
-// gets a finding that says so, not a failure of the page that shows it.
-TEST(VerificacaoCpi, SemComprimentoDizPorQueNaoSeFez) {
-  Projeto p = Galpao();
-  DefineCpi(p, 1);
+// Rule 6 on the shed with A1 = A2 = 2, B1 = B2 = 1, C1 = 10, D1 = D2 = 1 m²:
+// Cpi2 = -0.867 from C1 over the 4 m² off the windward wall, not -0.750
+// from the whole of C over 8 m², and the windward wall at 90° carries
+// (0.7 + 0.867) · q · p.
+TEST(VerificacaoCpi, Regra6PeloZonaDeAltaSuccaoAumentaAParedeABarlavento) {
+  Projeto p = Edificio(20, 40, 7, 10);
+  p.abertA1_F = p.abertA2_F = 2;
+  p.abertB1_F = p.abertB2_F = 1;
+  p.abertC1_F = 10;
+  p.abertD1_F = p.abertD2_F = 1;
+  p.OpcaoCpi = 6;
+  DefineCpi(p, 6);
+  EXPECT_NEAR(p.Cpi1, -0.433, 0.0005);
+  EXPECT_NEAR(p.Cpi2, -0.867, 0.0005);
   CalculaEsforcos(p);
-  p.a = 0;
-  EXPECT_EQ(VerificacaoCpi(p, ','),
-            std::vector<std::string>{"A verificação do Cpi pelo balanço por direção (regra 9) não foi feita: "
-                                     "Floating point division by zero"});
+  EXPECT_NEAR(p.EsforcoPortico[Vento90Cpi2][ParedeEsquerda], 6.34, 0.005);
 }
 
-// The margin: more than 5 % of the chosen rule's value and more than
-// 0.1 kN/m, both.
-TEST(VerificacaoCpi, MargemRelativaEAbsoluta) {
-  Projeto p = Galpao();
+// Under rule 9 the check also runs the other way: C1 = 30 m² against 4 m²
+// elsewhere is dominant at 0° (r = 7.5), where 6.2.5 c) gives +0.8 and
+// the balance cannot pass the windward Cpe, +0.681. The roof suction at 0°,
+// (-0.8 - Cpi) · q · p with q = 0.844 kN/m² at 0°, is -6.75 kN/m, not -6.25.
+TEST(VerificacaoCpi, Regra9ContraAFaceDominante) {
+  Projeto p = Edificio(20, 40, 7, 10);
+  p.abertA1_F = p.abertA2_F = p.abertA3_F = p.abertB1_F = p.abertB2_F = p.abertB3_F = 0.5;
+  p.abertC1_F = 30;
+  p.abertD1_F = 1;
+  p.OpcaoCpi = 9;
   DefineCpi(p, 9);
+  EXPECT_NEAR(p.CpiCaso[Vento0Cpi1], 0.681, 1e-9);
   CalculaEsforcos(p);
-  const TabelaPortico regra9 = p.EsforcoPortico;
-  ASSERT_NEAR(regra9[Vento90Cpi1][ParedeEsquerda], 5.77, 0.005);  // at 90°
-  // A chosen rule whose wall pressure falls short by 0.09 kN/m (under
-  // 0.1) or by 0.25 kN/m (under 5 %) is not reported; by 0.4 kN/m it is.
-  for (double falta : {0.09, 0.25, 0.4}) {
-    SCOPED_TRACE(falta);
-    Projeto q = p;
-    const double alvo = regra9[Vento90Cpi1][ParedeEsquerda] - falta;
-    // The Cpi of every case that puts the wall just there.
-    const double cpi = q.CpeA_90 - alvo / (q.q * q.p);
-    q.CpiCaso = {cpi, cpi, cpi, cpi};
-    q.EsforcoPortico = CargasComCpi(q, q.CpiCaso);
-    bool paredesAvisadas = false;
-    for (const std::string& t : VerificacaoCpi(q, ','))
-      if (t.find("as paredes recebem 5,77 kN/m de pressão") != std::string::npos) paredesAvisadas = true;
-    EXPECT_EQ(paredesAvisadas, falta > 0.05 * alvo && falta > 0.1);
+  ASSERT_NEAR(p.qVento0, 0.844, 0.0005);  // class A for the face b × (h + h1)
+  ASSERT_EQ(p.CpeE_0, -0.8);
+  EXPECT_NEAR(p.EsforcoPortico[Vento0Cpi1][AguaEsquerda], (-0.8 - 0.681) * p.qVento0 * p.p, 1e-9);
+  const std::vector<std::string> achados = VerificacaoCpi(p, ',');
+  const std::string cobertura =
+      "Atenção: pela NBR 6123, 6.2.5 c) (vento 0°, face C dominante, barlavento, r = 7,50: Cpi = 0,80) a "
+      "cobertura recebe 6,75 kN/m de sucção; com a regra escolhida (regra 9), no máximo 6,25 kN/m.";
+  EXPECT_NE(std::find(achados.begin(), achados.end(), cobertura), achados.end())
+      << testing::PrintToString(achados);
+}
+
+// With movable openings every warning says which state each side takes
+// them in: a door in C1 that only opens is more severe open than the
+// chosen rule 9 with it closed; a second door in D1 that only opens
+// lessens the windward door's pressure at 0°, so the closed state warns
+// against the chosen rule 9 with it open.
+TEST(VerificacaoCpi, AberturasMoveisNomeiamOEstadoDeCadaLado) {
+  struct Caso {
+    const char* nome;
+    double Projeto::*movel;
+    bool abertas;  // the chosen state
+  };
+  for (const Caso& c : {Caso{"porta movel em C1", &Projeto::abertC1_M, false},
+                        Caso{"porta movel em D1", &Projeto::abertD1_M, true}}) {
+    SCOPED_TRACE(c.nome);
+    Projeto p = Galpao();
+    if (c.movel == &Projeto::abertC1_M) p.abertC1_F = 0;
+    p.*c.movel = 24;
+    p.CpiIncluiMoveis = c.abertas;
+    p.OpcaoCpi = 9;
+    DefineCpi(p, 9);
+    CalculaEsforcos(p);
+    const std::vector<std::string> achados = VerificacaoCpi(p, ',');
+    ASSERT_FALSE(achados.empty());
+    const std::string escolhida = c.abertas
+                                      ? "com a regra escolhida (regra 9 com as aberturas móveis abertas)"
+                                      : "com a regra escolhida (regra 9 com as aberturas móveis fechadas)";
+    const std::string outra = c.abertas ? "(regra 9 com as aberturas móveis fechadas, vento "
+                                        : "(regra 9 com as aberturas móveis abertas, vento ";
+    bool outroEstado = false;
+    for (const std::string& a : achados) {
+      EXPECT_NE(a.find(escolhida), std::string::npos) << a;
+      if (a.find(outra) != std::string::npos) outroEstado = true;
+    }
+    EXPECT_TRUE(outroEstado) << testing::PrintToString(achados);
   }
 }
 

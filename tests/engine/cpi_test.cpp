@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "engine/cpi.h"
 #include "engine/erros.h"
+#include "engine/zonas_abertura.h"
 #include "tests/support/nome_do_caso.h"
 
 namespace sopralis {
@@ -82,6 +84,12 @@ TEST(TabelasCpi, CadaIntervaloVaiDeUmPontoAoSeguinte) {
 // enough to tell the zones apart.
 Projeto ComCoeficientes() {
   Projeto p;
+  // 40 × 20 m: a1 = 10 m of the half length 20 m, b1 = 5 m of b − b1 = 15 m.
+  p.a = 40;
+  p.b = 20;
+  p.a1 = 10;
+  p.a2 = 10;
+  p.b1 = 5;
   p.CpeA1_0 = -0.81;
   p.CpeA2_0 = -0.42;
   p.CpeA3_0 = -0.23;
@@ -153,7 +161,8 @@ TEST(RegrasPorAbertura, FaceDominanteERazao) {
   p.abertD1_F = 1;
   EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.3, 1e-12);
   EXPECT_NEAR(CpiRegraBarlavento(p).cpi2, 0.1, 1e-12);
-  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.8, 1e-12);
+  // Rule 6 at 0°: A1 = 4 over A2 + A3 + B + D = 8; at 90° D1 = 1 over 5.
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.5, 1e-12);
   EXPECT_NEAR(CpiRegraSuccao(p).cpi2, -0.4, 1e-12);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeA3_0);  // A3 = 5 is the largest of A1..B3
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeC2_90);
@@ -162,7 +171,14 @@ TEST(RegrasPorAbertura, FaceDominanteERazao) {
   p.abertB3_F = 10;
   p.abertD2_F = 4;
   EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.1, 1e-12);
-  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.5 - 0.1 * (12.0 / 17 - 0.5) / 0.25, 1e-12);
+  // Rule 6: at 180° half of B3 (a1 of a/2), 5 m², over A + B + C − 5 = 19
+  // exceeds A1 = 4 over 22 at 0°.
+  const RazaoSuccao r = RazoesRegraSuccao(p).cpi1;
+  EXPECT_EQ(r.vento, Direcao180);
+  EXPECT_EQ(r.zona, "B3·a1/(a/2)");
+  EXPECT_DOUBLE_EQ(r.numerador, 5);
+  EXPECT_DOUBLE_EQ(r.divisor, 19);
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.4 - 0.1 * (5.0 / 19 - 0.25) / 0.25, 1e-12);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeB3_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeD2_90);
 }
@@ -203,9 +219,11 @@ TEST(RegrasPorAbertura, EmpatesFicamComOPrimeiro) {
   // first of the 3 m² and C2 the first of the 2 m².
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi1, p.CpeA1_0);
   EXPECT_EQ(CpiRegraSemSuccao(p).cpi2, p.CpeC2_90);
-  // A over B + C + D = 6/10: the windward table's floor, the suction table at 0.6.
+  // A over B + C + D = 6/10: the windward table's floor. Rule 6 at 0°:
+  // A1 = B1 = 3, A1 over the other 11 m² off the windward face C.
   EXPECT_NEAR(CpiRegraBarlavento(p).cpi1, 0.1, 1e-12);
-  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.54, 1e-12);
+  EXPECT_EQ(RazoesRegraSuccao(p).cpi1.zona, "A1");
+  EXPECT_NEAR(CpiRegraSuccao(p).cpi1, -0.4 - 0.1 * (3.0 / 11 - 0.25) / 0.25, 1e-12);
 }
 
 // Rule 5 takes the coefficient of the zone of the largest fixed opening on
@@ -258,13 +276,123 @@ TEST(RegrasPorAbertura, TudoNaFaceDominanteDaOFimDaTabela) {
     Projeto p = ComCoeficientes();
     p.*c.zona = 5;
     const ParCpi barlavento = CpiRegraBarlavento(p);
-    const ParCpi succao = CpiRegraSuccao(p);
     EXPECT_EQ(c.parAB ? barlavento.cpi1 : barlavento.cpi2, 0.8);
-    EXPECT_EQ(c.parAB ? succao.cpi1 : succao.cpi2, -0.9);
     // The other pair has no opening of its own: ratio 0 over 5, the floor.
     EXPECT_NEAR(c.parAB ? barlavento.cpi2 : barlavento.cpi1, 0.1, 1e-12);
-    EXPECT_NEAR(c.parAB ? succao.cpi2 : succao.cpi1, -0.4, 1e-12);
   }
+}
+
+// Rule 6 by the zone of high suction (NBR 6123, 6.2.5 c)): the openings in
+// the strip at the windward edge of the faces along the wind over the other
+// openings on the faces under suction, the larger ratio of each pair of
+// winds. On 40 × 20 m, a1 covers half of A3/B3 and b1 a third of C2/D2.
+TEST(RegraSuccao, ZonaDeAltaSuccaoDeCadaVento) {
+  struct Caso {
+    const char* nome;
+    std::array<double, NumZonasAbertura> areas;  // A1, A2, A3, B1, B2, B3, C1, C2, D1, D2
+    double cpi1, cpi2;
+  };
+  const Caso casos[] = {
+      // Nothing in any zone of high suction: r = 0 at every wind.
+      {"so B2", {0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, -0.4, -0.4},
+      {"so A2", {0, 5, 0, 0, 0, 0, 0, 0, 0, 0}, -0.4, -0.4},
+      // 0°: A1 = 3 over B1 = 1; 90°: C1 = 1 over B1 = 1.
+      {"A1 3, B1 1, C1 1", {3, 0, 0, 1, 0, 0, 1, 0, 0, 0}, -0.9, -0.7},
+      // Zero divisors: with openings in the zone the table's end, without the start.
+      {"so A1", {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -0.9, -0.4},
+      {"so C1", {0, 0, 0, 0, 0, 0, 5, 0, 0, 0}, -0.4, -0.9},
+      // 180°: half of A3, 2, over the other 2 m² of A: r = 1.
+      {"so A3", {0, 0, 4, 0, 0, 0, 0, 0, 0, 0}, -0.7, -0.4},
+      // 270°: a third of D2, 2, over the other 4 m² of D: r = 0.5.
+      {"so D2", {0, 0, 0, 0, 0, 0, 0, 0, 0, 6}, -0.4, -0.5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Projeto p = ComCoeficientes();
+    for (std::size_t i = 0; i < ZonasAbertura.size(); ++i) p.*ZonasAbertura[i].fixa = c.areas[i];
+    const ParCpi r = CpiRegraSuccao(p);
+    EXPECT_NEAR(r.cpi1, c.cpi1, 1e-12);
+    EXPECT_NEAR(r.cpi2, c.cpi2, 1e-12);
+    EXPECT_EQ(CalculaCpi(p, 6).cpi1, r.cpi1);
+  }
+}
+
+// A1 = A2 = 2, B1 = B2 = 1, C1 = 10, D1 = D2 = 1 m²: at 90° C1 over the
+// openings off the windward face A other than itself, 2 + 2; at 0° A1
+// over A2 + B1 + B2 and D, 4 + 2. The whole dominant face over every other
+// one would give 10/8 and 4/14.
+TEST(RegraSuccao, PortaEmC1ContraAsFacesEmSuccao) {
+  Projeto p = ComCoeficientes();
+  p.abertA1_F = p.abertA2_F = 2;
+  p.abertB1_F = p.abertB2_F = 1;
+  p.abertC1_F = 10;
+  p.abertD1_F = p.abertD2_F = 1;
+  const RazoesSuccao r = RazoesRegraSuccao(p);
+  EXPECT_EQ(r.cpi2.vento, Direcao90);
+  EXPECT_EQ(r.cpi2.zona, "C1");
+  EXPECT_EQ(r.cpi2.faces, "B, C e D");
+  EXPECT_DOUBLE_EQ(r.cpi2.numerador, 10);
+  EXPECT_DOUBLE_EQ(r.cpi2.divisor, 4);
+  EXPECT_NEAR(r.cpi2.cpi, -0.8 - 0.1 * (2.5 - 1.5) / 1.5, 1e-12);  // -0.867
+  EXPECT_EQ(r.cpi1.vento, Direcao0);
+  EXPECT_EQ(r.cpi1.zona, "A1");
+  EXPECT_EQ(r.cpi1.faces, "A, B e D");
+  EXPECT_DOUBLE_EQ(r.cpi1.numerador, 2);
+  EXPECT_DOUBLE_EQ(r.cpi1.divisor, 6);
+  EXPECT_NEAR(r.cpi1.cpi, -0.4 - 0.1 * (1.0 / 3 - 0.25) / 0.25, 1e-12);  // -0.433
+}
+
+// 6.2.5 c) with one face dominant (r >= 1, the program's threshold), for
+// each wind: the windward table, the leeward Cpe, or along the wind rule
+// 6's table in the zone of high suction and rule 5's Cpe elsewhere.
+TEST(FaceDominante, ValorDeCadaPosicao) {
+  struct Caso {
+    const char* nome;
+    std::array<double, NumZonasAbertura> areas;  // A1, A2, A3, B1, B2, B3, C1, C2, D1, D2
+    Direcao vento;
+    char face;
+    double cpi;  // NaN: the coefficient named by `cpe`
+    double Projeto::*cpe;
+  };
+  const double nan = std::nan("");
+  const Caso casos[] = {
+      {"C1 30 a 0 graus", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 30, 0, 1, 0}, Direcao0, 'C', 0.8, nullptr},
+      {"C1 3 a 0 graus", {0.5, 0.5, 0.5, 0.5, 0, 0, 3, 0, 0, 0}, Direcao0, 'C', 0.3, nullptr},
+      {"C1 a 180 graus", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 30, 0, 1, 0}, Direcao180, 'C', nan, &Projeto::CpeD_0},
+      {"A a 270 graus", {4, 0, 0, 1, 0, 0, 0, 0, 0, 0}, Direcao270, 'A', nan, &Projeto::CpeB_90},
+      // Along the wind in the zone of high suction: C1 = 30 over 1.5 + 1.
+      {"C1 a 90 graus", {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 30, 0, 1, 0}, Direcao90, 'C', -0.9, nullptr},
+      // Out of it: C1 lies past the strip b1 of the wind at 270°.
+      {"C1 a 270 graus",
+       {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 30, 0, 1, 0},
+       Direcao270,
+       'C',
+       nan,
+       &Projeto::CpeC2_90},
+      {"A2 a 0 graus", {1, 6, 0, 0, 0, 0, 1, 0, 0, 0}, Direcao0, 'A', nan, &Projeto::CpeA2_0},
+      // At 180° the half of A3 next to D, 4, over A3's other half and B2.
+      {"A3 a 180 graus",
+       {0, 0, 8, 0, 2, 0, 0, 0, 0, 0},
+       Direcao180,
+       'A',
+       -0.5 - 0.1 * (4.0 / 6 - 0.5) / 0.25,
+       nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Projeto p = ComCoeficientes();
+    AreasZonas areas{};
+    for (std::size_t i = 0; i < areas.size(); ++i) areas[i] = c.areas[i];
+    const FaceDominante d = CpiDaFaceDominante(p, c.vento, areas);
+    ASSERT_TRUE(d.dominante);
+    EXPECT_EQ(d.face, c.face);
+    EXPECT_NEAR(d.cpi, c.cpe ? p.*c.cpe : c.cpi, 1e-12);
+  }
+  // Under half of the openings no face is dominant.
+  Projeto p = ComCoeficientes();
+  const AreasZonas iguais = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  for (const Direcao vento : {Direcao0, Direcao90, Direcao180, Direcao270})
+    EXPECT_FALSE(CpiDaFaceDominante(p, vento, iguais).dominante);
 }
 
 TEST(PrecondicaoBalanco, CadaParedeComAbertura) {

@@ -60,8 +60,7 @@ void CpiDirecoesJanela::galpaoMostraAsQuatroDirecoesEAvisa() {
 
   const QString paredes = QStringLiteral(
       "Atenção: com o balanço por direção (regra 9, vento 90°) as paredes recebem 5.77 kN/m de pressão; com "
-      "a "
-      "regra escolhida, no máximo 2.43 kN/m.");
+      "a regra escolhida (regra 3), no máximo 2.43 kN/m.");
   j.vaiParaAba(10);
   QVERIFY(j.controle<QLabel>("avisoCpi")->isVisible());
   // Every finding can be read on the page: the labels sit in frames that
@@ -120,7 +119,14 @@ void CpiDirecoesJanela::regra9DaOsQuatroCasos() {
     QVERIFY2(linhas.contains(QStringLiteral("Vento 0° e 180°")), qPrintable(linhas.join(QLatin1Char('|'))));
     QVERIFY2(linhas.contains(QStringLiteral("Vento 90° e 270°")), qPrintable(linhas.join(QLatin1Char('|'))));
   }
-  QVERIFY(!j.controle<QLabel>("avisoCpi")->isVisible());
+  // Under rule 9 the check runs the other way: the door C1, dominant and at
+  // 90° in the zone of high suction, gets 6.2.5 c)'s -0.9 against the
+  // balance's -0.73.
+  QVERIFY(j.controle<QLabel>("avisoCpi")->isVisible());
+  QVERIFY2(Aviso(j).contains(QStringLiteral("pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante")),
+           qPrintable(Aviso(j)));
+  QVERIFY2(Aviso(j).contains(QStringLiteral("com a regra escolhida (regra 9), no máximo 5.77 kN/m.")),
+           qPrintable(Aviso(j)));
   // The walls at 90°: 5.77 kN/m of pressure, as the check said of rule 3.
   QVERIFY(qAbs(p.EsforcoPortico[Vento90Cpi1][ParedeEsquerda] - 5.77) < 0.005);
   QVERIFY(qAbs(p.EsforcoPortico[Vento90Cpi2][ParedeEsquerda] - (p.CpeA_90 - d.cpi[Direcao270]) * p.q * p.p) <
@@ -133,7 +139,11 @@ void CpiDirecoesJanela::regra9DaOsQuatroCasos() {
   QVERIFY(relatorio.contains(QStringLiteral("(A3 + B3)·a1/(a/2): S = ")));
   QVERIFY(relatorio.contains(QStringLiteral("Vento 270° (pórtico espelhado) - Cpi = -0.47")));
   QVERIFY(relatorio.contains(QStringLiteral("tomadas como distribuídas por igual")));
-  QVERIFY(!relatorio.contains(QStringLiteral("Atenção:")));
+  // The memo's only findings are 6.2.5 c)'s, with the threshold it says is
+  // the program's.
+  QVERIFY(!relatorio.contains(QStringLiteral("Atenção: com o balanço por direção")));
+  QVERIFY(relatorio.contains(QStringLiteral("Atenção: pela NBR 6123, 6.2.5 c) (vento 90°")));
+  QVERIFY(relatorio.contains(QStringLiteral("esse limite de face dominante é do programa, não da norma")));
 }
 
 // The check box counts the movable openings in rule 9 only: the four boxes
