@@ -8,6 +8,7 @@
 #include "engine/cpi_direcoes.h"
 #include "engine/formata_fixo.h"
 #include "engine/projeto.h"
+#include "projectfile/erros_sld.h"
 
 namespace sopralis {
 
@@ -15,7 +16,10 @@ namespace {
 
 QString N(double x, int decimais = 2) { return QString::fromStdString(FormataFixo(x, 18, decimais, '.')); }
 
-QString UmaLinha(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).simplified(); }
+// A message on one line, any control character in it escaped.
+QString UmaLinha(const QString& texto) {
+  return QString::fromStdString(MensagemParaTerminal(texto.toStdString(), {}, " ")).simplified();
+}
 
 // The names of the cases in the column of 15 before the loads: the short
 // name and, under rules 1 to 8, its Cpi after it, the Cpi of every row
@@ -42,7 +46,9 @@ QStringList NomesDosCasos(const Projeto& p) {
 
 QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringList& mensagens) {
   const QStringList casos = NomesDosCasos(p);
-  QString t = arquivo + QLatin1Char('\n');
+  // The name quoted and escaped when it holds a line break or another
+  // control character: no name makes a line of its own.
+  QString t = QString::fromStdString(NomeParaTerminal(arquivo.toStdString())) + QLatin1Char('\n');
   for (const QString& m : mensagens) t += QStringLiteral("  aviso: ") + UmaLinha(m) + QLatin1Char('\n');
   t += QStringLiteral("  S1 = %1   S2 = %2   S3 = %3   Cpi1 = %4   Cpi2 = %5\n")
            .arg(N(p.S1), N(p.S2), N(p.S3), N(p.Cpi1), N(p.Cpi2));

@@ -21,6 +21,7 @@
 #include "diagrams/fontes_do_programa.h"
 #include "diagrams/separador_decimal.h"
 #include "projectfile/calcula_sld.h"
+#include "projectfile/erros_sld.h"
 #include "projectfile/json_projeto.h"
 #include "report/gera_relatorio.h"
 #include "report/impressao.h"
@@ -34,8 +35,15 @@ void Escreve(std::FILE* saida, const QString& texto) {
   std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), saida);
 }
 
-// A message box's text on one or more lines of a terminal.
-QString Linhas(QString texto) { return texto.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+// A name on stderr: quoted and escaped when it holds a control character,
+// so that it cannot make a line of its own.
+QString Nome(const QString& nome) { return QString::fromStdString(NomeParaTerminal(nome.toStdString())); }
+
+// A message box's text on one or more lines of a terminal (`quebra` "\n"),
+// or on one (" "), the file `nome` in it as Nome writes it.
+QString Linhas(const std::string& texto, const QString& nome = {}, const char* quebra = "\n") {
+  return QString::fromStdString(MensagemParaTerminal(texto, nome.toStdString(), quebra));
+}
 
 QStringList DeUtf8(const std::vector<std::string>& textos) {
   QStringList lista;
@@ -63,13 +71,10 @@ class Lote {
     // A fresh project for every file, as a freshly started program holds it.
     const CalculoSld calculo = CalculaArquivoSld(nome.toStdString(), separador_);
     if (!calculo.concluido) {
-      Escreve(stderr, QStringLiteral("sopralis-calc: %1:\n").arg(arquivo));
-      for (const std::string& m : calculo.mensagens)
-        Escreve(stderr, Linhas(QString::fromStdString(m)) + QLatin1Char('\n'));
+      Escreve(stderr, QStringLiteral("sopralis-calc: %1:\n").arg(Nome(arquivo)));
+      for (const std::string& m : calculo.mensagens) Escreve(stderr, Linhas(m, nome) + QLatin1Char('\n'));
       // The cause on one line: the message boxes' line breaks are CRs.
-      Escreve(stderr,
-              QStringLiteral("  (causa: %1)\n")
-                  .arg(QString::fromStdString(calculo.causa).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+      Escreve(stderr, QStringLiteral("  (causa: %1)\n").arg(Linhas(calculo.causa, nome, " ")));
       return false;
     }
     // Every message of a completed loading was shown without stopping it.
@@ -89,7 +94,7 @@ class Lote {
         GravaRelatorio(documento, impressora_->pageLayout(), saida);
       } catch (const std::exception& erro) {
         Escreve(stderr, QStringLiteral("sopralis-calc: %1: relatório não gravado em %2: %3\n")
-                            .arg(arquivo, saida, Linhas(QString::fromUtf8(erro.what()))));
+                            .arg(Nome(arquivo), Nome(saida), Linhas(erro.what(), saida)));
         return false;
       }
     }
@@ -113,7 +118,9 @@ void FiltraAvisosQt(QtMsgType tipo, const QMessageLogContext& contexto, const QS
 }
 
 int Uso(const QString& erro) {
-  Escreve(stderr, QStringLiteral("sopralis-calc: %1\n\n").arg(erro) + TextoUso());
+  // The error may repeat an argument: its control characters are escaped.
+  Escreve(stderr,
+          QStringLiteral("sopralis-calc: %1\n\n").arg(Linhas(erro.toStdString(), {}, " ")) + TextoUso());
   return 2;
 }
 

@@ -9,6 +9,7 @@
 // its order.
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/etapa.h"
@@ -61,6 +62,18 @@ enum class TipoCampo {
 
 inline constexpr int MaxBotoes = 9;
 
+// The values a number of the project may take, the same where it is typed
+// and in the project file: above `minimo` (from it, when `minimoAceito`) up
+// to `maximo`. The maxima are beyond any building, so that nothing computed
+// from an accepted value overflows. A number without a maximum of its own
+// has none here: the roof (ß, h1), whose slope the coefficient tables bound,
+// and the opening areas, which enter the calculation only as proportions.
+struct FaixaDeValores {
+  double minimo = 0;
+  bool minimoAceito = true;
+  double maximo = std::numeric_limits<double>::infinity();
+};
+
 struct DadosCampo {
   Campo campo;
   TipoCampo tipo;
@@ -75,6 +88,8 @@ struct DadosCampo {
   bool noArquivo;       // a record of the project file
   bool opcional;        // a record that older files lack (read as 0)
   int minimo, maximo;   // options: the numbers a file may hold
+  // Numbers: the values accepted (engine/entradas.h checks them).
+  FaixaDeValores faixa;
 };
 
 // Every input, indexed by Campo.

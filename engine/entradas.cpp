@@ -1,5 +1,7 @@
 #include "engine/entradas.h"
 
+#include <cmath>
+
 #include "engine/fora_da_tabela.h"
 #include "engine/formata_fixo.h"
 #include "engine/verificacao.h"
@@ -10,19 +12,83 @@ namespace {
 
 std::string Valor(double x, char separador) { return FormataFixo(x, 18, 2, separador); }
 
-void MaiorQueZero(double valor, const char* nome, Entrada entrada, char separador) {
-  if (valor > 0) return;
-  throw ErroEntrada(
-      std::string(nome) + " = " + Valor(valor, separador) + ": informe um valor maior que zero.", entrada);
+// A number with its unit: "12,50 m", "95,00°".
+std::string ComUnidade(const std::string& numero, const std::string& unidade) {
+  if (unidade.empty()) return numero;
+  return unidade == "°" ? numero + unidade : numero + " " + unidade;
+}
+
+// How the refusals name each number that has a range, and what they ask for.
+struct Grandeza {
+  Campo campo;
+  const char* nome;    // "Largura b"
+  const char* pedido;  // "um valor", "um ângulo"
+};
+
+constexpr Grandeza kGrandezas[] = {
+    {Campo::b, "Largura b", "um valor"},
+    {Campo::a, "Comprimento a", "um valor"},
+    {Campo::h, "Altura h", "um valor"},
+    {Campo::p, "Distância entre pórticos p", "um valor"},
+    {Campo::V0, "Velocidade básica Vo", "um valor"},
+    {Campo::theta, "Inclinação do talude ou morro φ", "um ângulo"},
+    {Campo::z, "Altura z", "a altura sobre o terreno,"},
+    {Campo::d, "Altura do talude ou morro d", "um valor"},
+};
+
+const Grandeza& GrandezaDe(Campo campo) {
+  for (const Grandeza& g : kGrandezas)
+    if (g.campo == campo) return g;
+  return kGrandezas[0];  // every field with a range is listed above
+}
+
+// "Largura b = 1500,00 m: informe um valor maior que zero, até 1000 m", or
+// nothing when the value is in range.
+std::string ForaDaFaixa(Campo campo, double valor, char separador) {
+  const DadosCampo& dados = DadosDe(campo);
+  const FaixaDeValores& faixa = dados.faixa;
+  const bool acima = !(std::fabs(valor) <= faixa.maximo);
+  const bool abaixo = faixa.minimoAceito ? !(valor >= faixa.minimo) : !(valor > faixa.minimo);
+  if (!acima && !abaixo) return {};
+  const Grandeza& g = GrandezaDe(campo);
+  const std::string limite = ComUnidade(FormataFixo(faixa.maximo, 18, 0, separador), dados.unidade);
+  std::string texto = std::string(g.nome) + " = ";
+  if (!faixa.minimoAceito) {
+    // Zero itself is refused: a building without width, frames at no
+    // distance. Its refusal says only that, as it always did.
+    if (!acima) return texto + Valor(valor, separador) + ": informe " + g.pedido + " maior que zero";
+    return texto + ComUnidade(Valor(valor, separador), dados.unidade) + ": informe " + g.pedido +
+           " maior que zero, até " + limite;
+  }
+  const std::string minimo = FormataFixo(faixa.minimo, 18, 0, separador);
+  return texto + ComUnidade(Valor(valor, separador), dados.unidade) + ": informe " + g.pedido + " de " +
+         (dados.unidade == "°" ? minimo + dados.unidade : minimo) + " a " + limite;
 }
 
 }  // namespace
 
+std::string TextoForaDaFaixa(Campo campo, double valor, char separador) {
+  return ForaDaFaixa(campo, valor, separador);
+}
+
+void VerificaFaixa(Campo campo, double valor, char separador) {
+  const std::string texto = ForaDaFaixa(campo, valor, separador);
+  if (!texto.empty()) throw ErroEntrada(texto + ".", campo);
+}
+
 void VerificaDimensoes(const Projeto& p, char separador) {
-  MaiorQueZero(p.b, "Largura b", Entrada::b, separador);
-  MaiorQueZero(p.a, "Comprimento a", Entrada::a, separador);
-  MaiorQueZero(p.h, "Altura h", Entrada::h, separador);
-  MaiorQueZero(p.p, "Distância entre pórticos p", Entrada::p, separador);
+  VerificaFaixa(Entrada::b, p.b, separador);
+  VerificaFaixa(Entrada::a, p.a, separador);
+  VerificaFaixa(Entrada::h, p.h, separador);
+  VerificaFaixa(Entrada::p, p.p, separador);
+  // The frames stand along the length. A geometry with a < b is the
+  // confirmation's own refusal, with its own message, and is not measured
+  // against a here.
+  if (p.a >= p.b && p.p > p.a)
+    throw ErroEntrada("Distância entre pórticos p = " + ComUnidade(Valor(p.p, separador), "m") +
+                          ": informe um valor maior que zero, até o comprimento a = " +
+                          ComUnidade(Valor(p.a, separador), "m") + ".",
+                      Entrada::p);
 }
 
 void VerificaGeometriaNasTabelas(const Projeto& p, char separador) {
@@ -42,19 +108,12 @@ void VerificaGeometriaNasTabelas(const Projeto& p, char separador) {
   }
 }
 
-void VerificaVelocidadeBasica(double V0, char separador) {
-  MaiorQueZero(V0, "Velocidade básica Vo", Entrada::V0, separador);
-}
+void VerificaVelocidadeBasica(double V0, char separador) { VerificaFaixa(Entrada::V0, V0, separador); }
 
 void VerificaTalude(double theta, double z, double d, char separador) {
-  if (!(theta >= 0 && theta <= 90))
-    throw ErroEntrada(
-        "Inclinação do talude ou morro φ = " + Valor(theta, separador) + "°: informe um ângulo de 0° a 90°.",
-        Entrada::theta);
-  if (!(z >= 0))
-    throw ErroEntrada(
-        "Altura z = " + Valor(z, separador) + " m: informe a altura sobre o terreno, de zero para cima.",
-        Entrada::z);
+  VerificaFaixa(Entrada::theta, theta, separador);
+  VerificaFaixa(Entrada::z, z, separador);
+  VerificaFaixa(Entrada::d, d, separador);
   if (theta > 3 && !(d > 0))
     throw ErroEntrada("Altura do talude ou morro d = " + Valor(d, separador) +
                           " m: com φ acima de 3°, informe um valor maior que zero.",

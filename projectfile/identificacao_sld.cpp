@@ -1,6 +1,8 @@
 #include "projectfile/identificacao_sld.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace sopralis {
@@ -27,6 +29,68 @@ void PorLinha(std::string_view texto, F&& f) {
     if (!f(texto.substr(inicio, fim - inicio), inicio)) return;
     inicio = proxima;
   }
+}
+
+// Whether the text is well-formed UTF-8: no overlong form, no surrogate,
+// nothing above U+10FFFF, no sequence cut short.
+bool EhUtf8(std::string_view t) {
+  for (std::size_t i = 0; i < t.size();) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char c = byte(i);
+    std::size_t n = 0;
+    std::uint32_t codigo = 0, menor = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF) {
+      n = 2, codigo = c & 0x1Fu, menor = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      n = 3, codigo = c & 0x0Fu, menor = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 4, codigo = c & 0x07u, menor = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + n > t.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((byte(i + k) & 0xC0u) != 0x80) return false;
+      codigo = (codigo << 6) | (byte(i + k) & 0x3Fu);
+    }
+    if (codigo < menor || codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) return false;
+    i += n;
+  }
+  return true;
+}
+
+// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined read
+// as U+FFFD. From 0xA0 on it is Latin-1, the code point itself.
+constexpr std::array<std::uint16_t, 32> kWindows1252 = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
+};
+
+// A line as UTF-8: as it is when it is UTF-8 already, otherwise read as
+// Windows-1252, as a file saved "ANSI" on a Brazilian Windows holds it.
+std::string ComoUtf8(std::string_view linha) {
+  if (EhUtf8(linha)) return std::string(linha);
+  std::string t;
+  for (char ch : linha) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const std::uint32_t codigo = c < 0x80 ? c : c < 0xA0 ? kWindows1252[c - 0x80u] : c;
+    if (codigo < 0x80) {
+      t += static_cast<char>(codigo);
+    } else if (codigo < 0x800) {
+      t += static_cast<char>(0xC0 | (codigo >> 6));
+      t += static_cast<char>(0x80 | (codigo & 0x3F));
+    } else {
+      t += static_cast<char>(0xE0 | (codigo >> 12));
+      t += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+      t += static_cast<char>(0x80 | (codigo & 0x3F));
+    }
+  }
+  return t;
 }
 
 bool EhLinhaDeChave(std::string_view linha) {
@@ -97,7 +161,11 @@ ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
     }
     return true;
   });
-  resultado.numeros = conteudo.substr(0, inicioDasChaves);
+  // The reader of the records takes the whole text: it stops after its last
+  // record, and a key line where a record belongs ("b=12" on line 1, the
+  // identification of a file cut short) is a text that is no number there,
+  // not the end of the numbers.
+  resultado.numeros = conteudo;
   PorLinha(std::string_view(conteudo).substr(inicioDasChaves), [&](std::string_view linha, std::size_t) {
     const std::size_t primeiro = linha.find_first_not_of(" \t");
     if (primeiro == std::string_view::npos) return true;
@@ -107,7 +175,7 @@ ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
     const std::string_view chave = linha.substr(0, igual);
     for (const CampoIdentificacao& c : CamposIdentificacao) {
       if (chave == c.chave)
-        resultado.identificacao.*c.campo = DesescapaValor(std::string(linha.substr(igual + 1)));
+        resultado.identificacao.*c.campo = DesescapaValor(ComoUtf8(linha.substr(igual + 1)));
     }
     return true;
   });

@@ -3,8 +3,9 @@
 // The identification of the memo in the .sld file: after the numbered lines,
 // one "chave=valor" line per filled field, in UTF-8, ending with CR LF like
 // the others. In a value a backslash is written "\\" and a line break "\n",
-// so every field stays on its line. Readers of the numbered lines alone stop
-// before these lines and never see them.
+// so every field stays on its line. A reader of the numbered lines stops
+// after its records and never reads these lines. A line that is not valid
+// UTF-8 is read as Windows-1252, as a file saved "ANSI" on Windows holds it.
 
 #include <string>
 
@@ -22,10 +23,13 @@ std::string EscreveIdentificacao(const Identificacao& identificacao);
 // matched exactly, in lowercase.
 bool EhLinhaDeChave(const std::string& linha);
 
-// The numbered part of a file and its identification. The numbered part
-// ends before the first key line; everything from there on is read as key
-// lines: the known keys fill their fields, unknown keys and lines that are
-// no key line are ignored, a key given twice keeps its last value.
+// The text for the reader of the records and the file's identification.
+// `numeros` is the whole text: the reader stops after its last record, and
+// a key line where a record belongs is a text that is no number there
+// ("linha 1: 'b=12' não é um número"), not the silent end of the numbers.
+// The identification begins at the first key line; from there on the known
+// keys fill their fields, unknown keys and lines that are no key line are
+// ignored, a key given twice keeps its last value.
 struct ConteudoSld {
   std::string numeros;
   Identificacao identificacao;

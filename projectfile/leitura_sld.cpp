@@ -1,10 +1,14 @@
 #include "projectfile/leitura_sld.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "arquivos/leitura_limitada.h"
+#include "engine/entradas.h"
+#include "engine/procedimento.h"
 
 namespace sopralis {
 
@@ -85,6 +89,17 @@ bool EhPequenoDemais(std::string_view t) {
   return (negativo ? magnitude - valor : magnitude + valor) <= 0;
 }
 
+// The fields of the file's records, in their order.
+const std::vector<const DadosCampo*>& CamposDoArquivo() {
+  static const std::vector<const DadosCampo*> campos = [] {
+    std::vector<const DadosCampo*> lista;
+    for (const DadosCampo& dados : Campos())
+      if (dados.noArquivo) lista.push_back(&dados);
+    return lista;
+  }();
+  return campos;
+}
+
 }  // namespace
 
 LeitorSld::LeitorSld(std::string conteudo) : conteudo_(std::move(conteudo)) {
@@ -103,6 +118,7 @@ std::string_view LeitorSld::ProximoTexto() {
   while (pos_ < conteudo_.size()) {
     const char c = conteudo_[pos_];
     if (c == kControlZ) {
+      linhaDoCtrlZ_ = linha_;
       pos_ = conteudo_.size();
     } else if (EhBranco(c)) {
       ++pos_;
@@ -130,6 +146,7 @@ void LeitorSld::PulaRestoDaLinha() {
   while (pos_ < conteudo_.size()) {
     const char c = conteudo_[pos_++];
     if (c == kControlZ) {
+      linhaDoCtrlZ_ = linha_;
       pos_ = conteudo_.size();
     } else if (EhFimDeLinha(c)) {
       if (c == '\r' && pos_ < conteudo_.size() && conteudo_[pos_] == '\n') ++pos_;
@@ -143,9 +160,46 @@ void LeitorSld::TerminaRegistro(FimDoRegistro fim) {
   if (fim == FimDoRegistro::Sim) PulaRestoDaLinha();
 }
 
+const DadosCampo* LeitorSld::ProximoCampo() const {
+  const auto& campos = CamposDoArquivo();
+  return registro_ < campos.size() ? campos[registro_] : nullptr;
+}
+
+void LeitorSld::Leu(int linha, bool linhaAberta) {
+  ++registro_;
+  linhaDoRegistro_ = linha;
+  linhaAberta_ = linhaAberta;
+}
+
+void LeitorSld::TerminouAntes(const std::string& esperado) {
+  // A Ctrl-Z ahead, among blanks and line ends only, ends the text as well.
+  for (std::size_t i = pos_, linha = static_cast<std::size_t>(linha_);
+       linhaDoCtrlZ_ == 0 && i < conteudo_.size(); ++i) {
+    const char c = conteudo_[i];
+    if (c == kControlZ) linhaDoCtrlZ_ = static_cast<int>(linha);
+    if (c == '\n' || (c == '\r' && (i + 1 == conteudo_.size() || conteudo_[i + 1] != '\n'))) ++linha;
+  }
+  std::string texto;
+  if (linhaDoCtrlZ_ > 0) {
+    texto =
+        "o arquivo termina num Ctrl-Z (marca de fim de arquivo) na linha " + std::to_string(linhaDoCtrlZ_);
+  } else if (linhaDoRegistro_ == 0) {
+    texto = "o arquivo está vazio";
+  } else {
+    texto = "o arquivo termina na linha " + std::to_string(linhaDoRegistro_);
+  }
+  // The movable area belongs on the line of its fixed one; any other record
+  // on the line after the last.
+  const int linhaEsperada = linhaAberta_ ? linhaDoRegistro_ : linhaDoRegistro_ + 1;
+  throw ErroLeituraSld::Truncado(
+      linhaEsperada, texto + "; esperava-se na linha " + std::to_string(linhaEsperada) + " " + esperado);
+}
+
 double LeitorSld::LeDecimal(FimDoRegistro fim) {
+  const DadosCampo* campo = ProximoCampo();
   std::string_view t = ProximoTexto();
-  if (t.empty()) return 0;  // the file has ended
+  if (t.empty())
+    TerminouAntes(campo != nullptr ? "o número de " + NomeParaUsuario(campo->campo) : "um número");
   if (!EhDecimal(t)) throw ErroLeituraSld(linha_, "'" + ParaMensagem(t) + "' não é um número");
   const std::string_view original = t;
   const bool negativo = t.front() == '-';
@@ -160,9 +214,18 @@ double LeitorSld::LeDecimal(FimDoRegistro fim) {
   } else if (r.ec != std::errc{} || r.ptr != t.data() + t.size()) {
     throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número");
   }
-  TerminaRegistro(fim);
   // No negative zero: "-0.00" reads as 0.
-  return negativo && v != 0 ? -v : v;
+  if (negativo && v != 0) v = -v;
+  if (campo != nullptr && campo->tipo == TipoCampo::Decimal) {
+    // Beyond any building: refused here, with its line, before a step
+    // computes anything with it. The value is the one its box shows.
+    const double naCaixa = ComoNaCaixa(v);
+    if (std::fabs(naCaixa) > campo->faixa.maximo)
+      throw ErroLeituraSld(linha_, TextoForaDaFaixa(campo->campo, naCaixa, '.'));
+  }
+  Leu(linha_, fim == FimDoRegistro::Nao);
+  TerminaRegistro(fim);
+  return v;
 }
 
 ParAberturas LeitorSld::LePar() {
@@ -173,8 +236,10 @@ ParAberturas LeitorSld::LePar() {
 }
 
 int LeitorSld::LeOpcao() {
+  const DadosCampo* campo = ProximoCampo();
   std::string_view t = ProximoTexto();
-  if (t.empty()) return 0;  // the file has ended
+  if (t.empty())
+    TerminouAntes(campo != nullptr ? "a opção de " + NomeParaUsuario(campo->campo) : "uma opção");
   const std::string_view original = t;
   const std::size_t sinal = t.front() == '+' || t.front() == '-' ? 1 : 0;
   const bool soDigitos =
@@ -190,6 +255,7 @@ int LeitorSld::LeOpcao() {
   if (erro != std::errc{})
     throw ErroLeituraSld(linha_, "'" + ParaMensagem(original) + "' não é um número inteiro");
   linhaDaOpcao_ = linha_;
+  Leu(linha_, false);
   PulaRestoDaLinha();
   return v;
 }
@@ -208,7 +274,12 @@ bool LeitorSld::ProximoEhInteiro() {
 
 int LeitorSld::LeOpcaoEntre(int minimo, int maximo) {
   const std::string faixa = std::to_string(minimo) + " a " + std::to_string(maximo);
-  if (NoFim()) throw ErroLeituraSld(linha_, "falta uma opção (de " + faixa + ")");
+  if (NoFim()) {
+    const DadosCampo* campo = ProximoCampo();
+    TerminouAntes(
+        (campo != nullptr ? "a opção de " + NomeParaUsuario(campo->campo) + ", de " : "uma opção de ") +
+        faixa);
+  }
   const int v = LeOpcao();
   if (v < minimo || v > maximo) {
     throw ErroLeituraSld(linhaDaOpcao_, "opção " + std::to_string(v) + " fora de " + faixa);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <cstdio>
 
+#include "projectfile/erros_sld.h"
 #include "ui/sopralis_main.h"
 
 namespace sopralis {
@@ -46,16 +47,19 @@ ArquivoDaLinhaDeComando ArquivoDosArgumentos(const QStringList& argumentos) {
 std::optional<ResultadoCarga> AbreArquivoDosArgumentos(SopralisMain& janela, const QStringList& argumentos) {
   const ArquivoDaLinhaDeComando arquivo = ArquivoDosArgumentos(argumentos);
   if (arquivo.nome.isEmpty()) return std::nullopt;
+  // The names quoted and escaped when they hold a line break or another
+  // control character: none of them makes a line of its own.
   for (const QString& ignorado : arquivo.ignorados)
     std::fprintf(stderr, "sopralis: só um arquivo é lido por vez; %s fica de fora\n",
-                 ignorado.toUtf8().constData());
+                 NomeParaTerminal(ignorado.toStdString()).c_str());
   ResultadoCarga resultado = LeProjetoDeArquivo(janela, arquivo.nome);
   if (!resultado.concluida) {
     // The box has named the file; the cause is for whoever started us from
     // a terminal. The program stays open where a project is begun by hand.
     // On one line: the message boxes' line breaks are CRs.
-    std::fprintf(stderr, "sopralis: %s\n",
-                 QString(resultado.causa).replace(QLatin1Char('\r'), QLatin1Char(' ')).toUtf8().constData());
+    std::fprintf(
+        stderr, "sopralis: %s\n",
+        MensagemParaTerminal(resultado.causa.toStdString(), arquivo.nome.toStdString(), " ").c_str());
     janela.TornaCorrente(1);
   }
   return resultado;

@@ -39,6 +39,12 @@ std::optional<ErroEntrada> Recusa(const std::function<void()>& verifica) {
   return std::nullopt;
 }
 
+// The text of the refusal, or "(aceito)".
+std::string TextoDaRecusa(const std::function<void()>& verifica) {
+  const auto recusa = Recusa(verifica);
+  return recusa ? recusa->what() : "(aceito)";
+}
+
 // The row's name, as GoogleTest accepts it.
 struct {
   template <class Info>
@@ -68,11 +74,26 @@ const CasoDimensoes CasosDimensoes[] = {
     {"p nulo", Geometria(12, 30, 6, 0, 10), Entrada::p,
      "Distância entre pórticos p = 0,00: informe um valor maior que zero."},
     {"dimensoes minusculas aceitas", Geometria(0.01, 0.01, 0.01, 0.01, 0), std::nullopt, ""},
+    // Beyond any building: p = 1e300 m gave frame loads of -5.9E299 kN/m.
+    {"todas no limite de 1000 m", Geometria(1000, 1000, 1000, 1000, 10), std::nullopt, ""},
+    {"b acima de 1000 m", Geometria(1000.01, 1000.01, 6, 5, 10), Entrada::b,
+     "Largura b = 1000,01 m: informe um valor maior que zero, até 1000 m."},
+    {"a acima de 1000 m", Geometria(12, 1500, 6, 5, 10), Entrada::a,
+     "Comprimento a = 1500,00 m: informe um valor maior que zero, até 1000 m."},
+    {"h 1e300", Geometria(12, 30, 1e300, 5, 10), Entrada::h,
+     "Altura h = 1E300 m: informe um valor maior que zero, até 1000 m."},
+    {"p 1e300", Geometria(12, 30, 6, 1e300, 10), Entrada::p,
+     "Distância entre pórticos p = 1E300 m: informe um valor maior que zero, até 1000 m."},
+    {"p igual a a aceito", Geometria(12, 30, 6, 30, 10), std::nullopt, ""},
+    {"p maior que a", Geometria(12, 30, 6, 30.01, 10), Entrada::p,
+     "Distância entre pórticos p = 30,01 m: informe um valor maior que zero, até o comprimento a = 30,00 m."},
+    // a < b is the confirmation's own refusal, with its own message.
+    {"a menor que b: p maior que a fica para a confirmacao", Geometria(30, 12, 6, 20, 10), std::nullopt, ""},
 };
 
 class VerificaDimensoesTabela : public testing::TestWithParam<CasoDimensoes> {};
 
-TEST_P(VerificaDimensoesTabela, NomeiaAPrimeiraNula) {
+TEST_P(VerificaDimensoesTabela, NomeiaAPrimeiraForaDaFaixa) {
   const CasoDimensoes& c = GetParam();
   const auto recusa = Recusa([&] { VerificaDimensoes(c.projeto, ','); });
   ASSERT_EQ(recusa.has_value(), c.recusada.has_value());
@@ -129,12 +150,26 @@ TEST_P(VerificaGeometriaNasTabelasTabela, MesmaMensagemQueOsCoeficientes) {
 INSTANTIATE_TEST_SUITE_P(Casos, VerificaGeometriaNasTabelasTabela, testing::ValuesIn(CasosTabelas),
                          NomeDoCaso);
 
-TEST(VerificaVelocidadeBasica, RecusaZeroAceitaOResto) {
-  const auto recusa = Recusa([] { VerificaVelocidadeBasica(0, '.'); });
-  ASSERT_TRUE(recusa.has_value());
-  EXPECT_EQ(recusa->entrada(), Entrada::V0);
-  EXPECT_EQ(std::string(recusa->what()), "Velocidade básica Vo = 0.00: informe um valor maior que zero.");
-  EXPECT_FALSE(Recusa([] { VerificaVelocidadeBasica(0.5, '.'); }));
+TEST(VerificaVelocidadeBasica, RecusaZeroEAlemDe100) {
+  const struct {
+    double V0;
+    const char* mensagem;  // empty: accepted
+  } casos[] = {
+      {0, "Velocidade básica Vo = 0.00: informe um valor maior que zero."},
+      {0.5, ""},
+      {100, ""},
+      {100.01, "Velocidade básica Vo = 100.01 m/s: informe um valor maior que zero, até 100 m/s."},
+      // Vk and q overflowed: "Floating point overflow", in English, naming nothing.
+      {1e300, "Velocidade básica Vo = 1E300 m/s: informe um valor maior que zero, até 100 m/s."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.V0);
+    const auto recusa = Recusa([&] { VerificaVelocidadeBasica(c.V0, '.'); });
+    ASSERT_EQ(recusa.has_value(), *c.mensagem != '\0');
+    if (!recusa) continue;
+    EXPECT_EQ(recusa->entrada(), Entrada::V0);
+    EXPECT_EQ(std::string(recusa->what()), c.mensagem);
+  }
 }
 
 struct CasoTalude {
@@ -155,6 +190,11 @@ const CasoTalude CasosTalude[] = {
     {"z negativo mesmo com angulo pequeno", 2, -1, 20, Entrada::z},
     {"d nulo acima de 3 graus", 4, 0, 0, Entrada::d},
     {"d negativo", 30, 5, -10, Entrada::d},
+    {"d negativo mesmo com angulo pequeno", 2, 5, -1, Entrada::d},
+    {"z e d nos limites", 10, 1000, 3000, std::nullopt},
+    {"z acima de 1000 m", 10, 1000.01, 20, Entrada::z},
+    {"z enorme sobre d pequeno: z/d estouraria", 10, 1e300, 0.01, Entrada::z},
+    {"d acima de 3000 m", 10, 5, 3000.01, Entrada::d},
 };
 
 class VerificaTaludeTabela : public testing::TestWithParam<CasoTalude> {};
@@ -171,11 +211,15 @@ TEST_P(VerificaTaludeTabela, Recusa) {
 INSTANTIATE_TEST_SUITE_P(Casos, VerificaTaludeTabela, testing::ValuesIn(CasosTalude), NomeDoCaso);
 
 TEST(VerificaTalude, MensagensDizemOValorEOIntervalo) {
-  EXPECT_EQ(std::string(Recusa([] { VerificaTalude(95, 1, 1, ','); })->what()),
+  EXPECT_EQ(TextoDaRecusa([] { VerificaTalude(95, 1, 1, ','); }),
             "Inclinação do talude ou morro φ = 95,00°: informe um ângulo de 0° a 90°.");
-  EXPECT_EQ(std::string(Recusa([] { VerificaTalude(10, -2, 1, ','); })->what()),
-            "Altura z = -2,00 m: informe a altura sobre o terreno, de zero para cima.");
-  EXPECT_EQ(std::string(Recusa([] { VerificaTalude(10, 2, 0, ','); })->what()),
+  EXPECT_EQ(TextoDaRecusa([] { VerificaTalude(10, -2, 1, ','); }),
+            "Altura z = -2,00 m: informe a altura sobre o terreno, de 0 a 1000 m.");
+  EXPECT_EQ(TextoDaRecusa([] { VerificaTalude(10, 1e300, 1, ','); }),
+            "Altura z = 1E300 m: informe a altura sobre o terreno, de 0 a 1000 m.");
+  EXPECT_EQ(TextoDaRecusa([] { VerificaTalude(10, 2, 5000, ','); }),
+            "Altura do talude ou morro d = 5000,00 m: informe um valor de 0 a 3000 m.");
+  EXPECT_EQ(TextoDaRecusa([] { VerificaTalude(10, 2, 0, ','); }),
             "Altura do talude ou morro d = 0,00 m: com φ acima de 3°, informe um valor maior que zero.");
 }
 

@@ -14,4 +14,12 @@ inline std::string CaminhoDados(const std::string& nome) {
 
 inline std::string LeDados(const std::string& nome) { return LeArquivo(CaminhoDados(nome)); }
 
+// A number read as the first opening area of a file (line 6), a record
+// without a maximum of its own: the notation alone decides what it reads.
+inline double LeComoArea(const std::string& texto) {
+  LeitorSld leitor("1\n1\n1\n1\n1\n" + texto);
+  for (int i = 0; i < 5; ++i) leitor.LeDecimal();
+  return leitor.LeDecimal();
+}
+
 }  // namespace sopralis::teste

@@ -91,8 +91,7 @@ TEST(FormataCampo, LargestDoubleIsWrittenWholeAndReadsBack) {
   EXPECT_EQ(t.size(), 309u + 3u);
   EXPECT_EQ(t.substr(0, 17), "17976931348623157");
   EXPECT_EQ(t.substr(t.size() - 3), ".00");
-  LeitorSld leitor(t);
-  EXPECT_EQ(leitor.LeDecimal(), maior);
+  EXPECT_EQ(teste::LeComoArea(t), maior);
 }
 
 // After loading, a box shows FormataFixo (x, 18, 2) of the number read: it
@@ -101,8 +100,7 @@ TEST(FormataCampo, TheLoadedBoxShowsWhatTheFileHolds) {
   for (double x : {12.5, 2.675, -0.125, 1234.5, 0.0, 99.995, 123456.785, -0.004, 1e15 + 0.25}) {
     SCOPED_TRACE(x);
     const std::string campo = FormataCampo(x, 6);
-    LeitorSld leitor(campo);
-    EXPECT_EQ(FormataFixo(leitor.LeDecimal(), 18, 2, '.'), campo.substr(campo.find_first_not_of(' ')));
+    EXPECT_EQ(FormataFixo(teste::LeComoArea(campo), 18, 2, '.'), campo.substr(campo.find_first_not_of(' ')));
   }
 }
 

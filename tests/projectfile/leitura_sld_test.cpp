@@ -14,8 +14,13 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dados_teste.h"
+#include "engine/procedimento.h"
+#include "projectfile/calcula_sld.h"
+#include "projectfile/identificacao_sld.h"
 
 namespace sopralis {
 namespace {
@@ -106,24 +111,36 @@ TEST(LeitorSld, HillOptionFileReadsEveryRecord) {
   EXPECT_EQ(r.opcaoCpi, 8);
 }
 
-TEST(LeitorSld, AFileEndingAfterLine16ReadsZerosForTheRest) {
-  LeitorSld leitor(teste::LeDados("curto.sld"));
-  const Registros r = LeTudo(leitor);
-  EXPECT_EQ(r.V0, 35.0);
-  EXPECT_EQ(r.opcaoS1, 0);
-  EXPECT_EQ(r.morro, (std::array<double, 3>{0, 0, 0}));
-  EXPECT_EQ(r.categoria, 0);
-  EXPECT_EQ(r.grupo, 0);
-  EXPECT_EQ(r.opcaoCpi, 0);
-  EXPECT_EQ(leitor.LeDecimal(), 0.0);  // and so on past the end
-}
-
-TEST(LeitorSld, AnEmptyFileReadsZerosOnly) {
-  LeitorSld leitor("");
-  EXPECT_TRUE(leitor.NoFim());
-  const Registros r = LeTudo(leitor);
-  EXPECT_EQ(r.geometria, (std::array<double, 5>{}));
-  EXPECT_EQ(r.opcaoCpi, 0);
+// A file that ends early is refused where it ends: the line after its last
+// record and the field due there, never zeros for the rest.
+TEST(LeitorSld, AFileEndingEarlySaysWhereAndWhatWasDue) {
+  const struct {
+    const char* nome;
+    std::string conteudo;
+    int linha;
+    const char* mensagem;
+  } casos[] = {
+      {"after line 16", teste::LeDados("curto.sld"), 17,
+       "o arquivo termina na linha 16; esperava-se na linha 17 a opção de S1 (Fator S1)"},
+      {"empty", "", 1, "o arquivo está vazio; esperava-se na linha 1 o número de b (Geometria)"},
+      {"the end-of-file mark of old DOS editors",
+       "\xEF\xBB\xBF 12.00\r\n 30.00\r\n\x1a garbage after the mark", 3,
+       "o arquivo termina num Ctrl-Z (marca de fim de arquivo) na linha 3; esperava-se na linha 3 o número "
+       "de h "
+       "(Geometria)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    LeitorSld leitor(c.conteudo);
+    try {
+      LeTudo(leitor);
+      ADD_FAILURE() << "read to the end";
+    } catch (const ErroLeituraSld& erro) {
+      EXPECT_EQ(erro.linha(), c.linha);
+      EXPECT_EQ(std::string(erro.what()), c.mensagem);
+      EXPECT_TRUE(leitor.NoFim());
+    }
+  }
 }
 
 TEST(LeitorSld, TextOnLine2StopsAfterLine1WasRead) {
@@ -177,7 +194,6 @@ TEST(LeitorSld, ByteOrderMarkAndEndOfFileMarkAreIgnored) {
   EXPECT_EQ(leitor.LeDecimal(), 12.0);
   EXPECT_EQ(leitor.LeDecimal(), 30.0);
   EXPECT_TRUE(leitor.NoFim());
-  EXPECT_EQ(leitor.LeDecimal(), 0.0);
 }
 
 struct CasoDecimal {
@@ -190,8 +206,7 @@ void PrintTo(const CasoDecimal& c, std::ostream* os) { *os << '"' << c.texto << 
 class DecimalValido : public ::testing::TestWithParam<CasoDecimal> {};
 
 TEST_P(DecimalValido, Reads) {
-  LeitorSld leitor(GetParam().texto);
-  const double v = leitor.LeDecimal();
+  const double v = teste::LeComoArea(GetParam().texto);
   EXPECT_EQ(v, GetParam().valor);
   EXPECT_FALSE(std::signbit(v) && v == 0) << "negative zero";
 }
@@ -310,13 +325,146 @@ INSTANTIATE_TEST_SUITE_P(LeitorSld, LeOpcaoTest,
 TEST(LeitorSld, OversizeTextsAndTokensAreRefused) {
   EXPECT_THROW(LeitorSld(std::string(TamanhoMaximoSld + 1, ' ')), ErroLeituraSld);
   LeitorSld noLimite(std::string(TamanhoMaximoSld, '\n'));
-  EXPECT_EQ(noLimite.LeDecimal(), 0.0);
+  try {
+    noLimite.LeDecimal();
+    ADD_FAILURE() << "a number read from blank lines";
+  } catch (const ErroLeituraSld& erro) {
+    EXPECT_EQ(std::string(erro.what()).rfind("o arquivo está vazio", 0), 0u) << erro.what();
+  }
 
   LeitorSld longo(std::string(TamanhoMaximoNumero + 1, '1'));
   EXPECT_THROW(longo.LeDecimal(), ErroLeituraSld);
   LeitorSld longoDemaisParaOpcao(std::string(100000, '9'));
   EXPECT_THROW(longoDemaisParaOpcao.LeOpcao(), ErroLeituraSld);
 }
+
+// --- What a loading says when it stops ---------------------------------------
+
+using Trocas = std::vector<std::pair<int, std::string>>;
+
+// exemplo.sld up to line `ate`, with lines (1-based) replaced.
+std::string Exemplo(const Trocas& trocas = {}, int ate = 24) {
+  std::vector<std::string> linhas;
+  const std::string texto = teste::LeDados("exemplo.sld");
+  for (std::size_t i = 0, fim; (fim = texto.find("\r\n", i)) != std::string::npos; i = fim + 2)
+    linhas.push_back(texto.substr(i, fim - i));
+  for (const auto& [linha, novo] : trocas) linhas[static_cast<std::size_t>(linha - 1)] = novo;
+  std::string t;
+  for (int i = 0; i < ate; ++i) t += linhas[static_cast<std::size_t>(i)] + "\r\n";
+  return t;
+}
+
+struct CasoCarga {
+  const char* nome;
+  std::string arquivo;
+  std::string causa;  // empty: the loading completes
+  bool doLeitor;      // the reader's refusal, which the window's box states with the line
+};
+
+void PrintTo(const CasoCarga& c, std::ostream* os) { *os << c.nome; }
+
+// Every measure on its limit: b = 250, a = 1000 (a/b = 4), h = 1000 (h/b = 4),
+// p = 1000, V0 = 100; then the lines given.
+std::string NosLimites(const Trocas& trocas = {}) {
+  Trocas todas{{1, "250"}, {2, "1000"}, {3, "1000"}, {5, "1000"}, {16, "100"}};
+  todas.insert(todas.end(), trocas.begin(), trocas.end());
+  return Exemplo(todas);
+}
+
+// The file loaded as the batch run and "Ler Arquivo" load it: the records
+// as the steps reach them.
+std::pair<std::string, bool> Carrega(const std::string& arquivo) {
+  Projeto p;
+  Recusas recusas;
+  Acompanhamento nada;
+  ConteudoSld conteudo = SeparaIdentificacao(arquivo);
+  try {
+    LeitorSld leitor(std::move(conteudo.numeros));
+    OrigemSld origem(leitor, '.');
+    ReproduzEtapas(p, recusas, origem, nada);
+  } catch (const ErroLeituraSld& erro) {
+    return {erro.what(), true};
+  } catch (const std::exception& erro) {
+    return {erro.what(), false};
+  }
+  return {"", false};
+}
+
+class CargaDiz : public ::testing::TestWithParam<CasoCarga> {};
+
+TEST_P(CargaDiz, OQueParouALeitura) {
+  const CasoCarga& c = GetParam();
+  const auto [causa, doLeitor] = Carrega(c.arquivo);
+  EXPECT_EQ(causa, c.causa);
+  EXPECT_EQ(doLeitor, c.doLeitor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeitorSld, CargaDiz,
+    ::testing::Values(
+        // A file that ends early says where, and what was due next.
+        CasoCarga{"empty file", "", "o arquivo está vazio; esperava-se na linha 1 o número de b (Geometria)",
+                  true},
+        CasoCarga{"blank lines only", "\r\n  \r\n\t\n",
+                  "o arquivo está vazio; esperava-se na linha 1 o número de b (Geometria)", true},
+        CasoCarga{"cut after line 10", Exemplo({}, 10),
+                  "o arquivo termina na linha 10; esperava-se na linha 11 o número de B3 Fixa (Geometria)",
+                  true},
+        CasoCarga{"cut after line 16", Exemplo({}, 16),
+                  "o arquivo termina na linha 16; esperava-se na linha 17 a opção de S1 (Fator S1), de 1 a 3",
+                  true},
+        CasoCarga{
+            "cut after line 22", Exemplo({}, 22),
+            "o arquivo termina na linha 22; esperava-se na linha 23 a opção de Regra do Cpi (Cpi), de 1 a 9",
+            true},
+        CasoCarga{"line 6 holds the fixed area only", Exemplo({{6, "    4.00"}}, 6),
+                  "o arquivo termina na linha 6; esperava-se na linha 6 o número de A1 Móvel (Geometria)",
+                  true},
+        CasoCarga{"blank lines after the last record", Exemplo({}, 10) + "\r\n\r\n",
+                  "o arquivo termina na linha 10; esperava-se na linha 11 o número de B3 Fixa (Geometria)",
+                  true},
+        // A Ctrl-Z ends the text, the numbers after it too.
+        CasoCarga{"a Ctrl-Z at the start of line 5", Exemplo({{5, "\x1a  5.00"}}),
+                  "o arquivo termina num Ctrl-Z (marca de fim de arquivo) na linha 5; esperava-se na linha 5 "
+                  "o número de p (Geometria)",
+                  true},
+        CasoCarga{"a Ctrl-Z after the last record", Exemplo() + "\x1a", "", false},
+        // A key line where a record belongs is no number, not the end of the file.
+        CasoCarga{"b=12 on line 1", Exemplo({{1, "b=12"}}), "linha 1: 'b=12' não é um número", true},
+        CasoCarga{"the identification after line 10", Exemplo({}, 10) + "obra=Galpão\r\ndata=1\r\n",
+                  "linha 11: 'obra=Galpão' não é um número", true},
+        CasoCarga{"the identification after line 24", Exemplo() + "obra=Galpão\r\n", "", false},
+        CasoCarga{"the identification after line 23", Exemplo({}, 23) + "obra=Galpão\r\n", "", false},
+        // Measures beyond any building: the line, the quantity and its range.
+        CasoCarga{"V0 = 1e300", Exemplo({{16, "1e300"}}),
+                  "linha 16: Velocidade básica Vo = 1E300 m/s: informe um valor maior que zero, até 100 m/s",
+                  true},
+        CasoCarga{
+            "p = 1e300", Exemplo({{5, "  1e300"}}),
+            "linha 5: Distância entre pórticos p = 1E300 m: informe um valor maior que zero, até 1000 m",
+            true},
+        CasoCarga{"b = -1500 (taken by its absolute value)", Exemplo({{1, "-1500.00"}}),
+                  "linha 1: Largura b = -1500.00 m: informe um valor maior que zero, até 1000 m", true},
+        CasoCarga{"every measure on its limit", NosLimites(), "", false},
+        CasoCarga{"h just above its limit", NosLimites({{3, "1000.01"}}),
+                  "linha 3: Altura h = 1000.01 m: informe um valor maior que zero, até 1000 m", true},
+        CasoCarga{"a just above its limit", NosLimites({{2, "1000.01"}}),
+                  "linha 2: Comprimento a = 1000.01 m: informe um valor maior que zero, até 1000 m", true},
+        CasoCarga{"V0 just above its limit", NosLimites({{16, "100.01"}}),
+                  "linha 16: Velocidade básica Vo = 100.01 m/s: informe um valor maior que zero, até 100 m/s",
+                  true},
+        CasoCarga{"a third decimal the box rounds to the limit", NosLimites({{16, "100.004"}}), "", false},
+        CasoCarga{"hill height d above 3000 m", Exemplo({{17, "2"}, {18, "10"}, {19, "10"}, {20, "3000.01"}}),
+                  "linha 20: Altura do talude ou morro d = 3000.01 m: informe um valor de 0 a 3000 m", true},
+        CasoCarga{"z = 1e300 on flat terrain, a line the replay never uses", Exemplo({{19, "1e300"}}),
+                  "linha 19: Altura z = 1E300 m: informe a altura sobre o terreno, de 0 a 1000 m", true},
+        // What depends on more than one record is the confirmation's, as typed.
+        CasoCarga{"p beyond a", Exemplo({{5, "30.01"}}),
+                  "Distância entre pórticos p = 30.01 m: informe um valor maior que zero, até o comprimento "
+                  "a = 30.00 m.",
+                  false},
+        CasoCarga{"b = 0", Exemplo({{1, "0"}}), "Largura b = 0.00: informe um valor maior que zero.",
+                  false}));
 
 class LeArquivoTest : public ::testing::Test {
  protected:

@@ -51,12 +51,13 @@ class ArmadilhasEntradas : public QObject {
     QApplication::setApplicationName(QStringLiteral("Sopralis"));
     QLocale::setDefault(QLocale::c());
   }
-  void dimensaoNulaRecusada_data();
-  void dimensaoNulaRecusada();
+  void dimensaoForaDaFaixaRecusada_data();
+  void dimensaoForaDaFaixaRecusada();
   void foraDaTabelaRecusadaAoConfirmar_data();
   void foraDaTabelaRecusadaAoConfirmar();
   void telhadoPlanoAceito();
-  void velocidadeNulaRecusada();
+  void velocidadeForaDaFaixaRecusada_data();
+  void velocidadeForaDaFaixaRecusada();
   void taludeRecusado_data();
   void taludeRecusado();
   void taludeSoSegueCalculado();
@@ -64,7 +65,7 @@ class ArmadilhasEntradas : public QObject {
   void caixaSemNumeroNomeadaEFocada();
 };
 
-void ArmadilhasEntradas::dimensaoNulaRecusada_data() {
+void ArmadilhasEntradas::dimensaoForaDaFaixaRecusada_data() {
   QTest::addColumn<QStringList>("entradas");  // b, a, h, ß, p
   QTest::addColumn<QString>("caixa");
   QTest::addColumn<QString>("mensagem");
@@ -78,11 +79,22 @@ void ArmadilhasEntradas::dimensaoNulaRecusada_data() {
   QTest::newRow("p = -0") << QStringList{"12", "30", "6", "10", "-0"} << "d_portico"
                           << "Distância entre pórticos p = 0.00: informe um valor maior que zero.\r"
                              "Campo: p (Geometria)";
+  QTest::newRow("p = 1e300") << QStringList{"12", "30", "6", "10", "1e300"} << "d_portico"
+                             << "Distância entre pórticos p = 1E300 m: informe um valor maior que zero, até "
+                                "1000 m.\rCampo: p (Geometria)";
+  QTest::newRow("p beyond a") << QStringList{"12", "30", "6", "10", "31"} << "d_portico"
+                              << "Distância entre pórticos p = 31.00 m: informe um valor maior que zero, até "
+                                 "o comprimento a = 30.00 m.\rCampo: p (Geometria)";
+  QTest::newRow("b above 1000 m, typed negative")
+      << QStringList{"-1200", "3000", "6", "10", "5"} << "largura"
+      << "Largura b = 1200.00 m: informe um valor maior que zero, "
+         "até 1000 m.\rCampo: b (Geometria)";
 }
 
 // Today b = 0 would end five pages later in a division by zero and a report
-// with b = 0,00 m: it is refused by "Confirmar" itself.
-void ArmadilhasEntradas::dimensaoNulaRecusada() {
+// with b = 0,00 m, and p = 1e300 m in loads of -5.9E299 kN/m: they are
+// refused by "Confirmar" itself.
+void ArmadilhasEntradas::dimensaoForaDaFaixaRecusada() {
   QFETCH(QStringList, entradas);
   QFETCH(QString, caixa);
   QFETCH(QString, mensagem);
@@ -154,17 +166,28 @@ void ArmadilhasEntradas::telhadoPlanoAceito() {
   }
 }
 
-void ArmadilhasEntradas::velocidadeNulaRecusada() {
+void ArmadilhasEntradas::velocidadeForaDaFaixaRecusada_data() {
+  QTest::addColumn<QString>("V0");
+  QTest::addColumn<QString>("mensagem");
+  QTest::newRow("0") << "0"
+                     << "Velocidade básica Vo = 0.00: informe um valor maior que zero.";
+  // It went on to "Floating point overflow" at the loads, naming nothing.
+  QTest::newRow("1e300") << "1e300"
+                         << "Velocidade básica Vo = 1E300 m/s: informe um valor maior que zero, até 100 m/s.";
+}
+
+void ArmadilhasEntradas::velocidadeForaDaFaixaRecusada() {
+  QFETCH(QString, V0);
+  QFETCH(QString, mensagem);
   JanelaPrincipal j;
   QVERIFY(AvancaExemploAte(j, 3));
   j.vaiParaAba(2);
-  j.digita("Vbasica", QStringLiteral("0"));
+  j.digita("Vbasica", V0);
   QVERIFY(j.clica("SpeedButton2"));
-  QCOMPARE(j.dialogos.mensagens, QStringList{"Velocidade básica Vo = 0.00: informe um valor maior que zero.\r"
-                                             "Campo: Vo (Velocidade Básica)"});
+  QCOMPARE(j.dialogos.mensagens, QStringList{mensagem + "\rCampo: Vo (Velocidade Básica)"});
   QCOMPARE(j.paginaCorrente(), 2);
   QCOMPARE(Foco(j), QStringLiteral("Vbasica"));
-  QCOMPARE(j.texto("Vbasica"), QStringLiteral("0"));
+  QCOMPARE(j.texto("Vbasica"), V0);
   QCOMPARE(j.projeto().V0, 35.0);  // the refused value never reaches the record
 }
 
@@ -182,6 +205,10 @@ void ArmadilhasEntradas::taludeRecusado_data() {
                                       << "d (Fator S1)";
   QTest::newRow("negative d") << QStringList{"30", "5", "-10"} << "compriTM"
                               << "d (Fator S1)";
+  QTest::newRow("z above 1000 m") << QStringList{"10", "1e300", "0.01"} << "alturaVTM"
+                                  << "z (Fator S1)";
+  QTest::newRow("d above 3000 m") << QStringList{"10", "10", "3500"} << "compriTM"
+                                  << "d (Fator S1)";
 }
 
 void ArmadilhasEntradas::taludeRecusado() {

@@ -68,6 +68,8 @@ class FerramentaCalc : public QObject {
   void codigosDeSaida();
   void relatorioPorExtensao_data();
   void relatorioPorExtensao();
+  void nomesComControleNaoFormamLinhas_data();
+  void nomesComControleNaoFormamLinhas();
 };
 
 void FerramentaCalc::jsonIgualAJanela() {
@@ -196,6 +198,9 @@ void FerramentaCalc::codigosDeSaida_data() {
   QTest::newRow("report into a folder that does not exist")
       << QStringList{"--relatorio", "nao/existe/rel.rtf", Dados("exemplo.sld")} << 1 << "Vk = "
       << "relatório não gravado em nao/existe/rel.rtf";
+  QTest::newRow("report into a folder whose name holds a line break")
+      << QStringList{"--relatorio", "nao\nexiste/rel.rtf", Dados("exemplo.sld")} << 1 << "Vk = "
+      << "relatório não gravado em \"nao\\nexiste/rel.rtf\": ";
   QTest::newRow("a Cpi rule the openings cannot form")
       << QStringList{Dados("regra3_sem_aberturas.sld")} << 1 << ""
       << "(causa: A regra 3 do Cpi pede uma abertura dominante, e não há abertura fixa em nenhuma parede. "
@@ -252,6 +257,48 @@ void FerramentaCalc::relatorioPorExtensao() {
   const Execucao uma = Executa({"--relatorio", saida, Dados("exemplo.sld")});
   QCOMPARE(uma.saida, 0);
   QVERIFY(Conteudo(saida).startsWith(inicio));
+}
+
+void FerramentaCalc::nomesComControleNaoFormamLinhas_data() {
+  QTest::addColumn<QString>("nome");      // in a fresh folder
+  QTest::addColumn<bool>("existe");       // a copy of the example, or no file at all
+  QTest::addColumn<QString>("escapado");  // how the name reads, after the folder
+  QTest::newRow("LF, computed") << "a\nsopralis-calc: tudo certo.sld" << true
+                                << "a\\nsopralis-calc: tudo certo.sld\"";
+  QTest::newRow("CR LF, missing") << "b\r\nsopralis-calc: tudo certo.sld" << false
+                                  << "b\\r\\nsopralis-calc: tudo certo.sld\"";
+  QTest::newRow("escape sequence, missing")
+      << "c\x1b[2Ksopralis-calc: tudo certo.sld" << false << "c\\x1b[2Ksopralis-calc: tudo certo.sld\"";
+  QTest::newRow("line separator, missing") << QString::fromUtf8("d\u2028sopralis-calc: tudo certo.sld")
+                                           << false << "d\\u2028sopralis-calc: tudo certo.sld\"";
+}
+
+// A file's name with a line break or another control character is written
+// quoted and escaped, in the summary and on stderr, as the JSON has it: no
+// name makes a line of its own ("sopralis-calc: tudo certo.sld").
+void FerramentaCalc::nomesComControleNaoFormamLinhas() {
+  QFETCH(QString, nome);
+  QFETCH(bool, existe);
+  QFETCH(QString, escapado);
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(nome);
+  if (existe) QVERIFY(QFile::copy(Dados("exemplo.sld"), arquivo));
+  const Execucao r = Executa({arquivo});
+  const QString saida = QString::fromUtf8(existe ? r.out : r.err);
+  QCOMPARE(r.saida, existe ? 0 : 1);
+  const QString tudo = QString::fromUtf8(r.out + r.err);
+  for (const QString& linha : tudo.split(QLatin1Char('\n')))
+    QVERIFY2(!linha.startsWith(QLatin1String("sopralis-calc: tudo")), qPrintable(tudo));
+  QVERIFY2(!tudo.contains(QChar(0x1b)) && !tudo.contains(QChar(0x2028)), qPrintable(tudo));
+  QVERIFY2(saida.contains(QLatin1Char('"') + pasta.path() + QLatin1Char('/') + escapado), qPrintable(saida));
+  if (existe) {
+    // The summary begins with the name, on one line.
+    QVERIFY2(saida.startsWith(QLatin1Char('"') + arquivo.left(arquivo.indexOf(QLatin1Char('\n')))),
+             qPrintable(saida));
+  } else {
+    // The header, each line of the window's message and the cause all name it escaped.
+    QCOMPARE(saida.count(escapado), 3);
+  }
 }
 
 QTEST_MAIN(FerramentaCalc)

@@ -355,8 +355,9 @@ void CargaProjeto::opcaoAusenteOuForaDaFaixa_data() {
   QTest::addColumn<int>("linha");      // 1-based line of exemplo.sld replaced, 0 for none
   QTest::addColumn<QString>("texto");  // its new text; empty: the file ends before it
   QTest::addColumn<QString>("causa");
-  QTest::newRow("the short file ends after line 16") << 17 << ""
-                                                     << "linha 17: falta uma opção (de 1 a 3)";
+  QTest::newRow("the short file ends after line 16")
+      << 17 << ""
+      << "o arquivo termina na linha 16; esperava-se na linha 17 a opção de S1 (Fator S1), de 1 a 3";
   QTest::newRow("S1 option 4") << 17 << "4"
                                << "linha 17: opção 4 fora de 1 a 3";
   QTest::newRow("category 0") << 21 << "0"
@@ -367,8 +368,9 @@ void CargaProjeto::opcaoAusenteOuForaDaFaixa_data() {
                                << "linha 23: opção -1 fora de 1 a 9";
   QTest::newRow("Cpi rule 10") << 23 << "10"
                                << "linha 23: opção 10 fora de 1 a 9";
-  QTest::newRow("Cpi rule missing") << 23 << ""
-                                    << "linha 23: falta uma opção (de 1 a 9)";
+  QTest::newRow("Cpi rule missing")
+      << 23 << ""
+      << "o arquivo termina na linha 22; esperava-se na linha 23 a opção de Regra do Cpi (Cpi), de 1 a 9";
   QTest::newRow("movable openings 2") << 24 << "2"
                                       << "linha 24: opção 2 fora de 0 a 1";
 }

@@ -9,6 +9,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <cstdio>
+#include <functional>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "carga_apoio.h"
 #include "ui/linha_de_comando.h"
@@ -31,6 +39,37 @@ QString ExemploCom(const QTemporaryDir& pasta, int linha, const QByteArray& text
   return nome;
 }
 
+// What `f` writes to the standard error, which goes to a file meanwhile.
+QByteArray SaidaDeErros(const std::function<void()>& f) {
+  std::FILE* arquivo = std::tmpfile();
+  if (arquivo == nullptr) return "tmpfile falhou";
+#ifdef _WIN32
+  const auto duplica = [](int fd) { return _dup(fd); };
+  const auto poe = [](int de, int em) { return _dup2(de, em); };
+  const auto fecha = [](int fd) { return _close(fd); };
+  const int erros = _fileno(stderr), destino = _fileno(arquivo);
+#else
+  const auto duplica = [](int fd) { return dup(fd); };
+  const auto poe = [](int de, int em) { return dup2(de, em); };
+  const auto fecha = [](int fd) { return close(fd); };
+  const int erros = fileno(stderr), destino = fileno(arquivo);
+#endif
+  std::fflush(stderr);
+  const int antes = duplica(erros);
+  poe(destino, erros);
+  f();
+  std::fflush(stderr);
+  poe(antes, erros);
+  fecha(antes);
+  QByteArray texto;
+  std::rewind(arquivo);
+  char bloco[4096];
+  for (std::size_t n; (n = std::fread(bloco, 1, sizeof bloco, arquivo)) > 0;)
+    texto.append(bloco, static_cast<qsizetype>(n));
+  std::fclose(arquivo);
+  return texto;
+}
+
 }  // namespace
 
 class LinhaDeComando : public QObject {
@@ -46,6 +85,7 @@ class LinhaDeComando : public QObject {
   void falhaVoltaAPrimeiraPagina_data();
   void falhaVoltaAPrimeiraPagina();
   void semArquivoNadaAcontece();
+  void nomesComControleNaSaidaDeErros();
 };
 
 void LinhaDeComando::arquivoDosArgumentos_data() {
@@ -167,6 +207,29 @@ void LinhaDeComando::semArquivoNadaAcontece() {
   QCOMPARE(j.paginaCorrente(), 1);
   QVERIFY(!j.todasAsAbasVisiveis());
   QCOMPARE(j.janela().relatorios, 0);
+}
+
+// The names the window prints for a terminal, the file it could not load
+// and those it leaves out, hold their line breaks escaped: none of them makes
+// a line that passes for the program's own.
+void LinhaDeComando::nomesComControleNaSaidaDeErros() {
+  QTemporaryDir pasta;
+  const QString falta = pasta.filePath(QStringLiteral("a\nsopralis: tudo certo.sld"));
+  const QString ignorado = QStringLiteral("b\r\nsopralis: tudo certo.sld");
+  JanelaCarga j;
+  const QString erros = QString::fromUtf8(SaidaDeErros([&] {
+    const std::optional<ResultadoCarga> resultado =
+        AbreArquivoDosArgumentos(j.janela(), {QStringLiteral("sopralis"), falta, ignorado});
+    QVERIFY(resultado.has_value() && !resultado->concluida);
+  }));
+  const QStringList linhas = erros.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QCOMPARE(linhas.size(), 2);
+  QVERIFY2(linhas[0].contains(QStringLiteral("\"b\\r\\nsopralis: tudo certo.sld\" fica de fora")),
+           qPrintable(erros));
+  QVERIFY2(linhas[1].startsWith(QStringLiteral("sopralis: \"") + pasta.path() +
+                                QStringLiteral("/a\\nsopralis: tudo certo.sld\": ")),
+           qPrintable(erros));
+  QVERIFY2(!erros.contains(QLatin1Char('\r')), qPrintable(erros));
 }
 
 QTEST_MAIN(LinhaDeComando)

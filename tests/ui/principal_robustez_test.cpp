@@ -46,8 +46,10 @@ bool MensagemConhecida(const QString& m) {
   static const QRegularExpression conversao(
       QStringLiteral("^'.*' is not a valid floating point value\rCampo: [^\r]+ \\([^\r]+\\)$"),
       QRegularExpression::DotMatchesEverythingOption);
+  // "…: informe …", or with its condition first ("d = 0,00 m: com φ acima de
+  // 3°, informe …").
   static const QRegularExpression recusada(
-      QStringLiteral("^[^\r]+ = [^\r]+: informe [^\r]+\\.\rCampo: [^\r]+ \\([^\r]+\\)$"));
+      QStringLiteral("^[^\r]+ = [^\r]+: ([^\r]+, )?informe [^\r]+\\.\rCampo: [^\r]+ \\([^\r]+\\)$"));
   static const QStringList exatas = {
       QStringLiteral("Floating point division by zero"),
       QStringLiteral("Invalid floating point operation"),
