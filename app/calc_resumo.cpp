@@ -3,10 +3,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
+#include "engine/erros.h"
 #include "engine/formata_fixo.h"
+#include "engine/porticos.h"
 #include "engine/projeto.h"
 #include "projectfile/erros_sld.h"
 
@@ -42,6 +45,41 @@ QStringList NomesDosCasos(const Projeto& p) {
   return nomes;
 }
 
+// Over every frame line, for each member the largest pressure and suction
+// with the frame and the case: "pressão 0.32 (pórtico 2, vento 180°,
+// Cpi2)"; "-" where no load has that sign.
+QString LinhasDaEnvoltoria(const Projeto& p) {
+  static constexpr const char* kMembro[NumElementos] = {"q1 água esq.  ", "q2 água dir.  ", "q3 parede esq.",
+                                                        "q4 parede dir."};
+  static constexpr const char* kVento[NumDirecoes] = {"0°", "90°", "180°", "270°"};
+  std::vector<LinhaPortico> porticos;
+  try {
+    porticos = CalculaPorticos(p);
+  } catch (const ErroSopralis&) {
+    return {};
+  }
+  if (porticos.empty()) return {};
+  const Envoltoria env = CalculaEnvoltoria(porticos);
+  const auto onde = [&](double carga, int portico, int caso) {
+    if (portico == 0) return QStringLiteral("-");
+    const CasoPortico& c =
+        porticos[static_cast<std::size_t>(portico - 1)].casos[static_cast<std::size_t>(caso)];
+    const QString cpi = c.cpiDaPagina == 0 ? QString() : QStringLiteral(", Cpi%1").arg(c.cpiDaPagina);
+    return QStringLiteral("%1 (pórtico %2, vento %3%4)")
+        .arg(N(carga))
+        .arg(portico)
+        .arg(QString::fromUtf8(kVento[c.direcao]), cpi);
+  };
+  QString t = QStringLiteral("  Envoltória em todos os %1 pórticos (kN/m):\n").arg(porticos.size());
+  for (int e = 0; e < NumElementos; ++e) {
+    const ExtremoMembro& m = env[static_cast<std::size_t>(e)];
+    t += QStringLiteral("    ") + QString::fromUtf8(kMembro[e]) + QStringLiteral("  pressão ") +
+         onde(m.pressaoMax, m.porticoPressao, m.casoPressao) + QStringLiteral("   sucção ") +
+         onde(m.succaoMax, m.porticoSuccao, m.casoSuccao) + QLatin1Char('\n');
+  }
+  return t;
+}
+
 }  // namespace
 
 QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringList& mensagens) {
@@ -69,6 +107,7 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
       t += QLatin1Char(' ') + N(linha[membro]).rightJustified(membro < 2 ? 13 : 15);
     t += QLatin1Char('\n');
   }
+  t += LinhasDaEnvoltoria(p);
   for (const std::string& achado : VerificacaoCpi(p, '.'))
     t += QStringLiteral("  verificação do Cpi: ") + UmaLinha(QString::fromStdString(achado)) +
          QLatin1Char('\n');

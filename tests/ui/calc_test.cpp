@@ -13,6 +13,7 @@
 #include "app/calc_resumo.h"
 #include "carga_apoio.h"
 #include "engine/formata_fixo.h"
+#include "engine/porticos.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -140,6 +141,22 @@ void FerramentaCalc::resumoLegivel() {
     QVERIFY2(m.hasMatch(), kCaso[caso]);
     for (int membro = 0; membro < NumElementos; ++membro)
       QCOMPARE(m.captured(membro + 1), n(p.EsforcoPortico[caso][membro]));
+  }
+  // Then the envelope over every frame line, a line a member, as the
+  // engine forms it.
+  const std::vector<LinhaPortico> porticos = CalculaPorticos(p);
+  const Envoltoria env = CalculaEnvoltoria(porticos);
+  QVERIFY2(texto.contains(QStringLiteral("Envoltória em todos os %1 pórticos").arg(porticos.size())),
+           qPrintable(texto));
+  static const char* const kMembro[] = {"q1 água esq.", "q2 água dir.", "q3 parede esq.", "q4 parede dir."};
+  for (int membro = 0; membro < NumElementos; ++membro) {
+    const QRegularExpression linha(QRegularExpression::escape(QString::fromUtf8(kMembro[membro])) +
+                                   QStringLiteral(" +pressão (\\S+) .* sucção (\\S+) "));
+    const QRegularExpressionMatch m = linha.match(texto);
+    QVERIFY2(m.hasMatch(), kMembro[membro]);
+    const ExtremoMembro& e = env[static_cast<std::size_t>(membro)];
+    QCOMPARE(m.captured(1), e.porticoPressao == 0 ? QStringLiteral("-") : n(e.pressaoMax));
+    QCOMPARE(m.captured(2), e.porticoSuccao == 0 ? QStringLiteral("-") : n(e.succaoMax));
   }
 }
 
