@@ -5,17 +5,17 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
-#include <QTextImageFormat>
 #include <memory>
 #include <optional>
 
 #include "arquivos/erro_arquivo.h"
 #include "arquivos/gravacao_atomica.h"
 #include "arquivos/leitura_limitada.h"
+#include "report/documento_relatorio.h"
+#include "report/escrita_markdown.h"
+#include "report/exportacao_texto.h"
 #include "report/impressao.h"
 #include "report/rtf/rtf_escrita.h"
 #include "report/rtf/rtf_leitura.h"
@@ -44,116 +44,62 @@ QString DecodificaTexto(const QByteArray& bytes, std::optional<QStringConverter:
   return latin1(bytes);
 }
 
-struct ImagemNoTexto {
-  int posicao;
-  QTextImageFormat formato;
-};
-
-std::vector<ImagemNoTexto> Imagens(const QTextDocument& documento) {
-  std::vector<ImagemNoTexto> imagens;
-  for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next()) {
-    for (auto it = bloco.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragmento = it.fragment();
-      if (!fragmento.charFormat().isImageFormat()) continue;
-      // One picture per character of the fragment.
-      for (int i = 0; i < fragmento.length(); ++i)
-        imagens.push_back({fragmento.position() + i, fragmento.charFormat().toImageFormat()});
-    }
-  }
-  return imagens;
-}
-
-QString DataUrl(const QImage& imagem) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  imagem.save(&buffer, "PNG");
-  return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-QImage ImagemDoRecurso(const QVariant& recurso) {
-  if (recurso.canConvert<QImage>()) return recurso.value<QImage>();
-  return {};
-}
-
-// HTML and Markdown name their pictures; a copy of the document whose
-// pictures carry themselves as data URLs makes the file self-contained.
-std::unique_ptr<QTextDocument> ComImagensEmbutidas(const QTextDocument& documento) {
-  std::unique_ptr<QTextDocument> copia(documento.clone());
-  for (const ImagemNoTexto& img : Imagens(*copia)) {
-    const QImage imagem =
-        ImagemDoRecurso(documento.resource(QTextDocument::ImageResource, QUrl(img.formato.name())));
-    if (imagem.isNull()) continue;
-    QTextImageFormat formato = img.formato;
-    formato.setName(DataUrl(imagem));
-    QTextCursor cursor(copia.get());
-    cursor.setPosition(img.posicao);
-    cursor.setPosition(img.posicao + 1, QTextCursor::KeepAnchor);
-    cursor.setCharFormat(formato);
-  }
-  return copia;
-}
-
-// The reverse: pictures given as data URLs become resources of the document.
-void CarregaImagensEmbutidas(QTextDocument& documento) {
-  for (const ImagemNoTexto& img : Imagens(documento)) {
-    const QString nome = img.formato.name();
-    static const QRegularExpression dataUrl(QStringLiteral("^data:image/[a-z+.-]+;base64,(.*)$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = dataUrl.match(nome);
-    if (!m.hasMatch()) continue;
-    QImage imagem;
-    if (imagem.loadFromData(QByteArray::fromBase64(m.captured(1).toLatin1())))
-      documento.addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
-  }
-}
-
 void Escreve(QIODevice& destino, const QByteArray& bytes) {
   if (destino.write(bytes) != bytes.size()) throw ErroExportacao();
 }
 
-void ImportaRtf(const QByteArray& bytes, QTextDocument& documento) { LeRtf(bytes, documento); }
+void ImportaRtf(const QByteArray& bytes, DocumentoRelatorio& documento) { LeRtf(bytes, documento); }
 
 void ExportaRtf(const QTextDocument& documento, const QPageLayout&, QIODevice& destino) {
   Escreve(destino, EscreveRtf(documento));
 }
 
-void ImportaHtml(const QByteArray& bytes, QTextDocument& documento) {
+void ImportaHtml(const QByteArray& bytes, DocumentoRelatorio& documento) {
   const auto sugerida = QStringConverter::encodingForHtml(bytes);
   const QString texto = DecodificaTexto(bytes, sugerida);
   static const QRegularExpression etiqueta(QStringLiteral("<\\s*[A-Za-z!][^>]*>"));
   if (!texto.contains(etiqueta)) throw ErroFormatoArquivo();
-  documento.setHtml(texto);
-  CarregaImagensEmbutidas(documento);
+  {
+    DocumentoRelatorio::Leitura leitura(documento);
+    documento.setHtml(texto);
+  }
+  documento.ConfereImagens();
 }
 
 void ExportaHtml(const QTextDocument& documento, const QPageLayout&, QIODevice& destino) {
-  Escreve(destino, ComImagensEmbutidas(documento)->toHtml().toUtf8());
+  Escreve(destino, HtmlDoRelatorio(documento).toUtf8());
 }
 
-void ImportaTexto(const QByteArray& bytes, QTextDocument& documento) {
+void ImportaTexto(const QByteArray& bytes, DocumentoRelatorio& documento) {
   documento.setPlainText(DecodificaTexto(bytes));
 }
 
 void ExportaTexto(const QTextDocument& documento, const QPageLayout&, QIODevice& destino) {
-  Escreve(destino, documento.toPlainText().toUtf8());
+  Escreve(destino, SemControles(documento.toPlainText()).toUtf8());
 }
 
-void ImportaMarkdown(const QByteArray& bytes, QTextDocument& documento) {
-  documento.setMarkdown(DecodificaTexto(bytes));
-  CarregaImagensEmbutidas(documento);
+void ImportaMarkdown(const QByteArray& bytes, DocumentoRelatorio& documento) {
+  {
+    DocumentoRelatorio::Leitura leitura(documento);
+    documento.setMarkdown(DecodificaTexto(bytes));
+  }
+  documento.ConfereImagens();
 }
 
 void ExportaMarkdown(const QTextDocument& documento, const QPageLayout&, QIODevice& destino) {
-  Escreve(destino, ComImagensEmbutidas(documento)->toMarkdown().toUtf8());
+  Escreve(destino, EscreveMarkdown(*CopiaParaExportar(documento, true)).toUtf8());
 }
 
 void ExportaOdf(const QTextDocument& documento, const QPageLayout&, QIODevice& destino) {
+  // Qt's writer loads a picture it does not find among the resources by
+  // itself, and writes control characters into the XML: it gets the copy
+  // that holds every picture and shows the controls.
+  const std::unique_ptr<QTextDocument> copia = CopiaParaExportar(documento, false);
   // The writer closes the device it is given: give it a buffer of its own.
   QByteArray odt;
   QBuffer buffer(&odt);
   QTextDocumentWriter escritor(&buffer, "odf");
-  if (!escritor.write(&documento)) throw ErroExportacao();
+  if (!escritor.write(copia.get())) throw ErroExportacao();
   Escreve(destino, odt);
 }
 

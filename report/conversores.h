@@ -16,6 +16,8 @@ class QTextDocument;
 
 namespace sopralis {
 
+class DocumentoRelatorio;
+
 // The file's content is not of the chosen format.
 class ErroFormatoArquivo : public std::runtime_error {
  public:
@@ -39,11 +41,15 @@ struct Conversor {
   QStringList extensoes;  // without the dot, the first one is the usual one
   // Fills an empty document from a file's bytes; throws ErroFormatoArquivo
   // (or the RTF reader's own error) when they are not of this format. Empty
-  // for a format that is only written.
-  std::function<void(const QByteArray&, QTextDocument&)> importa;
+  // for a format that is only written. The document is a report document,
+  // which opens nothing the text names: HTML and Markdown may name pictures,
+  // style sheets and backgrounds anywhere; those are left out, and
+  // ImagensDeFora() lists the pictures.
+  std::function<void(const QByteArray&, DocumentoRelatorio&)> importa;
   // Writes the whole document; the page layout is the printer's, for the
-  // formats that lay pages out. Throws ErroExportacao. Empty for a format
-  // that is only read.
+  // formats that lay pages out. Every text is written as text of the
+  // format (see exportacao_texto.h). Throws ErroExportacao. Empty for a
+  // format that is only read.
   std::function<void(const QTextDocument&, const QPageLayout&, QIODevice&)> exporta;
 
   bool Le() const { return static_cast<bool>(importa); }

@@ -50,11 +50,17 @@ QString Linhas(const QString& texto) {
   return linhas;
 }
 
+// The boxes show file names and names read from files. Left to guess, Qt
+// takes a text with a tag in its first line for rich text, and a name such
+// as "<img src=&#47;dev&#47;zero>" would be loaded as a picture.
+void SoTexto(QMessageBox& caixa) { caixa.setTextFormat(Qt::PlainText); }
+
 }  // namespace
 
 RespostaSalvar DialogosQt::PerguntaSalvar(const QString& texto) {
   QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), Linhas(texto), QMessageBox::NoButton,
                     QApplication::activeWindow());
+  SoTexto(caixa);
   QPushButton* salvar = caixa.addButton(QStringLiteral("Salvar"), QMessageBox::AcceptRole);
   QPushButton* descartar = caixa.addButton(QStringLiteral("Descartar"), QMessageBox::DestructiveRole);
   QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
@@ -69,6 +75,7 @@ RespostaSalvar DialogosQt::PerguntaSalvar(const QString& texto) {
 bool DialogosQt::Confirma(const QString& texto, const QString& confirmar) {
   QMessageBox caixa(QMessageBox::Question, QApplication::applicationName(), Linhas(texto), QMessageBox::NoButton,
                     QApplication::activeWindow());
+  SoTexto(caixa);
   QPushButton* sim = caixa.addButton(confirmar, QMessageBox::AcceptRole);
   QPushButton* cancelar = caixa.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
   caixa.setDefaultButton(cancelar);
@@ -78,10 +85,9 @@ bool DialogosQt::Confirma(const QString& texto, const QString& confirmar) {
 }
 
 void DialogosQt::Mensagem(const QString& texto) {
-  QString linhas = texto;
-  linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox caixa(QMessageBox::NoIcon, QApplication::applicationName(), linhas, QMessageBox::Ok,
+  QMessageBox caixa(QMessageBox::NoIcon, QApplication::applicationName(), Linhas(texto), QMessageBox::Ok,
                     QApplication::activeWindow());
+  SoTexto(caixa);
   caixa.exec();
 }
 

@@ -1,12 +1,118 @@
 #include "report/documento_relatorio.h"
 
 #include <QCryptographicHash>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <optional>
+
+#include "report/rtf/rtf_imagem.h"
 
 namespace sopralis {
+
+namespace {
+
+// The bytes of a data: URL ("data:[type][;base64],payload"), or nothing
+// when it is not one.
+std::optional<QByteArray> DadosDaUrl(const QUrl& url) {
+  if (url.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) != 0) return std::nullopt;
+  const QString texto = url.toString(QUrl::FullyEncoded);
+  const qsizetype virgula = texto.indexOf(QLatin1Char(','));
+  if (virgula < 0) return std::nullopt;
+  const QString cabecalho = texto.left(virgula);
+  const QByteArray dados = QByteArray::fromPercentEncoding(texto.mid(virgula + 1).toLatin1());
+  if (cabecalho.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)) return QByteArray::fromBase64(dados);
+  return dados;
+}
+
+// Placeholders drawn with their own name; beyond these, a hostile file
+// naming a million pictures shares one that only says what it is.
+constexpr int SubstitutasComNome = 100;
+
+// A framed grey box with two lines of text, the second shortened in the
+// middle when long.
+QImage Quadro(const QString& primeira, const QString& segunda) {
+  QImage imagem(300, 64, QImage::Format_RGB32);
+  imagem.fill(QColor(0xF2, 0xF2, 0xF2));
+  QPainter pintor(&imagem);
+  pintor.setPen(QColor(0x80, 0x80, 0x80));
+  pintor.drawRect(0, 0, imagem.width() - 1, imagem.height() - 1);
+  QFont fonte(QStringLiteral("Arial"));
+  fonte.setPixelSize(12);
+  pintor.setFont(fonte);
+  pintor.setPen(Qt::black);
+  const QRect area = imagem.rect().adjusted(8, 8, -8, -8);
+  pintor.drawText(area, Qt::AlignLeft | Qt::AlignTop, primeira);
+  // A name from a file may hold anything: printable characters only.
+  QString visivel;
+  for (const QChar c : segunda) visivel += c.isPrint() ? c : QChar(0xFFFD);
+  pintor.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
+                  QFontMetrics(fonte).elidedText(visivel, Qt::ElideMiddle, area.width()));
+  return imagem;
+}
+
+}  // namespace
+
+QImage ImagemSubstituta(const QString& nome) {
+  return Quadro(QStringLiteral("Imagem de fora do relatório, não incluída:"), nome);
+}
+
+DocumentoRelatorio::DocumentoRelatorio(QObject* pai)
+    : QTextDocument(pai), orcamentoImagens_(rtf::kMaximoBytesDocumento) {}
+
+DocumentoRelatorio::Leitura::Leitura(DocumentoRelatorio& documento)
+    : documento_(documento), antes_(documento.lendo_) {
+  documento_.lendo_ = true;
+}
+
+DocumentoRelatorio::Leitura::~Leitura() { documento_.lendo_ = antes_; }
+
+void DocumentoRelatorio::ConfereImagens() {
+  // Only asked for: nothing is drawn yet, which needs a GUI application.
+  Leitura leitura(*this);
+  for (QTextBlock bloco = begin(); bloco.isValid(); bloco = bloco.next())
+    for (auto it = bloco.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat())
+        resource(ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()));
+}
+
+QVariant DocumentoRelatorio::ImagemEmbutida(const QUrl& nome) {
+  const std::optional<QByteArray> dados = DadosDaUrl(nome);
+  if (!dados) return {};
+  const std::optional<QImage> imagem = rtf::DecodificaImagem(*dados, orcamentoImagens_);
+  // Held from now on: decoded once, and carried by copies of the document.
+  if (imagem) addResource(ImageResource, nome, *imagem);
+  return imagem ? QVariant(*imagem) : QVariant();
+}
+
+QImage DocumentoRelatorio::Substituta(const QUrl& nome, const QString& rotulo) {
+  if (substitutas_.size() < SubstitutasComNome) return *substitutas_.insert(nome, ImagemSubstituta(rotulo));
+  if (substitutaComum_.isNull())
+    substitutaComum_ = Quadro(QStringLiteral("Imagem de fora do relatório, não incluída."), QString());
+  return *substitutas_.insert(nome, substitutaComum_);
+}
+
+QVariant DocumentoRelatorio::loadResource(int tipo, const QUrl& nome) {
+  // Never QTextDocument::loadResource: it opens local files with QFile.
+  if (tipo != ImageResource) return {};
+  if (const auto it = substitutas_.constFind(nome); it != substitutas_.cend()) return *it;
+  if (nome.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) {
+    const QVariant imagem = ImagemEmbutida(nome);
+    if (imagem.isValid() || lendo_) return imagem;
+    return *substitutas_.insert(nome, Quadro(QStringLiteral("Imagem embutida ilegível."), QString()));
+  }
+  const QString visivel = nome.toString();
+  if (!vistas_.contains(visivel)) {
+    vistas_.insert(visivel);
+    deFora_ << visivel;
+  }
+  if (lendo_) return {};
+  return Substituta(nome, visivel);
+}
 
 QTextCharFormat SemFormatoDeImagem(QTextCharFormat formato) {
   if (!formato.isImageFormat()) return formato;

@@ -3,16 +3,79 @@
 // The report's document as the composition builds it, with or without the
 // report window: its default font and margin, the paragraphs of the lines
 // and of the pictures, and pictures embedded as resources named by their
-// content.
+// content. And the document the report window edits, which loads nothing
+// by itself.
 
 #include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
-
-class QImage;
-class QTextDocument;
+#include <QTextDocument>
+#include <QUrl>
+#include <cstdint>
 
 namespace sopralis {
+
+// A report holds its own pictures: those it carries as resources (the
+// composed figures, pictures pasted in, RTF \pict) and those written into
+// it as data: URLs. Any other name a document gives, a file or a URL, is
+// never opened: Qt asks the document for every resource before it would
+// open anything itself, and this document answers with a placeholder that
+// shows the name. Nothing opened means nothing blocks on a FIFO, nothing
+// reads /dev/zero or a 100 MB file, and no outside picture is copied into
+// a report saved again.
+class DocumentoRelatorio final : public QTextDocument {
+  Q_OBJECT
+ public:
+  explicit DocumentoRelatorio(QObject* pai = nullptr);
+
+  // While text is parsed into the document (setHtml, setMarkdown, a paste),
+  // inline pictures are only named; a picture asked for then is a
+  // background, and it gets nothing rather than a placeholder tiled behind
+  // the text.
+  class Leitura {
+   public:
+    explicit Leitura(DocumentoRelatorio& documento);
+    ~Leitura();
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+
+   private:
+    DocumentoRelatorio& documento_;
+    bool antes_;
+  };
+
+  // Asks once for every picture the text shows, so that the embedded ones
+  // are decoded and those left out are known before the first layout.
+  void ConfereImagens();
+  // The names of the outside pictures the document refers to, each once,
+  // in the order they were first asked for.
+  const QStringList& ImagensDeFora() const { return deFora_; }
+  // Whether the picture of that name stands in for one left out.
+  bool EhSubstituta(const QUrl& nome) const { return substitutas_.contains(nome); }
+
+ protected:
+  QVariant loadResource(int tipo, const QUrl& nome) override;
+
+ private:
+  QVariant ImagemEmbutida(const QUrl& nome);
+  QImage Substituta(const QUrl& nome, const QString& rotulo);
+
+  bool lendo_ = false;
+  QStringList deFora_;
+  QSet<QString> vistas_;
+  QHash<QUrl, QImage> substitutas_;
+  QImage substitutaComum_;
+  // What the data: URLs may still decode, as the RTF reader allows.
+  std::int64_t orcamentoImagens_;
+};
+
+// The placeholder of a picture left out: a framed box that says so and
+// shows its name (shortened in the middle when long).
+QImage ImagemSubstituta(const QString& nome);
 
 // Arial, 13 pixels: the font of a new report.
 QFont FonteInicialRelatorio();

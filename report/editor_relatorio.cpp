@@ -58,6 +58,12 @@ void EditorRelatorio::insertFromMimeData(const QMimeData* origem) {
     return;
   }
   LimpaFormatoDoCursor(*this);
+  // Pasted HTML is parsed into the document like a file opened.
+  if (auto* relatorio = qobject_cast<DocumentoRelatorio*>(document())) {
+    DocumentoRelatorio::Leitura leitura(*relatorio);
+    QTextEdit::insertFromMimeData(origem);
+    return;
+  }
   QTextEdit::insertFromMimeData(origem);
 }
 

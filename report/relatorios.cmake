@@ -4,6 +4,8 @@ add_library(sopralis_report STATIC
   conversores.cpp
   documento_relatorio.cpp
   editor_relatorio.cpp
+  escrita_markdown.cpp
+  exportacao_texto.cpp
   formato_relatorio.cpp
   gera_relatorio.cpp
   glifos_barra.cpp

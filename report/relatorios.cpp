@@ -109,6 +109,14 @@ void TReporte::Monta() {
   setCentralWidget(centro);
 
   editor_ = new EditorRelatorio(centro);
+  // The report's own document from the start: the composed report and
+  // whatever is pasted into it open nothing they name either.
+  editor_->setDocument(new DocumentoRelatorio(editor_));
+  // setDocument gives the document the viewport's width, and from then on
+  // every line the composition adds is laid out at once (ten times slower).
+  // With the 0 × 0 page of the editor's own document it is laid out when
+  // the window first shows.
+  editor_->document()->setPageSize(QSizeF(0, 0));
   ConfiguraDocumento(*editor_->document());
   editor_->setFont(FonteInicial());
 
@@ -122,6 +130,9 @@ void TReporte::Monta() {
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("StatusBar1"));
+  // The status shows file names: as rich text, a name such as
+  // "<img src=&#47;dev&#47;zero>.html" would be loaded as a picture.
+  status_->setTextFormat(Qt::PlainText);
   statusBar()->setFixedHeight(25);
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
@@ -523,6 +534,22 @@ void TReporte::SpeedButton6Click() { close(); }
 
 // ---- files --------------------------------------------------------------------
 
+QString MensagemImagensDeFora(const QStringList& nomes) {
+  constexpr int Listados = 10;
+  QString texto = QStringLiteral(
+      "O relatório cita imagens de fora dele, que não foram abertas: um relatório guarda as suas "
+      "próprias imagens. No lugar de cada uma ficou um quadro com o nome dela:");
+  for (qsizetype i = 0; i < nomes.size() && i < Listados; ++i) {
+    QString nome = nomes[i];
+    for (QChar& c : nome)
+      if (!c.isPrint()) c = QChar(0xFFFD);
+    if (nome.size() > 120) nome = nome.left(58) + QStringLiteral("…") + nome.right(58);
+    texto += QLatin1Char('\r') + nome;
+  }
+  if (nomes.size() > Listados) texto += QStringLiteral("\re mais %1.").arg(nomes.size() - Listados);
+  return texto;
+}
+
 namespace {
 
 // The converter of the chosen file type; a type the dialog could not name
@@ -573,12 +600,14 @@ void TReporte::SpeedButton1Click() {
   DefineStatus(QStringLiteral("Carregando Arquivo..."));
 
   QString erro;
+  QStringList deFora;
   {
     CursorEspera espera;
-    auto novo = std::make_unique<QTextDocument>();
+    auto novo = std::make_unique<DocumentoRelatorio>();
     ConfiguraDocumento(*novo);
     try {
       conversor.importa(LeArquivo(escolha.nome), *novo);
+      deFora = novo->ImagensDeFora();
       TrocaDocumento(novo.release());
     } catch (const std::exception& e) {
       erro = QString::fromUtf8(e.what());
@@ -593,6 +622,8 @@ void TReporte::SpeedButton1Click() {
   } else {
     DefineStatus(QStringLiteral("Importação de arquivo sucedida: ") + escolha.nome);
   }
+  // Once for the whole file, however many pictures and layouts.
+  if (!deFora.isEmpty()) dialogos_.Mensagem(MensagemImagensDeFora(deFora));
   if (!richText) editor_->setFocus();
 }
 

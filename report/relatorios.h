@@ -26,6 +26,11 @@ namespace sopralis {
 class Dialogos;
 class EditorRelatorio;
 
+// What "Abrir" says, once, when the file named pictures from outside it:
+// that they were not opened, and which (the first ten, long names
+// shortened, control characters shown).
+QString MensagemImagensDeFora(const QStringList& nomes);
+
 class TReporte : public QMainWindow {
   Q_OBJECT
  public:

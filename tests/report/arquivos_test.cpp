@@ -26,6 +26,7 @@
 #include "apoio_relatorios.h"
 #include "arquivos/gravacao_atomica.h"
 #include "report/conversores.h"
+#include "report/documento_relatorio.h"
 #include "report/editor_relatorio.h"
 #include "report/impressao.h"
 #include "report/relatorios.h"
@@ -163,7 +164,7 @@ void ArquivosTest::CadaFormatoVoltaComOMesmoTexto() {
   buffer.open(QIODevice::WriteOnly);
   conversor->exporta(original, QPageLayout(), buffer);
   QVERIFY(!bytes.isEmpty());
-  QTextDocument lido;
+  DocumentoRelatorio lido;
   conversor->importa(bytes, lido);
   // Markdown joins lines of one paragraph; every other format keeps them.
   QString esperado = TextoDoRelatorio;
@@ -191,7 +192,7 @@ void ArquivosTest::FigurasVoltamEmHtmlEMarkdown() {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   conversor.exporta(original, QPageLayout(), buffer);
-  QTextDocument lido;
+  DocumentoRelatorio lido;
   conversor.importa(bytes, lido);
   const QList<QImage> imagens = teste::Imagens(lido);
   QCOMPARE(imagens.size(), 1);
