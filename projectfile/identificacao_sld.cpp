@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "projectfile/utf8.h"
+
 namespace sopralis {
 
 namespace {
@@ -29,38 +31,6 @@ void PorLinha(std::string_view texto, F&& f) {
     if (!f(texto.substr(inicio, fim - inicio), inicio)) return;
     inicio = proxima;
   }
-}
-
-// Whether the text is well-formed UTF-8: no overlong form, no surrogate,
-// nothing above U+10FFFF, no sequence cut short.
-bool EhUtf8(std::string_view t) {
-  for (std::size_t i = 0; i < t.size();) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
-    const unsigned char c = byte(i);
-    std::size_t n = 0;
-    std::uint32_t codigo = 0, menor = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 2, codigo = c & 0x1Fu, menor = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 3, codigo = c & 0x0Fu, menor = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 4, codigo = c & 0x07u, menor = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + n > t.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((byte(i + k) & 0xC0u) != 0x80) return false;
-      codigo = (codigo << 6) | (byte(i + k) & 0x3Fu);
-    }
-    if (codigo < menor || codigo > 0x10FFFF || (codigo >= 0xD800 && codigo <= 0xDFFF)) return false;
-    i += n;
-  }
-  return true;
 }
 
 // Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined read
