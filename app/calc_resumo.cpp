@@ -51,7 +51,6 @@ QStringList NomesDosCasos(const Projeto& p) {
 QString LinhasDaEnvoltoria(const Projeto& p) {
   static constexpr const char* kMembro[NumElementos] = {"q1 água esq.  ", "q2 água dir.  ", "q3 parede esq.",
                                                         "q4 parede dir."};
-  static constexpr const char* kVento[NumDirecoes] = {"0°", "90°", "180°", "270°"};
   std::vector<LinhaPortico> porticos;
   try {
     porticos = CalculaPorticos(p);
@@ -68,7 +67,7 @@ QString LinhasDaEnvoltoria(const Projeto& p) {
     return QStringLiteral("%1 (pórtico %2, vento %3%4)")
         .arg(N(carga))
         .arg(portico)
-        .arg(QString::fromUtf8(kVento[c.direcao]), cpi);
+        .arg(QString::fromStdString(std::string(NomeDirecao(c.direcao))), cpi);
   };
   QString t = QStringLiteral("  Envoltória em todos os %1 pórticos (kN/m):\n").arg(porticos.size());
   for (int e = 0; e < NumElementos; ++e) {

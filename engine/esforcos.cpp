@@ -15,7 +15,7 @@ std::array<double, NumCasos> PressoesDosCasos(double qVento0, double q) {
   std::array<double, NumCasos> pressoes{};
   for (int c = 0; c < NumCasos; ++c)
     pressoes[static_cast<std::size_t>(c)] =
-        CasosDoPortico[static_cast<std::size_t>(c)].externos == Direcao0 ? qVento0 : q;
+        AoLongoDaCumeeira(CasosDoPortico[static_cast<std::size_t>(c)].externos) ? qVento0 : q;
   return pressoes;
 }
 

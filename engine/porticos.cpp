@@ -106,7 +106,7 @@ std::vector<LinhaPortico> CalculaPorticos(const Projeto& p) {
       caso.direcao = regra.direcao;
       caso.cpi = regra.cpi;
       caso.cpiDaPagina = regra.cpiDaPagina;
-      const bool aoLongo = regra.direcao == Direcao0 || regra.direcao == Direcao180;
+      const bool aoLongo = AoLongoDaCumeeira(regra.direcao);
       const double q = aoLongo ? p.qVento0 : p.q;
       for (int e = 0; e < NumElementos; ++e) {
         double soma = 0;
@@ -130,7 +130,7 @@ std::vector<LinhaPortico> CalculaPorticos(const Projeto& p) {
 ZonasDoMembro ZonasDe(const LinhaPortico& linha, const CasoPortico& caso, int membro) {
   ZonasDoMembro zonas;
   const std::size_t e = static_cast<std::size_t>(membro);
-  if (caso.direcao == Direcao0 || caso.direcao == Direcao180) {
+  if (AoLongoDaCumeeira(caso.direcao)) {
     const auto& comprimento = linha.comprimentos[caso.direcao == Direcao0 ? 0 : 1];
     for (std::size_t z = 0; z < MaxZonasFaixa; ++z)
       if (comprimento[z] > 0)

@@ -103,8 +103,7 @@ class Objeto {
 };
 
 std::string CasoJson(const CasoPortico& caso) {
-  static constexpr int kGraus[NumDirecoes] = {0, 90, 180, 270};
-  return "{\"direcao\": " + std::to_string(kGraus[caso.direcao]) + ", \"Cpi\": " + NumeroJson(caso.cpi);
+  return "{\"direcao\": " + std::to_string(Graus(caso.direcao)) + ", \"Cpi\": " + NumeroJson(caso.cpi);
 }
 
 // One frame line a line of text: its position, its strip and every case

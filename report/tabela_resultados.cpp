@@ -12,6 +12,7 @@
 
 #include "engine/casos.h"
 #include "engine/cpi_caso.h"
+#include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
 #include "engine/formata_fixo.h"
 #include "engine/porticos.h"
@@ -101,11 +102,10 @@ namespace {
 
 // "Vento 180°, Cpi2 = -0,30", or under rule 9 "Vento 180°, Cpi = -0,20".
 QString NomeDoCasoPortico(const CasoPortico& caso, const std::function<QString(double, int)>& N) {
-  static constexpr const char* kVento[NumDirecoes] = {"Vento 0°", "Vento 90°", "Vento 180°", "Vento 270°"};
   const QString cpi =
       caso.cpiDaPagina == 0 ? QStringLiteral("Cpi") : QStringLiteral("Cpi%1").arg(caso.cpiDaPagina);
-  return QString::fromUtf8(kVento[caso.direcao]) + QStringLiteral(", ") + cpi + QStringLiteral(" = ") +
-         N(caso.cpi, 2);
+  return QStringLiteral("Vento ") + QString::fromStdString(std::string(NomeDirecao(caso.direcao))) +
+         QStringLiteral(", ") + cpi + QStringLiteral(" = ") + N(caso.cpi, 2);
 }
 
 bool MesmasCargas(const LinhaPortico& a, const LinhaPortico& b) {

@@ -135,10 +135,9 @@ void SopralisMain::MontaPrimeiraPagina() {
                      " background: palette(button); }"
                      "QTabBar::tab:selected { background: palette(base); }"));
   setCentralWidget(abas_);
-  geometria_ = new PaginaGeometria(Contexto(), abas_);
-  acompanhamento_.paginas.geometria = geometria_;
-  acompanhamento_.paginas.mostraPagina = [this](int n) { MostraPagina(n); };
-  abas_->addTab(geometria_, QStringLiteral("Geometria"));
+  paginas_.geometria = new PaginaGeometria(Contexto(), abas_);
+  paginas_.mostraPagina = [this](int n) { MostraPagina(n); };
+  abas_->addTab(paginas_.geometria, QStringLiteral("Geometria"));
   abas_->setCurrentIndex(0);
 }
 
@@ -149,26 +148,26 @@ void SopralisMain::MontaRestantes() {
   if (PaginasMontadas()) return;
   const ContextoPagina contexto = Contexto();
   velocidade_ = new PaginaVelocidadeBasica(contexto, abas_);
-  fatorS1_ = new PaginaFatorS1(contexto, abas_);
-  fatorS2_ = new PaginaFatorS2(contexto, abas_);
-  fatorS3_ = new PaginaFatorS3(contexto, abas_);
-  cpeParedes_ = new PaginaCpeParedes(contexto, abas_);
-  cpeTelhado_ = new PaginaCpeTelhado(contexto, abas_);
-  cpi_ = new PaginaCpi(contexto, abas_);
-  combinacoes_ = new PaginaCombinacoes(contexto, abas_);
-  esforcos_ = new PaginaEsforcos(contexto, abas_);
-  resultados_ = new PaginaResultados(contexto, abas_);
+  paginas_.fatorS1 = new PaginaFatorS1(contexto, abas_);
+  paginas_.fatorS2 = new PaginaFatorS2(contexto, abas_);
+  paginas_.fatorS3 = new PaginaFatorS3(contexto, abas_);
+  paginas_.cpeParedes = new PaginaCpeParedes(contexto, abas_);
+  paginas_.cpeTelhado = new PaginaCpeTelhado(contexto, abas_);
+  paginas_.cpi = new PaginaCpi(contexto, abas_);
+  paginas_.combinacoes = new PaginaCombinacoes(contexto, abas_);
+  paginas_.esforcos = new PaginaEsforcos(contexto, abas_);
+  paginas_.resultados = new PaginaResultados(contexto, abas_);
 
   const std::pair<QWidget*, QString> paginas[] = {{velocidade_, QStringLiteral("Velocidade Básica")},
-                                                  {fatorS1_, QStringLiteral("Fator S1")},
-                                                  {fatorS2_, QStringLiteral("Fator S2")},
-                                                  {fatorS3_, QStringLiteral("Fator S3")},
-                                                  {cpeParedes_, QStringLiteral("Cpe - Paredes")},
-                                                  {cpeTelhado_, QStringLiteral("Cpe - Telhado")},
-                                                  {cpi_, QStringLiteral("Cpi")},
-                                                  {combinacoes_, QStringLiteral("Combinações")},
-                                                  {esforcos_, QStringLiteral("Esforços")},
-                                                  {resultados_, QStringLiteral("Resultados")}};
+                                                  {paginas_.fatorS1, QStringLiteral("Fator S1")},
+                                                  {paginas_.fatorS2, QStringLiteral("Fator S2")},
+                                                  {paginas_.fatorS3, QStringLiteral("Fator S3")},
+                                                  {paginas_.cpeParedes, QStringLiteral("Cpe - Paredes")},
+                                                  {paginas_.cpeTelhado, QStringLiteral("Cpe - Telhado")},
+                                                  {paginas_.cpi, QStringLiteral("Cpi")},
+                                                  {paginas_.combinacoes, QStringLiteral("Combinações")},
+                                                  {paginas_.esforcos, QStringLiteral("Esforços")},
+                                                  {paginas_.resultados, QStringLiteral("Resultados")}};
   for (const auto& [pagina, titulo] : paginas) {
     const int indice = abas_->addTab(pagina, titulo);
     abas_->setTabVisible(indice, false);
@@ -183,7 +182,7 @@ void SopralisMain::MontaTodasAsPaginas() const { const_cast<SopralisMain*>(this)
 
 const PaginasDesatualizadas& SopralisMain::desatualizadas() const {
   MontaTodasAsPaginas();
-  return *desatualizadas_;
+  return *paginas_.desatualizadas;
 }
 
 void SopralisMain::showEvent(QShowEvent* evento) {
@@ -197,46 +196,35 @@ void SopralisMain::LigaNavegacao() {
   const auto liga = [this](QAbstractButton* botao, void (SopralisMain::*handler)()) {
     LigaClique(botao, dialogos_, [this, handler] { (this->*handler)(); });
   };
-  liga(geometria_->continuar(), &SopralisMain::SpeedButton1Click);
+  liga(paginas_.geometria->continuar(), &SopralisMain::SpeedButton1Click);
   liga(velocidade_->voltar(), &SopralisMain::SpeedButton3Click);
   liga(velocidade_->continuar(), &SopralisMain::SpeedButton2Click);
-  liga(fatorS1_->voltar(), &SopralisMain::SpeedButton5Click);
-  liga(fatorS1_->continuar(), &SopralisMain::SpeedButton4Click);
-  liga(fatorS2_->voltar(), &SopralisMain::SpeedButton7Click);
-  liga(fatorS2_->continuar(), &SopralisMain::VaiS3Click);
-  liga(fatorS3_->voltar(), &SopralisMain::SpeedButton9Click);
-  liga(fatorS3_->continuar(), &SopralisMain::SpeedButton8Click);
-  liga(cpeParedes_->voltar(), &SopralisMain::SpeedButton11Click);
-  liga(cpeParedes_->continuar(), &SopralisMain::SpeedButton10Click);
-  liga(cpeTelhado_->voltar(), &SopralisMain::SpeedButton12Click);
-  liga(cpeTelhado_->continuar(), &SopralisMain::SpeedButton13Click);
-  liga(cpi_->voltar(), &SopralisMain::SpeedButton6Click);
-  liga(cpi_->continuar(), &SopralisMain::SpeedButton14Click);
-  liga(combinacoes_->voltar(), &SopralisMain::SpeedButton25Click);
-  liga(combinacoes_->continuar(), &SopralisMain::SpeedButton26Click);
-  liga(esforcos_->voltar(), &SopralisMain::SpeedButton18Click);
-  liga(esforcos_->continuar(), &SopralisMain::SpeedButton21Click);
-  liga(resultados_->voltar(), &SopralisMain::SpeedButton22Click);
-  liga(resultados_->gerarRelatorio(), &SopralisMain::Button4Click);
-  liga(resultados_->dadosProjeto(), &SopralisMain::DadosProjetoClick);
+  liga(paginas_.fatorS1->voltar(), &SopralisMain::SpeedButton5Click);
+  liga(paginas_.fatorS1->continuar(), &SopralisMain::SpeedButton4Click);
+  liga(paginas_.fatorS2->voltar(), &SopralisMain::SpeedButton7Click);
+  liga(paginas_.fatorS2->continuar(), &SopralisMain::VaiS3Click);
+  liga(paginas_.fatorS3->voltar(), &SopralisMain::SpeedButton9Click);
+  liga(paginas_.fatorS3->continuar(), &SopralisMain::SpeedButton8Click);
+  liga(paginas_.cpeParedes->voltar(), &SopralisMain::SpeedButton11Click);
+  liga(paginas_.cpeParedes->continuar(), &SopralisMain::SpeedButton10Click);
+  liga(paginas_.cpeTelhado->voltar(), &SopralisMain::SpeedButton12Click);
+  liga(paginas_.cpeTelhado->continuar(), &SopralisMain::SpeedButton13Click);
+  liga(paginas_.cpi->voltar(), &SopralisMain::SpeedButton6Click);
+  liga(paginas_.cpi->continuar(), &SopralisMain::SpeedButton14Click);
+  liga(paginas_.combinacoes->voltar(), &SopralisMain::SpeedButton25Click);
+  liga(paginas_.combinacoes->continuar(), &SopralisMain::SpeedButton26Click);
+  liga(paginas_.esforcos->voltar(), &SopralisMain::SpeedButton18Click);
+  liga(paginas_.esforcos->continuar(), &SopralisMain::SpeedButton21Click);
+  liga(paginas_.resultados->voltar(), &SopralisMain::SpeedButton22Click);
+  liga(paginas_.resultados->gerarRelatorio(), &SopralisMain::Button4Click);
+  liga(paginas_.resultados->dadosProjeto(), &SopralisMain::DadosProjetoClick);
 }
 
-// What the steps form goes onto the pages, and how they ended marks the
-// pages showing results of inputs changed since as out of date.
+// How the steps ended marks the pages showing results of inputs changed
+// since as out of date.
 void SopralisMain::AcompanhaPassos() {
-  desatualizadas_ = new PaginasDesatualizadas(this, abas_);
-  PaginasDaJanela& paginas = acompanhamento_.paginas;
-  paginas.fatorS1 = fatorS1_;
-  paginas.fatorS2 = fatorS2_;
-  paginas.fatorS3 = fatorS3_;
-  paginas.cpeParedes = cpeParedes_;
-  paginas.cpeTelhado = cpeTelhado_;
-  paginas.cpi = cpi_;
-  paginas.combinacoes = combinacoes_;
-  paginas.esforcos = esforcos_;
-  paginas.resultados = resultados_;
-  paginas.desatualizadas = desatualizadas_;
-  connect(desatualizadas_, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
+  paginas_.desatualizadas = new PaginasDesatualizadas(this, abas_);
+  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
 }
 
 ContextoPagina SopralisMain::Contexto() {
@@ -373,55 +361,55 @@ ResultadoDimensoes SopralisMain::ConfirmaGeometria() {
   Projeto confirmado = projeto_;
   return ConfirmaDimensoes(confirmado);
 }
-void SopralisMain::SelecionaModoTelhado(int modo) { geometria_->SelecionaModoTelhado(modo); }
+void SopralisMain::SelecionaModoTelhado(int modo) { paginas_.geometria->SelecionaModoTelhado(modo); }
 void SopralisMain::SelecionaOpcaoS1(int opcao) {
   MontaTodasAsPaginas();
-  fatorS1_->SelecionaOpcaoS1(opcao);
+  paginas_.fatorS1->SelecionaOpcaoS1(opcao);
 }
 void SopralisMain::CalculaS1() {
   MontaTodasAsPaginas();
-  fatorS1_->Button1Click();
+  paginas_.fatorS1->Button1Click();
 }
 void SopralisMain::SelecionaCategoria(int n) {
   MontaTodasAsPaginas();
-  fatorS2_->SelecionaCategoria(n);
+  paginas_.fatorS2->SelecionaCategoria(n);
 }
 void SopralisMain::CalculaS2() {
   MontaTodasAsPaginas();
-  fatorS2_->Button2Click();
+  paginas_.fatorS2->Button2Click();
 }
 void SopralisMain::SelecionaGrupo(int n) {
   MontaTodasAsPaginas();
-  fatorS3_->SelecionaGrupo(n);
+  paginas_.fatorS3->SelecionaGrupo(n);
 }
 void SopralisMain::SelecionaCpi(int regra) {
   MontaTodasAsPaginas();
-  cpi_->SelecionaCpi(regra);
+  paginas_.cpi->SelecionaCpi(regra);
 }
-int SopralisMain::ModoTelhadoSelecionado() const { return geometria_->ModoTelhadoSelecionado(); }
+int SopralisMain::ModoTelhadoSelecionado() const { return paginas_.geometria->ModoTelhadoSelecionado(); }
 int SopralisMain::OpcaoS1Selecionada() const {
   MontaTodasAsPaginas();
-  return fatorS1_->OpcaoS1Selecionada();
+  return paginas_.fatorS1->OpcaoS1Selecionada();
 }
 int SopralisMain::CategoriaSelecionada() const {
   MontaTodasAsPaginas();
-  return fatorS2_->CategoriaSelecionada();
+  return paginas_.fatorS2->CategoriaSelecionada();
 }
 int SopralisMain::GrupoSelecionado() const {
   MontaTodasAsPaginas();
-  return fatorS3_->GrupoSelecionado();
+  return paginas_.fatorS3->GrupoSelecionado();
 }
 int SopralisMain::CpiSelecionada() const {
   MontaTodasAsPaginas();
-  return cpi_->CpiSelecionada();
+  return paginas_.cpi->CpiSelecionada();
 }
 void SopralisMain::DefineIncluiMoveisCpi(bool incluir) {
   MontaTodasAsPaginas();
-  cpi_->DefineIncluiMoveis(incluir);
+  paginas_.cpi->DefineIncluiMoveis(incluir);
 }
 bool SopralisMain::IncluiMoveisCpi() const {
   MontaTodasAsPaginas();
-  return cpi_->IncluiMoveis();
+  return paginas_.cpi->IncluiMoveis();
 }
 
 // --- "Voltar" and "Continuar": each "Continuar" is its row of the table ---------
@@ -437,7 +425,7 @@ void SopralisMain::SpeedButton7Click() { TornaCorrente(3); }
 // the group: a run of the table leaves the box with the group's S3.
 void SopralisMain::VaiS3Click() {
   Executa(Etapa::S3);
-  fatorS3_->MostraS3Inicial();
+  paginas_.fatorS3->MostraS3Inicial();
 }
 
 void SopralisMain::SpeedButton9Click() { TornaCorrente(4); }
@@ -460,7 +448,7 @@ void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   MontaTodasAsPaginas();
   VerificaRecusas(recusas_);
-  desatualizadas_->VerificaRelatorio();
+  paginas_.desatualizadas->VerificaRelatorio();
   GeraRelatorio();
 }
 

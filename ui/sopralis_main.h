@@ -104,17 +104,17 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void ProjetoGravadoOuLido(const QString& arquivo) override;
   bool GravacaoHabilitada() const override;
 
-  PaginaGeometria* paginaGeometria() const { return geometria_; }
+  PaginaGeometria* paginaGeometria() const { return paginas_.geometria; }
   PaginaCpi* paginaCpi() const {
     MontaTodasAsPaginas();
-    return cpi_;
+    return paginas_.cpi;
   }
   const PaginasDesatualizadas& desatualizadas() const;
 
   // Builds pages 2 to 11 if they are not built yet. The operations above
   // call it; code that looks the pages' controls up by name calls it first.
   void MontaTodasAsPaginas() const;
-  bool PaginasMontadas() const { return desatualizadas_ != nullptr; }
+  bool PaginasMontadas() const { return paginas_.desatualizadas != nullptr; }
 
  public slots:
   // "Voltar" and "Continuar" of the pages, in page order, and "Gerar
@@ -174,23 +174,14 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   Dialogos& dialogos_;
   Projeto projeto_;
   AcompanhamentoJanela acompanhamento_;
+  // The pages, as the observer of the steps holds them.
+  PaginasDaJanela& paginas_ = acompanhamento_.paginas;
   FigurasSobDemanda figuras_;
   ArteJanela arte_;
 
   QTabWidget* abas_ = nullptr;
   QToolButton* salvaArquivo_ = nullptr;
-  PaginaGeometria* geometria_ = nullptr;
   PaginaVelocidadeBasica* velocidade_ = nullptr;
-  PaginaFatorS1* fatorS1_ = nullptr;
-  PaginaFatorS2* fatorS2_ = nullptr;
-  PaginaFatorS3* fatorS3_ = nullptr;
-  PaginaCpeParedes* cpeParedes_ = nullptr;
-  PaginaCpeTelhado* cpeTelhado_ = nullptr;
-  PaginaCpi* cpi_ = nullptr;
-  PaginaCombinacoes* combinacoes_ = nullptr;
-  PaginaEsforcos* esforcos_ = nullptr;
-  PaginaResultados* resultados_ = nullptr;
-  PaginasDesatualizadas* desatualizadas_ = nullptr;
 
   QWidget* sobre_ = nullptr;
   QWidget* nota_ = nullptr;
