@@ -23,36 +23,54 @@ class MensagensLote final : public Acompanhamento {
 
 }  // namespace
 
-CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
-  CalculoSld calculo;
-  MensagensLote mensagens(calculo.mensagens);
+DesfechoSld CarregaSld(const std::string& caminho,
+                       const std::function<void(const Identificacao&)>& identifica,
+                       const std::function<void(LeitorSld&)>& reproduz) {
+  DesfechoSld desfecho;
   std::string explicacao;
   try {
+    // The whole file is read and closed here: the steps, which may stop
+    // anywhere, never hold it open.
     ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(caminho));
-    calculo.projeto.identificacao = conteudo.identificacao;
+    // The identification is the file's: a file without one leaves none of
+    // the previous project's on this one's memo.
+    identifica(conteudo.identificacao);
     LeitorSld leitor(std::move(conteudo.numeros));
-    OrigemSld origem(leitor, separador);
-    Recusas recusas;
-    ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);
-    calculo.concluido = true;
-    return calculo;
+    reproduz(leitor);
+    desfecho.concluido = true;
+    return desfecho;
   } catch (const ErroArquivo& erro) {
     // The file itself: missing, not a regular file, too large, unreadable.
-    calculo.causa = erro.what();
+    desfecho.causa = erro.what();
     explicacao = erro.Explicacao();
   } catch (const ErroLeituraSld& erro) {
     // Not a project file: the line and what is wrong with it.
-    calculo.causa = erro.what();
+    desfecho.causa = erro.what();
     explicacao = Frase(erro.what());
   } catch (const std::exception& erro) {
     // A step stopped; its own messages, if any, came before.
-    calculo.causa = erro.what();
+    desfecho.causa = erro.what();
   } catch (...) {
-    calculo.causa = "Erro desconhecido";
+    desfecho.causa = "Erro desconhecido";
   }
-  std::string mensagem = MensagemErroLeitura(caminho);
-  if (!explicacao.empty()) mensagem += "\r" + explicacao;
-  calculo.mensagens.push_back(mensagem);
+  desfecho.mensagem = MensagemErroLeitura(caminho);
+  if (!explicacao.empty()) desfecho.mensagem += "\r" + explicacao;
+  return desfecho;
+}
+
+CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
+  CalculoSld calculo;
+  MensagensLote mensagens(calculo.mensagens);
+  const DesfechoSld desfecho = CarregaSld(
+      caminho, [&](const Identificacao& identificacao) { calculo.projeto.identificacao = identificacao; },
+      [&](LeitorSld& leitor) {
+        OrigemSld origem(leitor, separador);
+        Recusas recusas;
+        ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);
+      });
+  calculo.concluido = desfecho.concluido;
+  calculo.causa = desfecho.causa;
+  if (!desfecho.concluido) calculo.mensagens.push_back(desfecho.mensagem);
   return calculo;
 }
 

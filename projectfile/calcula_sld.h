@@ -4,6 +4,7 @@
 // the records are read as the procedure reaches them, exactly as "Ler
 // Arquivo" replays them in a freshly started program.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,24 @@ class OrigemSld : public OrigemRegistros {
   LeitorSld& leitor_;
   char separador_;
 };
+
+// How the loading of a project file ended: `mensagem` is empty when it
+// completed, and otherwise "Erro na leitura do arquivo " and the name, with
+// a second line saying why when the file itself or its contents are at
+// fault (a step that stops has given its own messages before); `causa` is
+// what stopped it, for a batch run to print beside the message.
+struct DesfechoSld {
+  bool concluido = false;
+  std::string causa;
+  std::string mensagem;
+};
+
+// The file `caminho` read whole and closed, then its identification given
+// to `identifica` and its records to `reproduz`, which runs the steps;
+// every failure of either becomes the outcome.
+DesfechoSld CarregaSld(const std::string& caminho,
+                       const std::function<void(const Identificacao&)>& identifica,
+                       const std::function<void(LeitorSld&)>& reproduz);
 
 struct CalculoSld {
   Projeto projeto;

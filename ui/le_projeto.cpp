@@ -1,14 +1,9 @@
 #include "ui/le_projeto.h"
 
-#include <exception>
 #include <string>
-#include <utility>
 
-#include "engine/erros.h"
 #include "engine/projeto.h"
-#include "projectfile/erros_sld.h"
-#include "projectfile/identificacao_sld.h"
-#include "projectfile/leitura_sld.h"
+#include "projectfile/calcula_sld.h"
 #include "report/dialogos.h"
 #include "ui/janela_projeto.h"
 #include "ui/origem_caixas.h"
@@ -24,38 +19,20 @@ void LeProjeto(JanelaProjeto& janela, QWidget* pai) {
 }
 
 ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome) {
+  const DesfechoSld desfecho = CarregaSld(
+      nome.toStdString(),
+      [&](const Identificacao& identificacao) { janela.projetoParaCarga().identificacao = identificacao; },
+      [&](LeitorSld& leitor) {
+        OrigemSldNasCaixas origem(janela, leitor);
+        janela.ReproduzProjeto(origem);
+      });
   ResultadoCarga resultado;
-  std::string explicacao;
-  try {
-    // The whole file is read and closed here: the replay below, which may
-    // stop anywhere, never holds it open.
-    ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(nome.toStdString()));
-    // The identification is the file's: a file without one leaves none of
-    // the previous project's on this one's memo.
-    janela.projetoParaCarga().identificacao = conteudo.identificacao;
-    LeitorSld leitor(std::move(conteudo.numeros));
-    OrigemSldNasCaixas origem(janela, leitor);
-    janela.ReproduzProjeto(origem);
+  resultado.concluida = desfecho.concluido;
+  resultado.causa = QString::fromStdString(desfecho.causa);
+  if (desfecho.concluido)
     janela.ProjetoGravadoOuLido(nome);
-    resultado.concluida = true;
-    return resultado;
-  } catch (const ErroArquivo& erro) {
-    // The file itself: missing, not a regular file, too large, unreadable.
-    resultado.causa = QString::fromUtf8(erro.what());
-    explicacao = erro.Explicacao();
-  } catch (const ErroLeituraSld& erro) {
-    // Not a project file: the line and what is wrong with it.
-    resultado.causa = QString::fromUtf8(erro.what());
-    explicacao = Frase(erro.what());
-  } catch (const std::exception& erro) {
-    // A replayed operation stopped; its own messages, if any, came before.
-    resultado.causa = QString::fromUtf8(erro.what());
-  } catch (...) {
-    resultado.causa = QStringLiteral("Erro desconhecido");
-  }
-  QString mensagem = QString::fromStdString(MensagemErroLeitura(nome.toStdString()));
-  if (!explicacao.empty()) mensagem += QLatin1Char('\r') + QString::fromStdString(explicacao);
-  janela.dialogos().Mensagem(mensagem);
+  else
+    janela.dialogos().Mensagem(QString::fromStdString(desfecho.mensagem));
   return resultado;
 }
 
