@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/casos.h"
+#include "engine/formata_fixo.h"
 #include "engine/verificacao.h"
 
 namespace sopralis {
@@ -166,6 +167,64 @@ Envoltoria CalculaEnvoltoria(const std::vector<LinhaPortico>& porticos) {
     }
   }
   return envoltoria;
+}
+
+namespace {
+
+bool MesmasCargas(const LinhaPortico& a, const LinhaPortico& b) {
+  if (a.numCasos != b.numCasos) return false;
+  for (std::size_t c = 0; c < static_cast<std::size_t>(a.numCasos); ++c)
+    for (std::size_t e = 0; e < NumElementos; ++e)
+      if (std::fabs(a.casos[c].cargas[e] - b.casos[c].cargas[e]) > ToleranciaCargas) return false;
+  return true;
+}
+
+double MaiorCarga(const CasoPortico& caso) {
+  double maior = 0;
+  for (double carga : caso.cargas) maior = std::max(maior, std::fabs(carga));
+  return maior;
+}
+
+}  // namespace
+
+std::vector<GrupoPorticos> AgrupaPorticos(const std::vector<LinhaPortico>& porticos) {
+  std::vector<GrupoPorticos> grupos;
+  for (std::size_t i = 0; i < porticos.size();) {
+    std::size_t fim = i;
+    while (fim + 1 < porticos.size() && MesmasCargas(porticos[i], porticos[fim + 1])) ++fim;
+    grupos.push_back({static_cast<int>(i), static_cast<int>(fim)});
+    i = fim + 1;
+  }
+  return grupos;
+}
+
+std::vector<int> PorticosGovernantes(const std::vector<LinhaPortico>& porticos) {
+  if (porticos.empty()) return {};
+  std::vector<int> governantes(static_cast<std::size_t>(porticos.front().numCasos), 0);
+  for (std::size_t c = 0; c < governantes.size(); ++c) {
+    double maior = MaiorCarga(porticos.front().casos[c]);
+    // A later frame takes over only with a load larger beyond the
+    // tolerance: equal loads keep the frame nearest gable C.
+    for (std::size_t i = 1; i < porticos.size(); ++i) {
+      const double carga = MaiorCarga(porticos[i].casos[c]);
+      if (carga > maior + ToleranciaCargas) {
+        maior = carga;
+        governantes[c] = static_cast<int>(i);
+      }
+    }
+  }
+  return governantes;
+}
+
+std::string NomeDoCasoPortico(const CasoPortico& caso, char separador) {
+  const std::string cpi = caso.cpiDaPagina == 0 ? "Cpi" : "Cpi" + std::to_string(caso.cpiDaPagina);
+  return "Vento " + std::string(NomeDirecao(caso.direcao)) + ", " + cpi + " = " +
+         FormataFixo(caso.cpi, 8, 2, separador);
+}
+
+std::string NomeDoPortico(const std::vector<LinhaPortico>& porticos, int indice, char separador) {
+  return "pórtico " + std::to_string(indice + 1) +
+         " (x = " + FormataFixo(porticos.at(static_cast<std::size_t>(indice)).x, 8, 2, separador) + " m)";
 }
 
 }  // namespace sopralis

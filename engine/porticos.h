@@ -13,6 +13,7 @@
 // Computed from the coefficients, Cpi and q on record; stores nothing.
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/direcao.h"
@@ -76,5 +77,31 @@ struct ExtremoMembro {
 
 using Envoltoria = std::array<ExtremoMembro, NumElementos>;
 Envoltoria CalculaEnvoltoria(const std::vector<LinhaPortico>& porticos);
+
+// Two loads closer than this (kN/m) are the same load: frames whose strips
+// differ only by the rounding of their positions carry equal loads.
+inline constexpr double ToleranciaCargas = 1e-9;
+
+// Runs of neighbouring frames with equal loads in every case, from gable C:
+// the first and the last frame of each run (indices into `porticos`).
+struct GrupoPorticos {
+  int primeiro = 0;
+  int ultimo = 0;
+};
+std::vector<GrupoPorticos> AgrupaPorticos(const std::vector<LinhaPortico>& porticos);
+
+// For each case of the frame lines (the index into casos), the frame
+// (index into `porticos`) with the largest |load| over q1 to q4 in that
+// case; of frames with equal largest loads, the one nearest gable C.
+// Empty without frames.
+std::vector<int> PorticosGovernantes(const std::vector<LinhaPortico>& porticos);
+
+// "Vento 180°, Cpi2 = -0,30", or under rule 9 "Vento 180°, Cpi = -0,20":
+// the name of a case of the frame lines.
+std::string NomeDoCasoPortico(const CasoPortico& caso, char separador);
+
+// "pórtico 6 (x = 25,00 m)": a frame by its number from gable C, 1 for the
+// first, and its position.
+std::string NomeDoPortico(const std::vector<LinhaPortico>& porticos, int indice, char separador);
 
 }  // namespace sopralis

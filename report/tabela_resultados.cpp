@@ -100,25 +100,11 @@ void InsereTabela(QTextCursor& cursor, const QStringList& cabecalho, const QList
 
 namespace {
 
-// "Vento 180°, Cpi2 = -0,30", or under rule 9 "Vento 180°, Cpi = -0,20".
-QString NomeDoCasoPortico(const CasoPortico& caso, const std::function<QString(double, int)>& N) {
-  const QString cpi =
-      caso.cpiDaPagina == 0 ? QStringLiteral("Cpi") : QStringLiteral("Cpi%1").arg(caso.cpiDaPagina);
-  return QStringLiteral("Vento ") + QString::fromStdString(std::string(NomeDirecao(caso.direcao))) +
-         QStringLiteral(", ") + cpi + QStringLiteral(" = ") + N(caso.cpi, 2);
-}
-
-bool MesmasCargas(const LinhaPortico& a, const LinhaPortico& b) {
-  if (a.numCasos != b.numCasos) return false;
-  for (int c = 0; c < a.numCasos; ++c)
-    for (int e = 0; e < NumElementos; ++e)
-      if (std::fabs(a.casos[static_cast<std::size_t>(c)].cargas[static_cast<std::size_t>(e)] -
-                    b.casos[static_cast<std::size_t>(c)].cargas[static_cast<std::size_t>(e)]) > 1e-9)
-        return false;
-  return true;
-}
-
-void MontaPorticos(TabelaResultados& t, const Projeto& p, const std::function<QString(double, int)>& N) {
+void MontaPorticos(TabelaResultados& t, const Projeto& p, char separador,
+                   const std::function<QString(double, int)>& N) {
+  const auto NomeDoCaso = [separador](const CasoPortico& caso) {
+    return QString::fromStdString(NomeDoCasoPortico(caso, separador));
+  };
   std::vector<LinhaPortico> porticos;
   try {
     porticos = CalculaPorticos(p);
@@ -134,7 +120,7 @@ void MontaPorticos(TabelaResultados& t, const Projeto& p, const std::function<QS
     if (portico == 0) return {QStringLiteral("—"), QStringLiteral("—")};
     const LinhaPortico& l = porticos[static_cast<std::size_t>(portico - 1)];
     return {QStringLiteral("%1 (x = %2 m)").arg(portico).arg(N(l.x, 2)),
-            NomeDoCasoPortico(l.casos[static_cast<std::size_t>(caso)], N)};
+            NomeDoCaso(l.casos[static_cast<std::size_t>(caso)])};
   };
   for (int e = 0; e < NumElementos; ++e) {
     const ExtremoMembro& m = env[static_cast<std::size_t>(e)];
@@ -146,9 +132,8 @@ void MontaPorticos(TabelaResultados& t, const Projeto& p, const std::function<QS
   t.cabecalhoPorticos = {QStringLiteral("Pórticos"),  QStringLiteral("Caso"),
                          QStringLiteral("q1 (kN/m)"), QStringLiteral("q2 (kN/m)"),
                          QStringLiteral("q3 (kN/m)"), QStringLiteral("q4 (kN/m)")};
-  for (std::size_t i = 0; i < porticos.size();) {
-    std::size_t fim = i;
-    while (fim + 1 < porticos.size() && MesmasCargas(porticos[i], porticos[fim + 1])) ++fim;
+  for (const GrupoPorticos& g : AgrupaPorticos(porticos)) {
+    const std::size_t i = static_cast<std::size_t>(g.primeiro), fim = static_cast<std::size_t>(g.ultimo);
     const QString grupo = fim == i
                               ? QStringLiteral("Pórtico %1 (x = %2 m)").arg(i + 1).arg(N(porticos[i].x, 2))
                               : QStringLiteral("Pórticos %1 a %2 (x = %3 a %4 m)")
@@ -158,11 +143,10 @@ void MontaPorticos(TabelaResultados& t, const Projeto& p, const std::function<QS
     const LinhaPortico& l = porticos[i];
     for (int c = 0; c < l.numCasos; ++c) {
       const CasoPortico& caso = l.casos[static_cast<std::size_t>(c)];
-      QStringList linha = {c == 0 ? grupo : QString(), NomeDoCasoPortico(caso, N)};
+      QStringList linha = {c == 0 ? grupo : QString(), NomeDoCaso(caso)};
       for (double carga : caso.cargas) linha << N(carga, 3);
       t.porticos.append(linha);
     }
-    i = fim + 1;
   }
 }
 
@@ -207,7 +191,7 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
                        N(carga, 3), N(KNParaKgf(carga), 2)});
     }
   }
-  MontaPorticos(t, p, N);
+  MontaPorticos(t, p, separador, N);
   t.constatacoes = constatacoes;
   return t;
 }
