@@ -17,8 +17,10 @@ void DesenhaConjunto(QImage& figura, const ConjuntoSetas& conjunto) {
   TracaSegmento(figura, conjunto.base.de, conjunto.base.ate, CorPreta);
 }
 
-void DesenhaCaso(QImage& figura, const QImage& modelo, const std::array<double, NumElementos>& cargas,
-                 char separador) {
+}  // namespace
+
+void DesenhaCargas(QImage& figura, const QImage& modelo, const std::array<double, NumElementos>& cargas,
+                   char separador) {
   figura = modelo;
   for (int e = 0; e < NumElementos; ++e) {
     EscreveValor(figura, RotulosEsforcos[e].x(), RotulosEsforcos[e].y(), cargas[e], separador);
@@ -28,13 +30,11 @@ void DesenhaCaso(QImage& figura, const QImage& modelo, const std::array<double, 
   }
 }
 
-}  // namespace
-
 void DesenhaEsforcos(Figuras& f, const Projeto& p, char separador) {
-  DesenhaCaso(f.Resulta1, f.Aux_Rea, p.EsforcoPortico[Vento0Cpi1], separador);
-  DesenhaCaso(f.Resulta2, f.Aux_Rea, p.EsforcoPortico[Vento0Cpi2], separador);
-  DesenhaCaso(f.Resulta3, f.Aux_Rea, p.EsforcoPortico[Vento90Cpi1], separador);
-  DesenhaCaso(f.Resulta4, f.Aux_Rea, p.EsforcoPortico[Vento90Cpi2], separador);
+  DesenhaCargas(f.Resulta1, f.Aux_Rea, p.EsforcoPortico[Vento0Cpi1], separador);
+  DesenhaCargas(f.Resulta2, f.Aux_Rea, p.EsforcoPortico[Vento0Cpi2], separador);
+  DesenhaCargas(f.Resulta3, f.Aux_Rea, p.EsforcoPortico[Vento90Cpi1], separador);
+  DesenhaCargas(f.Resulta4, f.Aux_Rea, p.EsforcoPortico[Vento90Cpi2], separador);
 }
 
 }  // namespace sopralis

@@ -3,10 +3,19 @@
 // The load pictures: the four loads of each case on the frame, with arrows
 // pointing at a member under pressure and away from it under suction.
 
+#include <QImage>
+#include <array>
+
 #include "diagrams/figuras.h"
 #include "engine/projeto.h"
 
 namespace sopralis {
+
+// Restores `figura` from the template `modelo` (Aux_Rea) and draws on it
+// the loads q1 to q4 of one frame, each member's arrows by the sign of its
+// load.
+void DesenhaCargas(QImage& figura, const QImage& modelo, const std::array<double, NumElementos>& cargas,
+                   char separador);
 
 // Restores Resulta1..Resulta4 from Aux_Rea and draws the cases Vento0Cpi1,
 // Vento0Cpi2, Vento90Cpi1, Vento90Cpi2 of EsforcoPortico on them. The arrow

@@ -27,6 +27,7 @@
 #include "report/documento_relatorio.h"
 #include "report/formato_relatorio.h"
 #include "report/identificacao_relatorio.h"
+#include "report/porticos_relatorio.h"
 #include "report/relatorios.h"
 #include "report/tabela_resultados.h"
 
@@ -432,6 +433,7 @@ void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, De
   Coeficientes(c, projeto, figuras);
   Esforcos(c, projeto, figuras);
   AnexaTabelaResultados(destino.Documento(), projeto, separador);
+  EscrevePorticosGovernantes(projeto, destino, separador);
 }
 
 FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {

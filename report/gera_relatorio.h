@@ -37,7 +37,8 @@ class DestinoRelatorio {
 };
 
 // The report's text, pictures and results table, in order, every number
-// with FormataFixo(v, 6, 2, separador).
+// with FormataFixo(v, 6, 2, separador); after the tables, the governing
+// frame of each case drawn from Projeto.
 void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
                      char separador);
 
@@ -51,7 +52,8 @@ void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char sepa
 
 // Clears the window's editor, writes the report (every number with
 // FormataFixo(v, 6, 2, separador)), pastes the pictures through the
-// clipboard (which holds Resulta4 afterwards) and shows the window modally.
+// clipboard (which holds the last one afterwards, the governing frame of
+// the last case) and shows the window modally.
 void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
                    Dialogos& dialogos, char separador);
 

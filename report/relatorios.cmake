@@ -13,6 +13,7 @@ add_library(sopralis_report STATIC
   identificacao_relatorio.cpp
   impressao.cpp
   paginacao.cpp
+  porticos_relatorio.cpp
   regua.cpp
   relatorios.cpp
   tabela_resultados.cpp

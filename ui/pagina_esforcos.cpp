@@ -16,6 +16,7 @@
 #include "ui/formato.h"
 #include "ui/montagem.h"
 #include "ui/protecao.h"
+#include "ui/quadro_porticos.h"
 
 namespace sopralis {
 
@@ -65,6 +66,11 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
 
   voltar_ = BotaoVoltar(quadro, "SpeedButton18", 580, 488);
   continuar_ = BotaoContinuar(quadro, "SpeedButton21", 680, 488);
+
+  // Every frame line, shown over the first-strip pictures by its button.
+  porticos_ = new QuadroPorticos(quadro, ctx_.dialogos);
+  porticos_->setGeometry(6, 32, 774, 452);
+  porticos_->alterna()->setGeometry(466, 488, 110, 25);
 }
 
 void PaginaEsforcos::DesenhaEsforcos() {
@@ -72,6 +78,7 @@ void PaginaEsforcos::DesenhaEsforcos() {
   const char separador = SeparadorDecimal();
   sopralis::DesenhaEsforcos(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : resulta_) caixa->update();
+  porticos_->Atualiza(p, separador);
   for (int caso = 0; caso < NumCasos; ++caso) quadroCaso_[caso]->setTitle(TituloCaso(p, caso, separador));
   // Under rule 9 each row holds a wind and its opposite.
   const bool direcoes = CasosPorDirecao(p);

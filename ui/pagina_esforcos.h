@@ -14,6 +14,7 @@ class QPushButton;
 namespace sopralis {
 
 class CaixaFigura;
+class QuadroPorticos;
 
 class PaginaEsforcos : public QWidget {
   Q_OBJECT
@@ -39,6 +40,7 @@ class PaginaEsforcos : public QWidget {
   QLabel* avisoCpi_ = nullptr;  // the findings of the check of the chosen Cpi rule
   QLabel* linhaVento_[2] = {};  // the winds of each row of pictures
   CaixaFigura* resulta_[4];
+  QuadroPorticos* porticos_ = nullptr;  // every frame line
   QPushButton *voltar_, *continuar_;
 };
 

@@ -263,7 +263,7 @@ class ComposicaoTest : public QObject {
   void SeparadorDecimalDoUsuario();
   void S2DeEdificioBaixo();
   void SegundaComposicaoSubstituiAPrimeira();
-  void AreaDeTransferenciaFicaComResulta4();
+  void AreaDeTransferenciaFicaComAUltimaFigura();
   void JanelaMostradaModal();
   void DesfazerNaoDesmontaORelatorio();
   void TextoNoFormatoPadrao();
@@ -290,7 +290,9 @@ void ComposicaoTest::RelatorioDoExemplo() {
                             .arg(i)
                             .arg(paragrafos[i], RelatorioExemplo[i])));
   QCOMPARE(paragrafos.size(), RelatorioExemplo.size());
-  QCOMPARE(teste::Imagens(*reporte.RichEdit1()->document()).size(), 9);
+  // The nine pictures, then after the tables one governing frame for each
+  // of the eight cases of rules 1 to 8.
+  QCOMPARE(teste::Imagens(*reporte.RichEdit1()->document()).size(), 9 + 8);
 }
 
 void ComposicaoTest::FatorTopografico_data() {
@@ -403,12 +405,16 @@ void ComposicaoTest::SegundaComposicaoSubstituiAPrimeira() {
   QCOMPARE(teste::Paragrafos(*reporte.RichEdit1()->document()).size(), paragrafos);
 }
 
-void ComposicaoTest::AreaDeTransferenciaFicaComResulta4() {
+void ComposicaoTest::AreaDeTransferenciaFicaComAUltimaFigura() {
   TReporte reporte(dialogos_);
   const FigurasRelatorio figuras = FigurasExemplo();
   QApplication::clipboard()->setText(QStringLiteral("antes"));
   GeraRelatorio(ProjetoExemplo(), figuras, reporte, dialogos_, '.');
-  QVERIFY(teste::MesmaImagem(QApplication::clipboard()->image(), figuras.Resulta4));
+  // The last picture pasted: the governing frame of the last case.
+  const QList<QImage> imagens = teste::Imagens(*reporte.RichEdit1()->document());
+  QVERIFY(!imagens.isEmpty());
+  QVERIFY(teste::MesmaImagem(QApplication::clipboard()->image(), imagens.last()));
+  QVERIFY(!teste::MesmaImagem(imagens.last(), figuras.Resulta4));
 }
 
 void ComposicaoTest::JanelaMostradaModal() {

@@ -1,11 +1,12 @@
 // "Gerar Relatório" on the last page of the wizard: the report window gets
-// the whole report of the project on screen, with its nine pictures, and is
+// the whole report of the project on screen, with its pictures, and is
 // shown modally; and the "Copiar" buttons that put one picture on the
 // clipboard. Layer: main window with the real engine, diagrams and report
 // window, offscreen.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -56,16 +57,20 @@ class RelatorioDoAssistente : public QObject {
     QVERIFY(documento.toPlainText().contains(QStringLiteral("b = 12.00 m ")));
     QVERIFY(documento.toPlainText().contains(QStringLiteral("S2 = 0.89")));
     QVERIFY(documento.toPlainText().contains(QStringLiteral("Cpi 2 = -0.30")));
-    QCOMPARE(ContaFiguras(documento), 9);
-    // The last picture pasted stays on the clipboard: the 90° load diagram with Cpi 2.
+    // The nine pictures of the wizard, and one governing frame for each of
+    // the eight cases of rules 1 to 8.
+    QCOMPARE(ContaFiguras(documento), 9 + 8);
+    // The last picture pasted stays on the clipboard: the governing frame
+    // of the last case, as the "Esforços" page shows it.
+    auto* ultima = j.controle<QLabel>("FiguraPorticoGovernante8");
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             j.janela().figuras().Resulta4.convertToFormat(QImage::Format_RGB32));
+             ultima->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
 
     // A second report replaces the first instead of adding to it.
     const QString primeiro = documento.toPlainText();
     QVERIFY(j.clica("Button4"));
     QCOMPARE(documento.toPlainText(), primeiro);
-    QCOMPARE(ContaFiguras(documento), 9);
+    QCOMPARE(ContaFiguras(documento), 9 + 8);
   }
 };
 

@@ -22,6 +22,7 @@
 
 #include "carga_apoio.h"
 #include "diagrams/separador_decimal.h"
+#include "engine/porticos.h"
 #include "engine/zonas_abertura.h"
 #include "projectfile/calcula_sld.h"
 #include "report/gera_relatorio.h"
@@ -252,7 +253,9 @@ void Procedimento::relatorioSemJanela() {
   QCOMPARE(semJanela.blockCount(), daJanela.blockCount());
   const QList<QImage> esperadas = FigurasDo(daJanela);
   const QList<QImage> obtidas = FigurasDo(semJanela);
-  QCOMPARE(esperadas.size(), 9);
+  // The nine pictures of the wizard and the governing frame of each case.
+  QCOMPARE(esperadas.size(),
+           9 + static_cast<int>(PorticosGovernantes(CalculaPorticos(calculo.projeto)).size()));
   QCOMPARE(obtidas.size(), esperadas.size());
   for (int i = 0; i < esperadas.size(); ++i)
     QVERIFY2(obtidas.at(i) == esperadas.at(i), qPrintable(QString::number(i)));
