@@ -1,11 +1,14 @@
 // Load pictures: the four loads of each case at their places, the arrow set
 // of each member chosen by the sign of the stored load (not of its label),
-// and redraws from the template. Diagrams library, offscreen.
+// and redraws from the template; the governing frame of each case over the
+// frame lines, drawn the same way and titled. Diagrams library, offscreen.
 
 #include <QtTest>
 
 #include "apoio_pixels.h"
 #include "diagrams/desenha_esforcos.h"
+#include "diagrams/desenha_porticos.h"
+#include "diagrams/templates_esforcos.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -147,6 +150,46 @@ class TesteEsforcos : public QObject {
         if (QTest::currentTestFailed()) return;
       }
     }
+  }
+
+  // Three frames by hand: frame 2 governs the 0° case by a wall suction,
+  // frame 3 the 270° case, whose windward wall is q4 on the right, drawn
+  // as it stands (never mirrored). Each picture carries the four loads of
+  // its own frame, with the arrows of their signs, and names case and frame.
+  void porticoGovernanteComAsSuasCargas() {
+    std::vector<LinhaPortico> l(3);
+    const std::array<double, NumElementos> cargas[2][3] = {
+        {{-1.0, -1.0, 0.5, 0.5}, {1.25, -0.75, -3.5, 2.0}, {-1.0, -1.0, -1.0, -1.0}},
+        {{0.5, 0.5, 0.5, 0.5}, {1.0, 1.0, 1.0, 1.0}, {-2.25, -0.5, -1.5, 6.34}},
+    };
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      l[i].x = 12.5 * static_cast<double>(i);
+      l[i].numCasos = 2;
+      l[i].casos[0] = {Direcao0, -0.713, 0, cargas[0][i]};
+      l[i].casos[1] = {Direcao270, 0.2, 2, cargas[1][i]};
+    }
+    const std::vector<FiguraPortico> figuras = DesenhaPorticosGovernantes(l, ',');
+    QCOMPARE(figuras.size(), std::size_t{2});
+    QCOMPARE(figuras[0].portico, 1);
+    QCOMPARE(figuras[1].portico, 2);
+    QCOMPARE(figuras[0].titulo, QStringLiteral("Vento 0°, Cpi = -0,71: pórtico 2 (x = 12,50 m)"));
+    QCOMPARE(figuras[1].titulo, QStringLiteral("Vento 270°, Cpi2 = 0,20: pórtico 3 (x = 25,00 m)"));
+    const QImage modelo = ModeloEsforcos();
+    for (std::size_t c = 0; c < figuras.size(); ++c) {
+      QCOMPARE(figuras[c].caso, static_cast<int>(c));
+      QCOMPARE(figuras[c].figura.size(), QSize(337, 180));
+      const auto& q = l[static_cast<std::size_t>(figuras[c].portico)].casos[c].cargas;
+      for (int e = 0; e < NumElementos; ++e) {
+        QVERIFY(CelulaMostra(figuras[c].figura, CantosRotulos[e].x(), CantosRotulos[e].y(),
+                             TextoValor(q[static_cast<std::size_t>(e)], ',')));
+        ConfereConjunto(figuras[c].figura, modelo, e, q[static_cast<std::size_t>(e)] > 0);
+        if (QTest::currentTestFailed()) return;
+      }
+    }
+    // The windward wall at 270° on the right, pushed in.
+    QVERIFY(CelulaMostra(figuras[1].figura, 289, 109, "6,34"));
+    QVERIFY(CelulaMostra(figuras[1].figura, 8, 109, "-1,50"));
+    QVERIFY(DesenhaPorticosGovernantes({}, ',').empty());
   }
 
   // A second run with other loads leaves nothing of the first.

@@ -1,7 +1,8 @@
 // The loads on every frame line (engine only, no Qt): where the frames
 // stand and what strip each carries, the zones a strip crosses along the
-// length, the cases of each Cpi rule, the members at 270°, and the
-// envelope over every frame and case.
+// length, the cases of each Cpi rule, the members at 270°, the envelope
+// over every frame and case, the runs of frames with equal loads and the
+// governing frame of each case.
 
 #include "engine/porticos.h"
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/cpe_paredes.h"
@@ -166,6 +168,73 @@ TEST(Porticos, EnvoltoriaComOPorticoEOCaso) {
   const Envoltoria so = CalculaEnvoltoria(CalculaPorticos(semPressao));
   EXPECT_EQ(so[AguaEsquerda].porticoPressao, 0);
   EXPECT_EQ(so[AguaEsquerda].pressaoMax, 0);
+}
+
+// a = 40, p = 5, a1 = 7: frames 3 and 4 stand wholly in F at 0° and in I
+// at 180°, frames 6 and 7 the other way round; frame 5 crosses a/2, and
+// frames 1, 2, 8 and 9 are each alone. Across, the interior frames are
+// equal, but the zones along the ridge tell them apart.
+TEST(Porticos, GruposDePorticosDeCargasIguais) {
+  const std::vector<GrupoPorticos> g = AgrupaPorticos(CalculaPorticos(Galpao(40, 5, 7)));
+  const std::vector<std::pair<int, int>> esperados = {{0, 0}, {1, 1}, {2, 3}, {4, 4}, {5, 6}, {7, 7}, {8, 8}};
+  ASSERT_EQ(g.size(), esperados.size());
+  for (std::size_t i = 0; i < g.size(); ++i) {
+    EXPECT_EQ(g[i].primeiro, esperados[i].first) << i;
+    EXPECT_EQ(g[i].ultimo, esperados[i].second) << i;
+  }
+  EXPECT_TRUE(AgrupaPorticos({}).empty());
+}
+
+// Frames made by hand, one load of interest per case: the largest |load|
+// may be a suction or sit on a wall, and loads apart by a rounding are
+// equal. Cases: [0] frame 2 has q3 = -3.0 against a pressure of 2.9 on
+// frame 3; [1] 2.0 on frame 1, 2.0 + 1e-12 on frame 2; [2] the last frame.
+std::vector<LinhaPortico> PorticosAMao() {
+  const double cargas[3][3][NumElementos] = {
+      {{-1.0, 0, 0, 0}, {2.5, 0, -3.0, 0}, {2.9, 0, 0, 0}},
+      {{0, 2.0, 0, 0}, {0, 0, 0, 2.0 + 1e-12}, {-2.0, 0, 0, 0}},
+      {{1, 1, 1, 1}, {-1, -1, -1, -1}, {0, 0, 0, -5.0}},
+  };
+  std::vector<LinhaPortico> l(3);
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    l[i].x = 5.0 * static_cast<double>(i);
+    l[i].numCasos = 3;
+    for (std::size_t c = 0; c < 3; ++c)
+      for (std::size_t e = 0; e < NumElementos; ++e) l[i].casos[c].cargas[e] = cargas[c][i][e];
+  }
+  return l;
+}
+
+TEST(Porticos, PorticoGovernantePelaMaiorCargaEmValorAbsoluto) {
+  EXPECT_EQ(PorticosGovernantes(PorticosAMao()), (std::vector<int>{1, 0, 2}));
+  EXPECT_TRUE(PorticosGovernantes({}).empty());
+  Projeto semPorticos = Galpao(40, 5, 7);
+  semPorticos.p = 0;
+  EXPECT_TRUE(PorticosGovernantes(CalculaPorticos(semPorticos)).empty());
+}
+
+// a = 40, p = 5, a1 = 7, rules 1 to 8 (0°, 180°, 90°, 270°, each with Cpi1
+// and Cpi2). At 0° frame 2 (x = 5) carries 4.5 m of E and A1: -4.75 on the
+// roof with Cpi1 = 0, -2.25 with Cpi2 = -0.5, more than the 2.0 of A3 with
+// Cpi2 on the far frames. At 180° the same from gable D: frame 8. Across,
+// frames 2 to 8 tie on a full bay and frame 2 is taken. Under rule 9, one
+// frame for each of the four cases.
+TEST(Porticos, PorticoGovernanteDeCadaCasoNoEmpateOPrimeiro) {
+  Projeto g = Galpao(40, 5, 7);
+  EXPECT_EQ(PorticosGovernantes(CalculaPorticos(g)), (std::vector<int>{1, 1, 7, 7, 1, 1, 1, 1}));
+  g.OpcaoCpi = 9;
+  g.CpiCaso = {-0.3, 0.1, 0.2, -0.6};
+  EXPECT_EQ(PorticosGovernantes(CalculaPorticos(g)), (std::vector<int>{1, 7, 1, 1}));
+}
+
+TEST(Porticos, NomesDoCasoEDoPortico) {
+  const std::vector<LinhaPortico> l = CalculaPorticos(Galpao(23, 5, 5));
+  EXPECT_EQ(NomeDoCasoPortico(Caso(l[0], Direcao180, 2), ','), "Vento 180°, Cpi2 = -0,50");
+  CasoPortico regra9 = Caso(l[0], Direcao270, 1);
+  regra9.cpiDaPagina = 0;
+  regra9.cpi = 0.713;
+  EXPECT_EQ(NomeDoCasoPortico(regra9, '.'), "Vento 270°, Cpi = 0.71");
+  EXPECT_EQ(NomeDoPortico(l, 5, ','), "pórtico 6 (x = 23,00 m)");
 }
 
 // The shed of 20 × 40 × 7 m, roof 10°, V0 = 40 m/s, category III, frames
