@@ -14,6 +14,8 @@
 #include <QTextEdit>
 
 #include "apoio_relatorios.h"
+#include "diagrams/desenha_porticos.h"
+#include "engine/porticos.h"
 #include "engine/projeto.h"
 #include "report/gera_relatorio.h"
 #include "report/relatorios.h"
@@ -258,6 +260,7 @@ class ComposicaoTest : public QObject {
  private slots:
   void init();
   void RelatorioDoExemplo();
+  void PorticosGovernantesDepoisDasTabelas();
   void FatorTopografico_data();
   void FatorTopografico();
   void SeparadorDecimalDoUsuario();
@@ -293,6 +296,41 @@ void ComposicaoTest::RelatorioDoExemplo() {
   // The nine pictures, then after the tables one governing frame for each
   // of the eight cases of rules 1 to 8.
   QCOMPARE(teste::Imagens(*reporte.RichEdit1()->document()).size(), 9 + 8);
+}
+
+// After the table of the frame lines, a heading, how the frame is chosen,
+// and for each case its title and the picture of its own governing frame.
+// The record of the example carries no external coefficient, so every
+// load is -Cpi·q·width: in every case the interior frames (a full bay of
+// 5 m) tie above the gables' half bays, and frame 2, the first, is taken.
+void ComposicaoTest::PorticosGovernantesDepoisDasTabelas() {
+  TReporte reporte(dialogos_);
+  const Projeto p = ProjetoExemplo();
+  GeraRelatorio(p, FigurasExemplo(), reporte, dialogos_, '.');
+  const QTextDocument& documento = *reporte.RichEdit1()->document();
+  const QStringList paragrafos = teste::Paragrafos(documento);
+  const qsizetype legenda = paragrafos.indexOf(QStringLiteral(
+      "Cargas em cada pórtico, de x = 0 na empena C; o pórtico visto com a parede A à esquerda (kN/m)"));
+  const qsizetype titulo = paragrafos.indexOf(QStringLiteral("Pórtico governante de cada caso"));
+  QVERIFY(legenda > 0);
+  QVERIFY(titulo > legenda);
+  QVERIFY(paragrafos[titulo + 1].contains(QStringLiteral("a 270° a parede de barlavento é q4")));
+  const QString dois = QStringLiteral(": pórtico 2 (x = 5.00 m)");
+  const QStringList casos = {"Vento 0°, Cpi1 = 0.20" + dois,   "Vento 0°, Cpi2 = -0.30" + dois,
+                             "Vento 180°, Cpi1 = 0.20" + dois, "Vento 180°, Cpi2 = -0.30" + dois,
+                             "Vento 90°, Cpi1 = 0.20" + dois,  "Vento 90°, Cpi2 = -0.30" + dois,
+                             "Vento 270°, Cpi1 = 0.20" + dois, "Vento 270°, Cpi2 = -0.30" + dois};
+  QStringList esperados;
+  for (const QString& caso : casos) esperados << caso << QStringLiteral("[figura]");
+  QCOMPARE(paragrafos.mid(titulo + 3, esperados.size()), esperados);
+
+  // Each picture is its own case's: the last eight of the document.
+  const std::vector<FiguraPortico> figuras = DesenhaPorticosGovernantes(CalculaPorticos(p), '.');
+  const QList<QImage> imagens = teste::Imagens(documento);
+  QCOMPARE(imagens.size(), 9 + 8);
+  for (std::size_t c = 0; c < figuras.size(); ++c)
+    QVERIFY2(teste::MesmaImagem(imagens[9 + static_cast<qsizetype>(c)], figuras[c].figura),
+             qPrintable(casos[static_cast<qsizetype>(c)]));
 }
 
 void ComposicaoTest::FatorTopografico_data() {
