@@ -124,7 +124,10 @@ QuadroPorticos::QuadroPorticos(QWidget* pai, Dialogos& dialogos) : QScrollArea(p
       "figuras da primeira faixa"));
   connect(alterna_, &QPushButton::toggled, this, [this](bool marcado) {
     setVisible(marcado);
-    if (marcado) raise();
+    if (marcado) {
+      raise();
+      Redimensiona();
+    }
   });
 }
 
@@ -147,6 +150,17 @@ void QuadroPorticos::Atualiza(const Projeto& p, char separador) {
     g.figura->setPixmap(mostra ? QPixmap::fromImage(figuras_[i]) : QPixmap());
     g.quadro->setVisible(mostra);
   }
+  Redimensiona();
+}
+
+void QuadroPorticos::Redimensiona() {
+  // A hidden widget's layout waits until it is shown, and the scroll area
+  // sizes its contents from the layout: the contents take the size of what
+  // they now hold at once, so that no part is laid over another.
+  QWidget* conteudo = widget();
+  conteudo->layout()->invalidate();
+  conteudo->layout()->activate();
+  conteudo->resize(conteudo->sizeHint().expandedTo(viewport()->size()));
 }
 
 }  // namespace sopralis

@@ -37,6 +37,8 @@ class QuadroPorticos : public QScrollArea {
   QPushButton* alterna() const { return alterna_; }
 
  private:
+  void Redimensiona();
+
   struct Governante {
     QGroupBox* quadro = nullptr;
     QLabel* figura = nullptr;

@@ -115,6 +115,14 @@ class PorticosNaPagina : public QObject {
       QVERIFY2(titulos[c].startsWith(QString::fromUtf8(ventos[c])) && titulos[c].contains(": pórtico "),
                qPrintable(titulos[c]));
     QCOMPARE(j.controle<QTableWidget>("CargasPorticos")->rowCount() % 4, 0);
+    // The panel lays out its parts one below the other, whatever it held
+    // before: the pictures start below the whole table of the frame lines.
+    QApplication::processEvents();
+    const auto* linhas = j.controle<QTableWidget>("CargasPorticos");
+    QVERIFY2(linhas->geometry().bottom() < j.controle<QGroupBox>("PorticoGovernante1")->geometry().top(),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(linhas->geometry().bottom())
+                            .arg(j.controle<QGroupBox>("PorticoGovernante1")->geometry().top())));
   }
 
   // "Copiar" puts the picture on the clipboard; a changed input disables
