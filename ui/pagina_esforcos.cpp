@@ -71,6 +71,7 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
   porticos_ = new QuadroPorticos(quadro, ctx_.dialogos);
   porticos_->setGeometry(6, 32, 774, 452);
   porticos_->alterna()->setGeometry(466, 488, 110, 25);
+  porticos_->OcultaComOPainel({copiar[2], copiar[3]});
 }
 
 void PaginaEsforcos::DesenhaEsforcos() {

@@ -124,6 +124,7 @@ QuadroPorticos::QuadroPorticos(QWidget* pai, Dialogos& dialogos) : QScrollArea(p
       "figuras da primeira faixa"));
   connect(alterna_, &QPushButton::toggled, this, [this](bool marcado) {
     setVisible(marcado);
+    for (QWidget* controle : ocultos_) controle->setVisible(!marcado);
     if (marcado) {
       raise();
       Redimensiona();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScrollArea>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/porticos.h"
@@ -35,6 +36,9 @@ class QuadroPorticos : public QScrollArea {
   void Atualiza(const Projeto& projeto, char separador);
 
   QPushButton* alterna() const { return alterna_; }
+  // Controls of the page that the panel does not cover but that belong to
+  // what it covers (the lower pictures' "Copiar"): hidden while it shows.
+  void OcultaComOPainel(std::vector<QWidget*> controles) { ocultos_ = std::move(controles); }
 
  private:
   void Redimensiona();
@@ -50,6 +54,7 @@ class QuadroPorticos : public QScrollArea {
   QTableWidget* porticos_ = nullptr;
   std::array<Governante, MaxCasosPortico> governantes_{};
   std::array<QImage, MaxCasosPortico> figuras_{};
+  std::vector<QWidget*> ocultos_;
 };
 
 }  // namespace sopralis

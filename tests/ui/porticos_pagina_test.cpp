@@ -96,10 +96,12 @@ class PorticosNaPagina : public QObject {
                           "Vento 180°, Cpi2 = -0.30: pórtico 9 (x = 40.00 m)",
                           "Vento 90°, Cpi1 = 0.20" + cinco, "Vento 90°, Cpi2 = -0.30" + cinco,
                           "Vento 270°, Cpi1 = 0.20" + cinco, "Vento 270°, Cpi2 = -0.30" + cinco}));
-    // The button hides the panel again, and the first-strip pictures show.
+    // The lower pictures' "Copiar" go with their pictures; the button hides
+    // the panel again, and the first-strip pictures show with them.
+    QVERIFY(!j.visivel("BitBtn14") && !j.visivel("BitBtn15"));
     QVERIFY(j.clica("TodosPorticos"));
     QVERIFY(!j.visivel("QuadroPorticos"));
-    QVERIFY(j.visivel("Resulta1"));
+    QVERIFY(j.visivel("Resulta1") && j.visivel("BitBtn14") && j.visivel("BitBtn15"));
   }
 
   // Rule 9: one case for each direction with its own Cpi, four pictures.
