@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <QTextImageFormat>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "report/paginacao.h"
 
@@ -52,6 +54,56 @@ QImage& Referencia96Dpi() {
 
 }  // namespace
 
+namespace {
+
+// The printable area in pixels of the 96 dpi layout, and the page of text
+// inside it, less the header and footer bands.
+struct AreaImpressa {
+  double escalaX, escalaY;
+  QSizeF area, pagina;
+};
+
+AreaImpressa AreaDe(const QPagedPaintDevice& dispositivo) {
+  AreaImpressa a;
+  a.escalaX = dispositivo.logicalDpiX() / DpiDocumento;
+  a.escalaY = dispositivo.logicalDpiY() / DpiDocumento;
+  a.area = QSizeF(dispositivo.width() / a.escalaX, dispositivo.height() / a.escalaY);
+  a.pagina = QSizeF(a.area.width(), std::max(a.area.height() - FaixaCabecalho - FaixaRodape, 1.0));
+  return a;
+}
+
+// The pages to paint, in order, copies included.
+std::vector<int> Sequencia(int paginas, const QPagedPaintDevice& dispositivo) {
+  // A printer keeps the ranges of an earlier print: they count only while
+  // it is set to print a range.
+  const auto* impressora = dynamic_cast<const QPrinter*>(&dispositivo);
+  const QPageRanges faixas = impressora == nullptr || impressora->printRange() == QPrinter::PageRange
+                                 ? dispositivo.pageRanges()
+                                 : QPageRanges();
+  std::vector<int> escolhidas;
+  for (int n = 1; n <= paginas; ++n)
+    if (faixas.isEmpty() || faixas.contains(n)) escolhidas.push_back(n);
+  int copias = 1;
+  bool agrupadas = true;
+  if (impressora != nullptr && !impressora->supportsMultipleCopies()) {
+    copias = std::max(1, impressora->copyCount());
+    agrupadas = impressora->collateCopies();
+  }
+  std::vector<int> sequencia;
+  if (agrupadas) {
+    for (int c = 0; c < copias; ++c) sequencia.insert(sequencia.end(), escolhidas.begin(), escolhidas.end());
+  } else {
+    for (int n : escolhidas) sequencia.insert(sequencia.end(), static_cast<std::size_t>(copias), n);
+  }
+  return sequencia;
+}
+
+}  // namespace
+
+int PaginasImpressas(const QTextDocument& documento, const QPagedPaintDevice& dispositivo) {
+  return CopiaParaImpressao(documento, AreaDe(dispositivo).pagina)->pageCount();
+}
+
 std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento, const QSizeF& pagina) {
   // Lay the copy out at a fixed 96 dpi, whatever the screen: the printed
   // page then matches the editor.
@@ -70,20 +122,24 @@ std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento
 }
 
 bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo) {
-  QPainter pintor;
-  if (!pintor.begin(&dispositivo)) return false;
-
-  const double escalaX = dispositivo.logicalDpiX() / DpiDocumento;
-  const double escalaY = dispositivo.logicalDpiY() / DpiDocumento;
-  const QSizeF area(dispositivo.width() / escalaX, dispositivo.height() / escalaY);
   // The header and the footer take their bands off the printable area.
-  const QSizeF pagina(area.width(), std::max(area.height() - FaixaCabecalho - FaixaRodape, 1.0));
+  const AreaImpressa medidas = AreaDe(dispositivo);
+  const double escalaX = medidas.escalaX, escalaY = medidas.escalaY;
+  const QSizeF area = medidas.area, pagina = medidas.pagina;
   const std::unique_ptr<QTextDocument> copia = CopiaParaImpressao(documento, pagina);
   const Paginacao paginacao = PaginacaoDe(documento);
-
   const int paginas = copia->pageCount();
-  for (int i = 0; i < paginas; ++i) {
-    if (i > 0) dispositivo.newPage();
+  const std::vector<int> sequencia = Sequencia(paginas, dispositivo);
+  // A range past the last page prints nothing, and says so.
+  if (sequencia.empty()) return false;
+
+  QPainter pintor;
+  if (!pintor.begin(&dispositivo)) return false;
+  bool primeira = true;
+  for (const int n : sequencia) {
+    const int i = n - 1;
+    if (!primeira) dispositivo.newPage();
+    primeira = false;
     pintor.save();
     pintor.scale(escalaX, escalaY);
     DesenhaCabecalhoERodape(pintor, QRectF(QPointF(0, 0), area), i + 1, paginas, paginacao);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,8 @@ class ArquivosTest : public QObject {
   void GravacaoQueFalha_data();
   void GravacaoQueFalha();
   void ImprimeComAsMargens();
+  void ImprimeOQueODialogoEscolhe_data();
+  void ImprimeOQueODialogoEscolhe();
   void ConfiguracaoDaPaginaValeParaAImpressao();
   void SemImpressoraAvisa();
   void PdfExportadoComoImpresso();
@@ -466,6 +469,7 @@ void ArquivosTest::ImprimeComAsMargens() {
   reporte.Impressora().setOutputFileName(arquivo);
   reporte.Impressora().setPageSize(QPageSize(QPageSize::A4));
   QCOMPARE(reporte.Impressora().pageLayout().margins(QPageLayout::Millimeter), QMarginsF(25, 30, 15, 25));
+  dialogos_.respostasImpressao << [](QPrinter&) { return true; };
   reporte.SpeedButton3Click();
   QVERIFY(dialogos_.mensagens.isEmpty());
   QCOMPARE(reporte.Impressora().docName(), QStringLiteral("Relatório-SOPRALIS"));
@@ -492,6 +496,60 @@ void ArquivosTest::ImprimeComAsMargens() {
   }
 }
 
+void ArquivosTest::ImprimeOQueODialogoEscolhe_data() {
+  QTest::addColumn<bool>("aceito");
+  QTest::addColumn<int>("de");  // 0: every page
+  QTest::addColumn<int>("ate");
+  QTest::addColumn<int>("copias");
+  QTest::addColumn<bool>("agrupadas");
+  // The pages of the PDF, by the number their footers show.
+  QTest::addColumn<QList<int>>("impressas");
+  QTest::newRow("cancelled prints nothing") << false << 0 << 0 << 1 << true << QList<int>{};
+  QTest::newRow("every page") << true << 0 << 0 << 1 << true << QList<int>{1, 2, 3};
+  QTest::newRow("pages 2 to 3") << true << 2 << 3 << 1 << true << QList<int>{2, 3};
+  QTest::newRow("two collated copies of pages 1 and 2")
+      << true << 1 << 2 << 2 << true << QList<int>{1, 2, 1, 2};
+  QTest::newRow("two uncollated copies of pages 2 and 3")
+      << true << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+}
+
+// "Imprime" asks first: the printer, the pages and the copies are the
+// user's; the footer keeps counting the whole report.
+void ArquivosTest::ImprimeOQueODialogoEscolhe() {
+  QFETCH(bool, aceito);
+  QFETCH(int, de);
+  QFETCH(int, ate);
+  QFETCH(int, copias);
+  QFETCH(bool, agrupadas);
+  QFETCH(QList<int>, impressas);
+  TReporte reporte(dialogos_);
+  QString texto;
+  for (int i = 1; i <= 130; ++i) texto += QStringLiteral("Linha %1 do relatório de cargas de vento\n").arg(i);
+  reporte.RichEdit1()->document()->setPlainText(texto);
+  const QString arquivo = Caminho("escolhido.pdf");
+  reporte.Impressora().setPageSize(QPageSize(QPageSize::A4));
+  dialogos_.respostasImpressao << [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(arquivo);
+    p.setPrintRange(de == 0 ? QPrinter::AllPages : QPrinter::PageRange);
+    if (de != 0) p.setFromTo(de, ate);
+    p.setCopyCount(copias);
+    p.setCollateCopies(agrupadas);
+    return aceito;
+  };
+  reporte.SpeedButton3Click();
+  QCOMPARE(dialogos_.pedidosImpressao, QList<int>{3});
+  QCOMPARE(dialogos_.mensagens, QStringList{});
+  QCOMPARE(QFileInfo::exists(arquivo), aceito);
+  if (!aceito) return;
+  if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF's pages are not checked");
+  QCOMPARE(teste::PaginasPdf(arquivo), impressas.size());
+  static const QRegularExpression rodape(QStringLiteral("Página (\\d+) de 3"));
+  QList<int> numeros;
+  for (auto it = rodape.globalMatch(teste::TextoPdf(arquivo)); it.hasNext();) numeros << it.next().captured(1).toInt();
+  QCOMPARE(numeros, impressas);
+}
+
 void ArquivosTest::ConfiguracaoDaPaginaValeParaAImpressao() {
   ReporteSemDialogo reporte(dialogos_);
   reporte.RichEdit1()->setPlainText(QStringLiteral("Relatório\nLinha"));
@@ -510,6 +568,7 @@ void ArquivosTest::ConfiguracaoDaPaginaValeParaAImpressao() {
   const QString arquivo = Caminho("paisagem.pdf");
   reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
   reporte.Impressora().setOutputFileName(arquivo);
+  dialogos_.respostasImpressao << [](QPrinter&) { return true; };
   reporte.SpeedButton3Click();
   QCOMPARE(reporte.Impressora().pageLayout().orientation(), QPageLayout::Landscape);
   if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF's page is not checked");
@@ -528,6 +587,7 @@ void ArquivosTest::SemImpressoraAvisa() {
   reporte.RichEdit1()->setPlainText(QStringLiteral("Relatório"));
   reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
   reporte.Impressora().setOutputFileName(Caminho("pasta-que-nao-existe/x.pdf"));
+  dialogos_.respostasImpressao << [](QPrinter&) { return true; };
   reporte.SpeedButton3Click();
   QCOMPARE(dialogos_.mensagens.size(), 1);
   QVERIFY(QApplication::overrideCursor() == nullptr);
