@@ -31,6 +31,8 @@
 #include "report/editor_relatorio.h"
 #include "report/impressao.h"
 #include "report/relatorios.h"
+#include "report/tabela_resultados.h"
+#include "engine/projeto.h"
 #include "support/dialogos_gravados.h"
 
 namespace sopralis {
@@ -98,6 +100,7 @@ class ArquivosTest : public QObject {
   void FigurasVoltamEmHtmlEMarkdown_data();
   void FigurasVoltamEmHtmlEMarkdown();
   void OdtLegivel();
+  void OdtComTabelasLegiveis();
   void ConversorQueNaoConsegueEscrever_data();
   void ConversorQueNaoConsegueEscrever();
   void SalvaEAbreRichText();
@@ -215,6 +218,39 @@ void ArquivosTest::OdtLegivel() {
   QVERIFY(conteudo.contains(QStringLiteral("Área das aberturas")));
   QVERIFY(conteudo.contains(QStringLiteral("q = 0,613 * Vk²")));
   QVERIFY(conteudo.contains(QStringLiteral("draw:image")));
+}
+
+// The results table keeps the text's width in the ODT, and its columns
+// their shares of it, in lengths a reader takes (Qt's own writer gives the
+// table 50 pt and its columns widths in per cent).
+void ArquivosTest::OdtComTabelasLegiveis() {
+  if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) QSKIP("unzip is not installed");
+  QTextDocument original;
+  QTextCursor cursor(&original);
+  cursor.insertText(QStringLiteral("Resultados"));
+  InsereTabelaResultados(cursor, MontaTabelaResultados(Projeto{}, ','));
+  const QString arquivo = Caminho("tabelas.odt");
+  QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, MargensIniciaisMm, QPageLayout::Millimeter);
+  GravaArquivo(arquivo, [&](QIODevice& d) { Conversores()[4].exporta(original, a4, d); });
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, QStringLiteral("content.xml")});
+  QVERIFY(unzip.waitForFinished(30000));
+  const QString conteudo = QString::fromUtf8(unzip.readAllStandardOutput());
+  // A4 less 25 and 15 mm: 170 mm, 481.9 pt; each table takes its share.
+  static const QRegularExpression tabela(QStringLiteral("<style:table-properties [^>]*style:width=\"([0-9.]+)pt\""));
+  int tabelas = 0;
+  for (auto it = tabela.globalMatch(conteudo); it.hasNext(); ++tabelas) {
+    const double largura = it.next().captured(1).toDouble();
+    QVERIFY2(largura > 200 && largura < 600, qPrintable(QString::number(largura)));
+  }
+  QVERIFY(tabelas >= 2);
+  static const QRegularExpression coluna(QStringLiteral("style:column-width=\"([^\"]*)\""));
+  int colunas = 0;
+  for (auto it = coluna.globalMatch(conteudo); it.hasNext(); ++colunas) {
+    const QString largura = it.next().captured(1);
+    QVERIFY2(largura.endsWith(QStringLiteral("pt")) && largura.chopped(2).toDouble() >= 20, qPrintable(largura));
+  }
+  QVERIFY(colunas >= 6);
 }
 
 void ArquivosTest::ConversorQueNaoConsegueEscrever_data() {
