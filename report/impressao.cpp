@@ -5,6 +5,9 @@
 #include <QPagedPaintDevice>
 #include <QPageRanges>
 #include <QPainter>
+#include <QPixmap>
+#include <QTextObjectInterface>
+#include <QUrl>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -40,6 +43,45 @@ void CopiaImagens(const QTextDocument& origem, QTextDocument& destino) {
     }
   }
 }
+
+// The pictures of the copy drawn as images, on every device. Qt's own
+// handler draws them as pixmaps on all but a printer: a picture at print
+// quality, a megapixel of one bit, would be widened to colour for every
+// layout and written into a PDF as colour, compressed at great cost. As an
+// image it goes into the PDF at its one bit a pixel.
+class ImagensComoImagens final : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  using QObject::QObject;
+
+  QSizeF intrinsicSize(QTextDocument* documento, int, const QTextFormat& formato) override {
+    const QTextImageFormat imagem = formato.toImageFormat();
+    if (imagem.width() > 0 && imagem.height() > 0) return QSizeF(imagem.width(), imagem.height());
+    const QImage figura = Figura(documento, imagem);
+    if (imagem.width() > 0 && !figura.isNull())
+      return QSizeF(imagem.width(), imagem.width() * figura.height() / figura.width());
+    if (imagem.height() > 0 && !figura.isNull())
+      return QSizeF(imagem.height() * figura.width() / figura.height(), imagem.height());
+    return QSizeF(figura.size());
+  }
+
+  void drawObject(QPainter* pintor, const QRectF& retangulo, QTextDocument* documento, int,
+                  const QTextFormat& formato) override {
+    const QImage figura = Figura(documento, formato.toImageFormat());
+    if (!figura.isNull()) pintor->drawImage(retangulo, figura);
+  }
+
+ private:
+  static QImage Figura(QTextDocument* documento, const QTextImageFormat& formato) {
+    const QVariant recurso = documento->resource(QTextDocument::ImageResource, QUrl(formato.name()));
+    if (recurso.userType() == QMetaType::QImage) return recurso.value<QImage>();
+    if (recurso.userType() == QMetaType::QPixmap) return recurso.value<QPixmap>().toImage();
+    if (recurso.userType() == QMetaType::QByteArray) return QImage::fromData(recurso.toByteArray());
+    return {};
+  }
+};
 
 // The layouts of the copies refer to it for the whole run.
 QImage& Referencia96Dpi() {
@@ -110,6 +152,7 @@ std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento
   std::unique_ptr<QTextDocument> copia(documento.clone());
   CopiaImagens(documento, *copia);
   copia->documentLayout()->setPaintDevice(&Referencia96Dpi());
+  copia->documentLayout()->registerHandler(QTextFormat::ImageObject, new ImagensComoImagens(copia.get()));
   copia->setDocumentMargin(0);
   QTextFrameFormat raiz = copia->rootFrame()->frameFormat();
   raiz.setMargin(0);
@@ -135,6 +178,9 @@ bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& disposi
 
   QPainter pintor;
   if (!pintor.begin(&dispositivo)) return false;
+  // The pictures go into a PDF without the lossy compression that blurs a
+  // decimal comma into a point.
+  pintor.setRenderHint(QPainter::LosslessImageRendering);
   bool primeira = true;
   for (const int n : sequencia) {
     const int i = n - 1;
@@ -159,3 +205,5 @@ bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& disposi
 }
 
 }  // namespace sopralis
+
+#include "impressao.moc"

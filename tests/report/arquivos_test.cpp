@@ -21,6 +21,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextBlock>
 #include <QTextImageFormat>
 #include <optional>
 
@@ -32,6 +33,10 @@
 #include "report/impressao.h"
 #include "report/relatorios.h"
 #include "report/tabela_resultados.h"
+#include "report/rtf/rtf_escrita.h"
+#include "report/rtf/rtf_unidades.h"
+#include "diagrams/escreve_valor.h"
+#include "diagrams/figura_impressao.h"
 #include "engine/projeto.h"
 #include "support/dialogos_gravados.h"
 
@@ -101,6 +106,7 @@ class ArquivosTest : public QObject {
   void FigurasVoltamEmHtmlEMarkdown();
   void OdtLegivel();
   void OdtComTabelasLegiveis();
+  void FigurasComQualidadeDeImpressao();
   void ConversorQueNaoConsegueEscrever_data();
   void ConversorQueNaoConsegueEscrever();
   void SalvaEAbreRichText();
@@ -251,6 +257,49 @@ void ArquivosTest::OdtComTabelasLegiveis() {
     QVERIFY2(largura.endsWith(QStringLiteral("pt")) && largura.chopped(2).toDouble() >= 20, qPrintable(largura));
   }
   QVERIFY(colunas >= 6);
+}
+
+// A diagram at print quality keeps its size on the page, and goes into the
+// RTF as a PNG of 384 ppi and into the PDF at 384 ppi without lossy
+// compression (at 96 ppi in JPEG a decimal comma read like a point).
+void ArquivosTest::FigurasComQualidadeDeImpressao() {
+  QImage diagrama(337, 180, QImage::Format_RGB32);
+  diagrama.fill(Qt::white);
+  EscreveValor(diagrama, 40, 40, -4.913, ',');
+  QTextDocument documento;
+  QTextCursor cursor(&documento);
+  cursor.insertText(QStringLiteral("Esforços"));
+  cursor.insertBlock();
+  InsereImagem(cursor, FiguraParaImpressao(diagrama));
+  const QList<QImage> imagens = teste::Imagens(documento);
+  QCOMPARE(imagens.size(), 1);
+  QCOMPARE(imagens.first().size(), QSize(337 * 4, 180 * 4));
+  // Laid out at its size at 96 ppi, as before.
+  QTextImageFormat formato;
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) formato = it.fragment().charFormat().toImageFormat();
+  QCOMPARE(QSizeF(formato.width(), formato.height()), QSizeF(337, 180));
+
+  const QByteArray escrito = EscreveRtf(documento);
+  QVERIFY(escrito.contains("\\pict\\picw1348\\pich720\\picwgoal" + QByteArray::number(rtf::PixelsParaTwips(337))));
+  QVERIFY(escrito.contains("\\pngblip"));
+
+  const QString pdf = Caminho("figura.pdf");
+  QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, MargensIniciaisMm, QPageLayout::Millimeter);
+  GravaArquivo(pdf, [&](QIODevice& d) { Conversores()[5].exporta(documento, a4, d); });
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) QSKIP("pdfimages is not installed");
+  QProcess lista;
+  lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  QVERIFY(lista.waitForFinished(30000));
+  const QStringList linhas = QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'));
+  QVERIFY(linhas.size() >= 3);
+  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+  const QStringList colunas = linhas.at(2).simplified().split(QLatin1Char(' '));
+  QVERIFY2(colunas.size() >= 14, qPrintable(linhas.at(2)));
+  QCOMPARE(colunas.at(3), QStringLiteral("1348"));
+  QCOMPARE(colunas.at(8), QStringLiteral("image"));  // not "jpeg"
+  QVERIFY2(colunas.at(12).toInt() >= 300, qPrintable(linhas.at(2)));
 }
 
 void ArquivosTest::ConversorQueNaoConsegueEscrever_data() {

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include "apoio_relatorios.h"
+#include "diagrams/figura_impressao.h"
 #include "engine/projeto.h"
 #include "report/gera_relatorio.h"
 #include "report/relatorios.h"
@@ -408,7 +409,7 @@ void ComposicaoTest::AreaDeTransferenciaFicaComResulta4() {
   const FigurasRelatorio figuras = FigurasExemplo();
   QApplication::clipboard()->setText(QStringLiteral("antes"));
   GeraRelatorio(ProjetoExemplo(), figuras, reporte, dialogos_, '.');
-  QVERIFY(teste::MesmaImagem(QApplication::clipboard()->image(), figuras.Resulta4));
+  QVERIFY(teste::MesmaImagem(QApplication::clipboard()->image(), FiguraParaImpressao(figuras.Resulta4)));
 }
 
 void ComposicaoTest::JanelaMostradaModal() {

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "diagrams/figura_impressao.h"
 #include "janela_principal_teste.h"
 #include "report/relatorios.h"
 #include "ui/caixa_figura.h"
@@ -59,7 +60,7 @@ class RelatorioDoAssistente : public QObject {
     QCOMPARE(ContaFiguras(documento), 9);
     // The last picture pasted stays on the clipboard: the 90° load diagram with Cpi 2.
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             j.janela().figuras().Resulta4.convertToFormat(QImage::Format_RGB32));
+             FiguraParaImpressao(j.janela().figuras().Resulta4).convertToFormat(QImage::Format_RGB32));
 
     // A second report replaces the first instead of adding to it.
     const QString primeiro = documento.toPlainText();
@@ -73,33 +74,48 @@ void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia_data() {
   QTest::addColumn<int>("pagina");
   QTest::addColumn<QString>("botao");
   QTest::addColumn<QString>("figura");
+  QTest::addColumn<QString>("titulo");
   const struct {
     int pagina;
     const char* botao;
     const char* figura;
-  } botoes[] = {{6, "BitBtn1", "Cpe_P_0"},    {6, "BitBtn2", "Cpe_P_90"},   {7, "BitBtn3", "Cpe_T_0"},
-                {7, "BitBtn4", "Cpe_T_90"},   {7, "BitBtn5", "Cpe_T_Esp"},  {9, "BitBtn6", "Comb_0_1"},
-                {9, "BitBtn7", "Comb_0_2"},   {9, "BitBtn8", "Comb_90_1"},  {9, "BitBtn9", "Comb_90_2"},
-                {10, "BitBtn10", "Resulta1"}, {10, "BitBtn11", "Resulta2"}, {10, "BitBtn14", "Resulta3"},
-                {10, "BitBtn15", "Resulta4"}};
+    const char* titulo;
+  } botoes[] = {
+      {6, "BitBtn1", "Cpe_P_0", "Cpe - Paredes - Vento 0°"},
+      {6, "BitBtn2", "Cpe_P_90", "Cpe - Paredes - Vento 90°"},
+      {7, "BitBtn3", "Cpe_T_0", "Cpe - Telhado - Vento 0°"},
+      {7, "BitBtn4", "Cpe_T_90", "Cpe - Telhado - Vento 90°"},
+      {7, "BitBtn5", "Cpe_T_Esp", "Cpe - Telhado - Cpe médio e faixas"},
+      {9, "BitBtn6", "Comb_0_1", "Combinação dos coeficientes - Vento 0° - Cpi -> 0.20"},
+      {9, "BitBtn7", "Comb_0_2", "Combinação dos coeficientes - Vento 0° - Cpi -> -0.30"},
+      {9, "BitBtn8", "Comb_90_1", "Combinação dos coeficientes - Vento 90° - Cpi -> 0.20"},
+      {9, "BitBtn9", "Comb_90_2", "Combinação dos coeficientes - Vento 90° - Cpi -> -0.30"},
+      {10, "BitBtn10", "Resulta1", "Esforços - Vento 0° - Cpi -> 0.20"},
+      {10, "BitBtn11", "Resulta2", "Esforços - Vento 0° - Cpi -> -0.30"},
+      {10, "BitBtn14", "Resulta3", "Esforços - Vento 90° - Cpi -> 0.20"},
+      {10, "BitBtn15", "Resulta4", "Esforços - Vento 90° - Cpi -> -0.30"}};
   for (const auto& b : botoes)
-    QTest::newRow(b.botao) << b.pagina << QString::fromLatin1(b.botao) << QString::fromLatin1(b.figura);
+    QTest::newRow(b.botao) << b.pagina << QString::fromLatin1(b.botao) << QString::fromLatin1(b.figura)
+                           << QString::fromUtf8(b.titulo);
 }
 
-// Each "Copiar" puts its own picture, as drawn, on the clipboard and leaves
-// the picture as it was.
+// Each "Copiar" puts its own picture, as drawn, on the clipboard at print
+// quality under the title of its case, and leaves the picture as it was.
 void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia() {
   QFETCH(int, pagina);
   QFETCH(QString, botao);
   QFETCH(QString, figura);
+  QFETCH(QString, titulo);
   JanelaPrincipal j;
   QVERIFY(AvancaExemploAte(j, 11));
   QGuiApplication::clipboard()->clear();
   j.vaiParaAba(pagina);
   const QImage antes = j.controle<CaixaFigura>(figura.toLatin1().constData())->figura();
   QVERIFY(j.clica(botao.toLatin1().constData()));
-  QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-           antes.convertToFormat(QImage::Format_RGB32));
+  const QImage copiada = QGuiApplication::clipboard()->image();
+  QVERIFY(copiada.width() >= 2 * antes.width() && copiada.height() >= 2 * antes.height());
+  QCOMPARE(copiada.convertToFormat(QImage::Format_RGB32),
+           FiguraComTitulo(antes, titulo).convertToFormat(QImage::Format_RGB32));
   QCOMPARE(j.controle<CaixaFigura>(figura.toLatin1().constData())->figura(), antes);
   QVERIFY(j.dialogos.mensagens.isEmpty());
 }
