@@ -31,6 +31,20 @@ int ContaFiguras(const QTextDocument& documento) {
   return figuras;
 }
 
+// The pictures pasted through the clipboard at print quality take the size
+// of the window's pictures in the document: the size of each, in the order
+// of the report.
+QList<QSize> TamanhosDasFiguras(const QTextDocument& documento) {
+  QList<QSize> tamanhos;
+  for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next())
+    for (auto it = bloco.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) {
+        const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+        tamanhos << QSizeF(f.width(), f.height()).toSize();
+      }
+  return tamanhos;
+}
+
 }  // namespace
 
 class RelatorioDoAssistente : public QObject {
@@ -58,6 +72,10 @@ class RelatorioDoAssistente : public QObject {
     QVERIFY(documento.toPlainText().contains(QStringLiteral("S2 = 0.89")));
     QVERIFY(documento.toPlainText().contains(QStringLiteral("Cpi 2 = -0.30")));
     QCOMPARE(ContaFiguras(documento), 9);
+    const Figuras& f = j.janela().figuras();
+    QCOMPARE(TamanhosDasFiguras(documento),
+             (QList<QSize>{QSize(310, 280), f.Cpe_P_0.size(), f.Cpe_P_90.size(), f.Cpe_T_0.size(), f.Cpe_T_90.size(),
+                           f.Resulta1.size(), f.Resulta2.size(), f.Resulta3.size(), f.Resulta4.size()}));
     // The last picture pasted stays on the clipboard: the 90° load diagram with Cpi 2.
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
              FiguraParaImpressao(j.janela().figuras().Resulta4).convertToFormat(QImage::Format_RGB32));
