@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "diagrams/figura_impressao.h"
+
 namespace sopralis {
 
 void CopiaFigura(const QImage& figura) {
@@ -11,5 +13,7 @@ void CopiaFigura(const QImage& figura) {
   if (areaTransferencia == nullptr) return;  // no clipboard: silently skipped
   areaTransferencia->setImage(figura);
 }
+
+void CopiaFigura(const QImage& figura, const QString& titulo) { CopiaFigura(FiguraComTitulo(figura, titulo)); }
 
 }  // namespace sopralis

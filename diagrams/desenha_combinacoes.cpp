@@ -65,6 +65,11 @@ QString TituloCaso(const Projeto& p, int caso, char separador) {
   return QString::fromStdString(NomeDoCaso(p, caso)) + QStringLiteral(" - ") + titulo;
 }
 
+QString TituloCasoPorExtenso(const Projeto& p, int caso, char separador) {
+  return QString::fromStdString(NomeDoCaso(p, caso)) + QStringLiteral(" - ") +
+         TituloCpi(p.CpiCaso[static_cast<std::size_t>(caso)], separador);
+}
+
 QString TituloCpi(double cpi, char separador) {
   return QStringLiteral("Cpi -> ") + QString::fromStdString(FormataFixo(cpi, 6, 2, separador));
 }

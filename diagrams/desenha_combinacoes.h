@@ -28,4 +28,8 @@ QString TituloCpi(double cpi, char separador);
 // the wind.
 QString TituloCaso(const Projeto& projeto, int caso, char separador);
 
+// The case named in full, under every rule, for a picture taken away from
+// its page: "Vento 0° - Cpi -> 0.20".
+QString TituloCasoPorExtenso(const Projeto& projeto, int caso, char separador);
+
 }  // namespace sopralis

@@ -8,6 +8,7 @@ add_library(sopralis_diagrams STATIC
   fonte_comic.cpp
   fontes_do_programa.cpp
   icone_sob_demanda.cpp
+  figura_impressao.cpp
   figuras.cpp
   prancheta.cpp
   separador_decimal.cpp

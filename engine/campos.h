@@ -82,7 +82,9 @@ struct DadosCampo {
   std::string rotulo;   // "b", "A1 Fixa", "Vo"
   std::string unidade;  // "m", "m²", "m/s", "°"; empty for options
   std::string pagina;   // the caption of the page it is typed on
-  std::string dica;     // what it is and where the value comes from
+  // The control's tooltip: the symbol, what it is, its unit and the item
+  // or table of NBR 6123 it feeds.
+  std::string dica;
   int decimais;         // a value from a project file is written into its box with these
   Etapa etapa;          // the step that reads it first
   bool noArquivo;       // a record of the project file
@@ -99,6 +101,10 @@ inline const DadosCampo& DadosDe(Campo campo) { return Campos()[static_cast<std:
 // The box's name ("largura") or, for options, the name of button n (1..).
 inline const char* NomeCaixa(Campo campo) { return DadosDe(campo).controles[0]; }
 const char* NomeBotao(Campo campo, int n);
+
+// The tooltip of button n (1..) of an option group: what it chooses and
+// where in NBR 6123; for a check box, the field's own.
+std::string DicaDoBotao(Campo campo, int n);
 
 // As the user reads it, with its page: "b (Geometria)", "A1 Fixa
 // (Geometria)", "Vo (Velocidade Básica)".

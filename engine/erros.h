@@ -29,11 +29,15 @@ class ErroEstouro : public ErroSopralis {
   ErroEstouro() : ErroSopralis("Floating point overflow") {}
 };
 
-// A box whose text is not a number.
+// A box whose text is not a number, an empty one included. The message
+// names the decimal separator the boxes are read with, the usual slip being
+// a point typed where the user's settings take a comma.
 class ErroConversao : public ErroSopralis {
  public:
-  explicit ErroConversao(const std::string& texto)
-      : ErroSopralis("'" + texto + "' is not a valid floating point value"), texto_(texto) {}
+  ErroConversao(const std::string& texto, char separador)
+      : ErroSopralis("'" + texto + "' não é um número. Use «" + std::string(1, separador) +
+                     "» como separador decimal."),
+        texto_(texto) {}
   const std::string& texto() const { return texto_; }
 
  private:

@@ -37,20 +37,33 @@ struct CampoIdentificacao {
   bool variasLinhas;
   // What the empty box shows in grey, "" for nothing.
   const char* dica;
+  // The box's tooltip: what goes in it and where the memo shows it.
+  const char* explicacao;
+  // A date, dd/mm/aaaa, typed in a date field.
+  bool data;
 };
 
 // The fields in the order of the dialog, of the memo, of the .sld file's
 // key lines and of the JSON object.
 inline constexpr std::array<CampoIdentificacao, 9> CamposIdentificacao{{
-    {&Identificacao::obra, "obra", "&Obra", false, ""},
-    {&Identificacao::cliente, "cliente", "&Cliente", false, ""},
-    {&Identificacao::local, "local", "&Local", false, ""},
-    {&Identificacao::responsavel, "responsavel", "&Responsável técnico", false, ""},
-    {&Identificacao::registro, "registro", "Re&gistro profissional (CREA/CAU)", false, ""},
-    {&Identificacao::art, "art", "&ART", false, ""},
-    {&Identificacao::data, "data", "&Data", false, "dd/mm/aaaa (vazia: o dia da impressão)"},
-    {&Identificacao::revisao, "revisao", "Re&visão", false, ""},
-    {&Identificacao::observacoes, "observacoes", "Ob&servações", true, ""},
+    {&Identificacao::obra, "obra", "&Obra", false, "",
+     "Nome da obra; vai na identificação do relatório e no cabeçalho de cada página", false},
+    {&Identificacao::cliente, "cliente", "&Cliente", false, "", "Cliente ou contratante do cálculo", false},
+    {&Identificacao::local, "local", "&Local", false, "",
+     "Local da obra (cidade, UF), onde se lê a velocidade básica Vo no mapa das isopletas (NBR 6123, Figura 1)",
+     false},
+    {&Identificacao::responsavel, "responsavel", "&Responsável técnico", false, "",
+     "Engenheiro responsável técnico, que assina o cálculo", false},
+    {&Identificacao::registro, "registro", "Re&gistro profissional (CREA/CAU)", false, "",
+     "Registro profissional do responsável técnico no CREA ou no CAU", false},
+    {&Identificacao::art, "art", "&ART", false, "",
+     "Número da Anotação de Responsabilidade Técnica do cálculo", false},
+    {&Identificacao::data, "data", "&Data", false, "dd/mm/aaaa (vazia: o dia da impressão)",
+     "Data do cálculo, dd/mm/aaaa; vai no rodapé de cada página. Sem data, o rodapé traz o dia da impressão",
+     true},
+    {&Identificacao::revisao, "revisao", "Re&visão", false, "", "Revisão do cálculo (R0, R1, ...)", false},
+    {&Identificacao::observacoes, "observacoes", "Ob&servações", true, "",
+     "Observações que o relatório mostra com a identificação; podem ter várias linhas", false},
 }};
 
 inline bool Identificacao::Vazia() const {

@@ -16,7 +16,7 @@ bool EhDigito(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double LeNumero(std::string_view texto, char separador) {
-  const auto falha = [&] { return ErroConversao(std::string(texto)); };
+  const auto falha = [&] { return ErroConversao(std::string(texto), separador); };
 
   std::string_view s = texto;
   while (!s.empty() && EhBranco(s.front())) s.remove_prefix(1);

@@ -427,7 +427,7 @@ double ComoNaCaixa(double x) {
 
 double OrigemRegistros::ForaDosRegistros(Campo campo) {
   (void)campo;
-  throw ErroConversao("");
+  throw ErroConversao("", Separador());
 }
 
 void OrigemRegistros::LeAte(Campo campo, bool usa) {

@@ -65,7 +65,7 @@ std::string DuasDecimais(double x) {
 
 double LeCaixa(const std::string& texto, char separador) {
   const double v = LeNumero(texto, separador);
-  if (!std::isfinite(v)) throw ErroConversao(texto);
+  if (!std::isfinite(v)) throw ErroConversao(texto, separador);
   return v;
 }
 

@@ -6,7 +6,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocumentWriter>
+#include <QTextTable>
 #include <memory>
 #include <optional>
 
@@ -90,11 +93,39 @@ void ExportaMarkdown(const QTextDocument& documento, const QPageLayout&, QIODevi
   Escreve(destino, EscreveMarkdown(*CopiaParaExportar(documento, true)).toUtf8());
 }
 
-void ExportaOdf(const QTextDocument& documento, const QPageLayout&, QIODevice& destino) {
+// Qt's ODF writer writes a table's width given in percent as that many
+// points (a table of the whole width comes out 50 pt wide) and its columns'
+// percentages as widths no reader takes. The copy for the writer gets the
+// widths in points of the page's text width instead.
+void LargurasEmPontos(QTextDocument& copia, const QPageLayout& pagina) {
+  // Without a page, A4 with the report's left and right margins.
+  const double largura = pagina.isValid() ? pagina.paintRect(QPageLayout::Point).width()
+                                          : (210.0 - MargensIniciaisMm.left() - MargensIniciaisMm.right()) *
+                                                72.0 / 25.4;
+  QList<QTextTable*> tabelas;
+  for (QTextBlock b = copia.begin(); b.isValid(); b = b.next())
+    if (QTextTable* t = QTextCursor(b).currentTable(); t != nullptr && !tabelas.contains(t)) tabelas << t;
+  for (QTextTable* tabela : tabelas) {
+    QTextTableFormat formato = tabela->format();
+    const QTextLength total = formato.width();
+    const double larguraTabela =
+        total.type() == QTextLength::FixedLength ? total.rawValue() : largura * total.value(100) / 100;
+    formato.setWidth(QTextLength(QTextLength::FixedLength, larguraTabela));
+    QList<QTextLength> colunas = formato.columnWidthConstraints();
+    for (QTextLength& coluna : colunas)
+      if (coluna.type() == QTextLength::PercentageLength)
+        coluna = QTextLength(QTextLength::FixedLength, larguraTabela * coluna.rawValue() / 100);
+    formato.setColumnWidthConstraints(colunas);
+    tabela->setFormat(formato);
+  }
+}
+
+void ExportaOdf(const QTextDocument& documento, const QPageLayout& pagina, QIODevice& destino) {
   // Qt's writer loads a picture it does not find among the resources by
   // itself, and writes control characters into the XML: it gets the copy
   // that holds every picture and shows the controls.
   const std::unique_ptr<QTextDocument> copia = CopiaParaExportar(documento, false);
+  LargurasEmPontos(*copia, pagina);
   // The writer closes the device it is given: give it a buffer of its own.
   QByteArray odt;
   QBuffer buffer(&odt);

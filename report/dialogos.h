@@ -1,12 +1,13 @@
 #pragma once
 
 // The one seam through which the program talks to the person at the screen:
-// message boxes, file dialogs and modal windows. Production code uses
+// message boxes, file dialogs, the print dialog and modal windows. Production code uses
 // DialogosQt; tests and the batch tool answer through a recorder.
 
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace sopralis {
@@ -43,6 +44,11 @@ class Dialogos {
   // the first). Where nobody can answer, the safe answer is to cancel.
   virtual RespostaSalvar PerguntaSalvar(const QString& texto);
   virtual bool Confirma(const QString& texto, const QString& confirmar);
+
+  // The print dialog over `pai`: the user chooses the printer, the pages
+  // (of 1 to `paginas`) and the copies, which it writes into `impressora`.
+  // False when cancelled; where nobody can answer, nothing is printed.
+  virtual bool EscolheImpressao(QWidget* pai, QPrinter& impressora, int paginas);
 };
 
 class DialogosQt final : public Dialogos {
@@ -55,6 +61,7 @@ class DialogosQt final : public Dialogos {
   void MostraModal(QWidget* janela) override;
   RespostaSalvar PerguntaSalvar(const QString& texto) override;
   bool Confirma(const QString& texto, const QString& confirmar) override;
+  bool EscolheImpressao(QWidget* pai, QPrinter& impressora, int paginas) override;
 };
 
 }  // namespace sopralis

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QWidget>
@@ -41,6 +43,18 @@ EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString
 
 RespostaSalvar Dialogos::PerguntaSalvar(const QString&) { return RespostaSalvar::Cancelar; }
 bool Dialogos::Confirma(const QString&, const QString&) { return false; }
+bool Dialogos::EscolheImpressao(QWidget*, QPrinter&, int) { return false; }
+
+bool DialogosQt::EscolheImpressao(QWidget* pai, QPrinter& impressora, int paginas) {
+  QPrintDialog dialogo(&impressora, pai);
+  dialogo.setWindowTitle(QStringLiteral("Imprime"));
+  // The whole report or some of its pages, in copies; the editor's
+  // selection and "current page" mean nothing on paper.
+  dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                     QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+  dialogo.setMinMax(1, qMax(1, paginas));
+  return dialogo.exec() == QDialog::Accepted;
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "diagrams/figura_impressao.h"
 #include "report/rtf/rtf_imagem.h"
 
 namespace sopralis {
@@ -137,18 +138,24 @@ void ConfiguraDocumentoRelatorio(QTextDocument& documento) {
 
 void InsereImagem(QTextCursor& cursor, const QImage& imagem) {
   if (imagem.isNull()) return;
-  const QImage rgb = imagem.convertToFormat(QImage::Format_ARGB32);
+  // Named by its pixels as they are held: a picture at print quality is a
+  // megapixel of one bit, not to be widened to four bytes a pixel for this.
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  hash.addData(QByteArray::number(rgb.width()) + 'x' + QByteArray::number(rgb.height()));
-  hash.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()));
+  hash.addData(QByteArray::number(imagem.width()) + 'x' + QByteArray::number(imagem.height()) + '/' +
+               QByteArray::number(static_cast<int>(imagem.format())));
+  for (const QRgb cor : imagem.colorTable())
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&cor), sizeof cor));
+  hash.addData(QByteArrayView(reinterpret_cast<const char*>(imagem.constBits()), imagem.sizeInBytes()));
   const QString nome =
       QStringLiteral("figura-%1.png").arg(QString::fromLatin1(hash.result().toHex().left(16)));
 
   cursor.document()->addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
   QTextImageFormat formato;
   formato.setName(nome);
-  formato.setWidth(imagem.width());
-  formato.setHeight(imagem.height());
+  // A picture at print quality takes the size its resolution gives it.
+  const QSize tamanho = TamanhoNoDocumento(imagem);
+  formato.setWidth(tamanho.width());
+  formato.setHeight(tamanho.height());
   const QTextCharFormat antes = SemFormatoDeImagem(cursor.charFormat());
   cursor.insertImage(formato);
   cursor.setCharFormat(antes);

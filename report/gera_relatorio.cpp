@@ -12,6 +12,7 @@
 
 #include "diagrams/artwork/artwork.h"
 #include "diagrams/copia_figura.h"
+#include "diagrams/figura_impressao.h"
 #include "diagrams/figuras.h"
 #include "engine/casos.h"
 #include "engine/cpi.h"
@@ -57,7 +58,8 @@ class Composicao {
   }
   void Branco() { destino_.Linha(QString()); }
   char separador() const { return separador_; }
-  void Figura(const QImage& figura) { destino_.Figura(figura); }
+  // Every picture at print quality: sharp on paper, in the PDF and the RTF.
+  void Figura(const QImage& figura) { destino_.Figura(FiguraParaImpressao(figura)); }
 
  private:
   DestinoRelatorio& destino_;

@@ -32,6 +32,12 @@ void PreparaImpressora(QPrinter& impressora);
 // headings moved to the page of what they introduce.
 std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento, const QSizeF& pagina);
 
+// Of the pages, those the device's page ranges name (all when it names
+// none); on a printer, as many copies as it asks for, collated or not, when
+// the printer itself does not make them. The footer counts the whole report.
 bool ImprimeDocumento(const QTextDocument& documento, QPagedPaintDevice& dispositivo);
+
+// How many pages the document takes on the device.
+int PaginasImpressas(const QTextDocument& documento, const QPagedPaintDevice& dispositivo);
 
 }  // namespace sopralis

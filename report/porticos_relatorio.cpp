@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "diagrams/desenha_porticos.h"
+#include "diagrams/figura_impressao.h"
 #include "engine/erros.h"
 #include "engine/porticos.h"
 #include "report/formato_relatorio.h"
@@ -31,7 +32,7 @@ void EscrevePorticosGovernantes(const Projeto& projeto, DestinoRelatorio& destin
   for (const FiguraPortico& f : figuras) {
     destino.Linha(f.titulo);
     DestacaUltimo(destino.Documento(), Destaque::Legenda);
-    destino.Figura(f.figura);
+    destino.Figura(FiguraParaImpressao(f.figura));
     destino.Linha(QString());
   }
 }

@@ -661,6 +661,9 @@ void TReporte::SpeedButton2Click() {
 void TReporte::SpeedButton3Click() {
   Monta();
   Impressora().setDocName(QString::fromUtf8(TituloTrabalhoImpressao));
+  // The printer, the pages and the copies are the user's to choose.
+  if (!dialogos_.EscolheImpressao(this, Impressora(), PaginasImpressas(*editor_->document(), Impressora())))
+    return;
   bool impresso = false;
   {
     CursorEspera espera;

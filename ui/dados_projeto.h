@@ -6,9 +6,13 @@
 // in the project, "Cancelar" leaves it as it was.
 
 #include <QDialog>
+#include <QString>
 #include <array>
 
 #include "engine/identificacao.h"
+
+class QDateEdit;
+class QLabel;
 
 namespace sopralis {
 
@@ -25,10 +29,20 @@ class TDadosProjeto final : public QDialog {
   void OkClick();
 
  private:
+  QWidget* CampoData(const QString& valor);
+  QString TextoData() const;
+
   Identificacao& destino_;
   // The boxes of the fields, in the order of CamposIdentificacao: a
-  // QPlainTextEdit for a field of several lines, a QLineEdit otherwise.
+  // QPlainTextEdit for a field of several lines, a QDateEdit for the date,
+  // a QLineEdit otherwise.
   std::array<QWidget*, CamposIdentificacao.size()> caixas_{};
+  QDateEdit* data_ = nullptr;
+  // A stored date that is no dd/mm/aaaa date: kept as it was, and flagged,
+  // until a date is chosen.
+  QString dataGuardada_;
+  bool guardaData_ = false;
+  QLabel* avisoData_ = nullptr;
 };
 
 }  // namespace sopralis

@@ -15,7 +15,7 @@ class JanelaProjeto;
 
 struct ResultadoCarga {
   bool concluida = false;
-  // What stopped the loading ("'' is not a valid floating point value",
+  // What stopped the loading ("'' não é um número. Use «,» como separador decimal.",
   // "linha 2: ..."). The window shows only its own message; a batch run
   // may print this one beside it.
   QString causa;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "diagrams/copia_figura.h"
+#include "diagrams/desenha_combinacoes.h"
 #include "engine/casos.h"
 #include "engine/projeto.h"
 #include "ui/caixa_figura.h"
@@ -86,9 +87,18 @@ void PaginaCombinacoes::DesenhaCombinacoes() {
   for (CaixaFigura* caixa : comb_) caixa->update();
 }
 
-void PaginaCombinacoes::BitBtn6Click() { CopiaFigura(ctx_.figuras().Comb_0_1); }
-void PaginaCombinacoes::BitBtn7Click() { CopiaFigura(ctx_.figuras().Comb_0_2); }
-void PaginaCombinacoes::BitBtn8Click() { CopiaFigura(ctx_.figuras().Comb_90_1); }
-void PaginaCombinacoes::BitBtn9Click() { CopiaFigura(ctx_.figuras().Comb_90_2); }
+namespace {
+
+// The copy of a case's picture, under the page's subject and the case.
+void CopiaDoCaso(const QImage& figura, const Projeto& p, int caso) {
+  CopiaFigura(figura, QStringLiteral("Combinação dos coeficientes - ") + TituloCasoPorExtenso(p, caso, SeparadorDecimal()));
+}
+
+}  // namespace
+
+void PaginaCombinacoes::BitBtn6Click() { CopiaDoCaso(ctx_.figuras().Comb_0_1, ctx_.projeto, Vento0Cpi1); }
+void PaginaCombinacoes::BitBtn7Click() { CopiaDoCaso(ctx_.figuras().Comb_0_2, ctx_.projeto, Vento0Cpi2); }
+void PaginaCombinacoes::BitBtn8Click() { CopiaDoCaso(ctx_.figuras().Comb_90_1, ctx_.projeto, Vento90Cpi1); }
+void PaginaCombinacoes::BitBtn9Click() { CopiaDoCaso(ctx_.figuras().Comb_90_2, ctx_.projeto, Vento90Cpi2); }
 
 }  // namespace sopralis

@@ -44,7 +44,7 @@ void PaginaCpeParedes::DesenhaCpeParedes() {
   valorCpeP_->setText(Formata(ctx_.projeto.CpeMedio, 4, 2));
 }
 
-void PaginaCpeParedes::BitBtn1Click() { CopiaFigura(ctx_.figuras().Cpe_P_0); }
-void PaginaCpeParedes::BitBtn2Click() { CopiaFigura(ctx_.figuras().Cpe_P_90); }
+void PaginaCpeParedes::BitBtn1Click() { CopiaFigura(ctx_.figuras().Cpe_P_0, QStringLiteral("Cpe - Paredes - Vento 0°")); }
+void PaginaCpeParedes::BitBtn2Click() { CopiaFigura(ctx_.figuras().Cpe_P_90, QStringLiteral("Cpe - Paredes - Vento 90°")); }
 
 }  // namespace sopralis

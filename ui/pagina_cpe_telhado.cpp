@@ -49,8 +49,8 @@ void PaginaCpeTelhado::DesenhaCpeTelhado() {
   cpeTEsp_->update();
 }
 
-void PaginaCpeTelhado::BitBtn3Click() { CopiaFigura(ctx_.figuras().Cpe_T_0); }
-void PaginaCpeTelhado::BitBtn4Click() { CopiaFigura(ctx_.figuras().Cpe_T_90); }
-void PaginaCpeTelhado::BitBtn5Click() { CopiaFigura(ctx_.figuras().Cpe_T_Esp); }
+void PaginaCpeTelhado::BitBtn3Click() { CopiaFigura(ctx_.figuras().Cpe_T_0, QStringLiteral("Cpe - Telhado - Vento 0°")); }
+void PaginaCpeTelhado::BitBtn4Click() { CopiaFigura(ctx_.figuras().Cpe_T_90, QStringLiteral("Cpe - Telhado - Vento 90°")); }
+void PaginaCpeTelhado::BitBtn5Click() { CopiaFigura(ctx_.figuras().Cpe_T_Esp, QStringLiteral("Cpe - Telhado - Cpe médio e faixas")); }
 
 }  // namespace sopralis

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "diagrams/copia_figura.h"
+#include "diagrams/desenha_combinacoes.h"
 #include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/projeto.h"
@@ -96,9 +97,18 @@ void PaginaEsforcos::DesenhaEsforcos() {
   avisoCpi_->setVisible(!linhas.isEmpty());
 }
 
-void PaginaEsforcos::BitBtn10Click() { CopiaFigura(ctx_.figuras().Resulta1); }
-void PaginaEsforcos::BitBtn11Click() { CopiaFigura(ctx_.figuras().Resulta2); }
-void PaginaEsforcos::BitBtn12Click() { CopiaFigura(ctx_.figuras().Resulta3); }
-void PaginaEsforcos::BitBtn13Click() { CopiaFigura(ctx_.figuras().Resulta4); }
+namespace {
+
+// The copy of a case's picture, under the page's subject and the case.
+void CopiaDoCaso(const QImage& figura, const Projeto& p, int caso) {
+  CopiaFigura(figura, QStringLiteral("Esforços - ") + TituloCasoPorExtenso(p, caso, SeparadorDecimal()));
+}
+
+}  // namespace
+
+void PaginaEsforcos::BitBtn10Click() { CopiaDoCaso(ctx_.figuras().Resulta1, ctx_.projeto, Vento0Cpi1); }
+void PaginaEsforcos::BitBtn11Click() { CopiaDoCaso(ctx_.figuras().Resulta2, ctx_.projeto, Vento0Cpi2); }
+void PaginaEsforcos::BitBtn12Click() { CopiaDoCaso(ctx_.figuras().Resulta3, ctx_.projeto, Vento90Cpi1); }
+void PaginaEsforcos::BitBtn13Click() { CopiaDoCaso(ctx_.figuras().Resulta4, ctx_.projeto, Vento90Cpi2); }
 
 }  // namespace sopralis

@@ -16,6 +16,7 @@
 #include "ui/caixa_figura.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
+#include "ui/leitura_caixas.h"
 #include "ui/montagem.h"
 #include "ui/protecao.h"
 
@@ -141,6 +142,7 @@ void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
 
 void PaginaGeometria::MostraDimensoes() {
   const Projeto& p = ctx_.projeto;
+  for (QLineEdit* medida : {largura_, compri_, altura_, d_portico_}) MostraAbsoluto(medida);
   compri1_->setText(Formata(p.a1, 4, 2));
   compri2_->setText(Formata(p.a2, 4, 2));
   largura1_->setText(Formata(p.b1, 4, 2));
@@ -148,10 +150,13 @@ void PaginaGeometria::MostraDimensoes() {
 
 void PaginaGeometria::MostraTelhado() {
   const Projeto& p = ctx_.projeto;
-  if (p.ModoEntradaTelhado == ModoTelhado::PorAltura)
+  if (p.ModoEntradaTelhado == ModoTelhado::PorAltura) {
+    MostraAbsoluto(alturaT_);
     angulo_->setText(Formata(p.beta, 6, 2));
-  else
+  } else {
+    MostraAbsoluto(angulo_);
     alturaT_->setText(Formata(p.h1, 4, 2));
+  }
 }
 
 void PaginaGeometria::EsvaziaCaixasGeometria() {

@@ -6,6 +6,7 @@ add_library(sopralis_ui STATIC
   botao_opcao.cpp
   caixa_figura.cpp
   dados_projeto.cpp
+  dicas_opcoes.cpp
   erro_na_caixa.cpp
   figuras_janela.cpp
   formato.cpp

@@ -23,6 +23,7 @@
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
 #include "ui/dados_projeto.h"
+#include "ui/dicas_opcoes.h"
 #include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
 #include "ui/grava_projeto.h"
@@ -61,6 +62,7 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
   setFixedSize(800, 594);
   MontaBarraFerramentas();
   MontaPrimeiraPagina();
+  PoeDicasDasOpcoes(*this);
   MontaTecladoDasPaginas(this, 1, 1);
   if (montagem == Montagem::Completa) MontaRestantes();
   Centraliza();
@@ -174,6 +176,7 @@ void SopralisMain::MontaRestantes() {
   }
   LigaNavegacao();
   AcompanhaPassos();
+  PoeDicasDasOpcoes(*this);
   MontaTecladoDasPaginas(this, 2, NumPaginas);
 }
 

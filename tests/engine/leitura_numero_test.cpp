@@ -77,7 +77,9 @@ TEST_P(LeNumeroRecusado, ErroConversaoComOTextoDigitado) {
     FAIL() << "aceitou '" << c.texto << "'";
   } catch (const ErroConversao& e) {
     EXPECT_EQ(e.texto(), c.texto);
-    EXPECT_EQ(std::string(e.what()), std::string("'") + c.texto + "' is not a valid floating point value");
+    // Portuguese only, naming the separator the text was read with.
+    EXPECT_EQ(std::string(e.what()), std::string("'") + c.texto + "' não é um número. Use «" + c.separador +
+                                         "» como separador decimal.");
   }
 }
 

@@ -203,7 +203,7 @@ TEST(EscreveSld, ABoxThatHoldsNoNumberStopsTheSaveWithItsText) {
     } catch (const ErroConversao& erro) {
       EXPECT_EQ(erro.texto(), c.texto);
       EXPECT_EQ(std::string(erro.what()),
-                "'" + std::string(c.texto) + "' is not a valid floating point value");
+                "'" + std::string(c.texto) + "' não é um número. Use «,» como separador decimal.");
     }
   }
 }

@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 
+#include "diagrams/figura_impressao.h"
+
 namespace sopralis::teste {
 
 bool MesmaImagem(const QImage& a, const QImage& b) {
@@ -37,8 +39,9 @@ QStringList Paragrafos(const QTextDocument& documento, const FigurasNomeadas& fi
       }
       const QImage imagem = ImagemDoFormato(documento, fragmento.charFormat().toImageFormat());
       QString nome = QStringLiteral("figura");
+      // The report holds each picture at print quality.
       for (const auto& [n, f] : figuras)
-        if (MesmaImagem(imagem, f)) nome = n;
+        if (MesmaImagem(imagem, f) || MesmaImagem(imagem, FiguraParaImpressao(f))) nome = n;
       for (int i = 0; i < fragmento.length(); ++i) texto += QLatin1Char('[') + nome + QLatin1Char(']');
     }
     paragrafos << texto;

@@ -14,12 +14,14 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextBlock>
 #include <QTextImageFormat>
 #include <optional>
 
@@ -30,6 +32,12 @@
 #include "report/editor_relatorio.h"
 #include "report/impressao.h"
 #include "report/relatorios.h"
+#include "report/tabela_resultados.h"
+#include "report/rtf/rtf_escrita.h"
+#include "report/rtf/rtf_unidades.h"
+#include "diagrams/escreve_valor.h"
+#include "diagrams/figura_impressao.h"
+#include "engine/projeto.h"
 #include "support/dialogos_gravados.h"
 
 namespace sopralis {
@@ -97,6 +105,8 @@ class ArquivosTest : public QObject {
   void FigurasVoltamEmHtmlEMarkdown_data();
   void FigurasVoltamEmHtmlEMarkdown();
   void OdtLegivel();
+  void OdtComTabelasLegiveis();
+  void FigurasComQualidadeDeImpressao();
   void ConversorQueNaoConsegueEscrever_data();
   void ConversorQueNaoConsegueEscrever();
   void SalvaEAbreRichText();
@@ -111,6 +121,8 @@ class ArquivosTest : public QObject {
   void GravacaoQueFalha_data();
   void GravacaoQueFalha();
   void ImprimeComAsMargens();
+  void ImprimeOQueODialogoEscolhe_data();
+  void ImprimeOQueODialogoEscolhe();
   void ConfiguracaoDaPaginaValeParaAImpressao();
   void SemImpressoraAvisa();
   void PdfExportadoComoImpresso();
@@ -212,6 +224,82 @@ void ArquivosTest::OdtLegivel() {
   QVERIFY(conteudo.contains(QStringLiteral("Área das aberturas")));
   QVERIFY(conteudo.contains(QStringLiteral("q = 0,613 * Vk²")));
   QVERIFY(conteudo.contains(QStringLiteral("draw:image")));
+}
+
+// The results table keeps the text's width in the ODT, and its columns
+// their shares of it, in lengths a reader takes (Qt's own writer gives the
+// table 50 pt and its columns widths in per cent).
+void ArquivosTest::OdtComTabelasLegiveis() {
+  if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) QSKIP("unzip is not installed");
+  QTextDocument original;
+  QTextCursor cursor(&original);
+  cursor.insertText(QStringLiteral("Resultados"));
+  InsereTabelaResultados(cursor, MontaTabelaResultados(Projeto{}, ','));
+  const QString arquivo = Caminho("tabelas.odt");
+  QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, MargensIniciaisMm, QPageLayout::Millimeter);
+  GravaArquivo(arquivo, [&](QIODevice& d) { Conversores()[4].exporta(original, a4, d); });
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), arquivo, QStringLiteral("content.xml")});
+  QVERIFY(unzip.waitForFinished(30000));
+  const QString conteudo = QString::fromUtf8(unzip.readAllStandardOutput());
+  // A4 less 25 and 15 mm: 170 mm, 481.9 pt; each table takes its share.
+  static const QRegularExpression tabela(QStringLiteral("<style:table-properties [^>]*style:width=\"([0-9.]+)pt\""));
+  int tabelas = 0;
+  for (auto it = tabela.globalMatch(conteudo); it.hasNext(); ++tabelas) {
+    const double largura = it.next().captured(1).toDouble();
+    QVERIFY2(largura > 200 && largura < 600, qPrintable(QString::number(largura)));
+  }
+  QVERIFY(tabelas >= 2);
+  static const QRegularExpression coluna(QStringLiteral("style:column-width=\"([^\"]*)\""));
+  int colunas = 0;
+  for (auto it = coluna.globalMatch(conteudo); it.hasNext(); ++colunas) {
+    const QString largura = it.next().captured(1);
+    QVERIFY2(largura.endsWith(QStringLiteral("pt")) && largura.chopped(2).toDouble() >= 20, qPrintable(largura));
+  }
+  QVERIFY(colunas >= 6);
+}
+
+// A diagram at print quality keeps its size on the page, and goes into the
+// RTF as a PNG of 384 ppi and into the PDF at 384 ppi without lossy
+// compression (at 96 ppi in JPEG a decimal comma read like a point).
+void ArquivosTest::FigurasComQualidadeDeImpressao() {
+  QImage diagrama(337, 180, QImage::Format_RGB32);
+  diagrama.fill(Qt::white);
+  EscreveValor(diagrama, 40, 40, -4.913, ',');
+  QTextDocument documento;
+  QTextCursor cursor(&documento);
+  cursor.insertText(QStringLiteral("Esforços"));
+  cursor.insertBlock();
+  InsereImagem(cursor, FiguraParaImpressao(diagrama));
+  const QList<QImage> imagens = teste::Imagens(documento);
+  QCOMPARE(imagens.size(), 1);
+  QCOMPARE(imagens.first().size(), QSize(337 * 4, 180 * 4));
+  // Laid out at its size at 96 ppi, as before.
+  QTextImageFormat formato;
+  for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) formato = it.fragment().charFormat().toImageFormat();
+  QCOMPARE(QSizeF(formato.width(), formato.height()), QSizeF(337, 180));
+
+  const QByteArray escrito = EscreveRtf(documento);
+  QVERIFY(escrito.contains("\\pict\\picw1348\\pich720\\picwgoal" + QByteArray::number(rtf::PixelsParaTwips(337))));
+  QVERIFY(escrito.contains("\\pngblip"));
+
+  const QString pdf = Caminho("figura.pdf");
+  QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, MargensIniciaisMm, QPageLayout::Millimeter);
+  GravaArquivo(pdf, [&](QIODevice& d) { Conversores()[5].exporta(documento, a4, d); });
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) QSKIP("pdfimages is not installed");
+  QProcess lista;
+  lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  QVERIFY(lista.waitForFinished(30000));
+  const QStringList linhas = QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'));
+  QVERIFY(linhas.size() >= 3);
+  // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+  const QStringList colunas = linhas.at(2).simplified().split(QLatin1Char(' '));
+  QVERIFY2(colunas.size() >= 14, qPrintable(linhas.at(2)));
+  QCOMPARE(colunas.at(3), QStringLiteral("1348"));
+  QCOMPARE(colunas.at(8), QStringLiteral("image"));  // not "jpeg"
+  QVERIFY2(colunas.at(12).toInt() >= 300, qPrintable(linhas.at(2)));
 }
 
 void ArquivosTest::ConversorQueNaoConsegueEscrever_data() {
@@ -466,6 +554,7 @@ void ArquivosTest::ImprimeComAsMargens() {
   reporte.Impressora().setOutputFileName(arquivo);
   reporte.Impressora().setPageSize(QPageSize(QPageSize::A4));
   QCOMPARE(reporte.Impressora().pageLayout().margins(QPageLayout::Millimeter), QMarginsF(25, 30, 15, 25));
+  dialogos_.respostasImpressao << [](QPrinter&) { return true; };
   reporte.SpeedButton3Click();
   QVERIFY(dialogos_.mensagens.isEmpty());
   QCOMPARE(reporte.Impressora().docName(), QStringLiteral("Relatório-SOPRALIS"));
@@ -492,6 +581,60 @@ void ArquivosTest::ImprimeComAsMargens() {
   }
 }
 
+void ArquivosTest::ImprimeOQueODialogoEscolhe_data() {
+  QTest::addColumn<bool>("aceito");
+  QTest::addColumn<int>("de");  // 0: every page
+  QTest::addColumn<int>("ate");
+  QTest::addColumn<int>("copias");
+  QTest::addColumn<bool>("agrupadas");
+  // The pages of the PDF, by the number their footers show.
+  QTest::addColumn<QList<int>>("impressas");
+  QTest::newRow("cancelled prints nothing") << false << 0 << 0 << 1 << true << QList<int>{};
+  QTest::newRow("every page") << true << 0 << 0 << 1 << true << QList<int>{1, 2, 3};
+  QTest::newRow("pages 2 to 3") << true << 2 << 3 << 1 << true << QList<int>{2, 3};
+  QTest::newRow("two collated copies of pages 1 and 2")
+      << true << 1 << 2 << 2 << true << QList<int>{1, 2, 1, 2};
+  QTest::newRow("two uncollated copies of pages 2 and 3")
+      << true << 2 << 3 << 2 << false << QList<int>{2, 2, 3, 3};
+}
+
+// "Imprime" asks first: the printer, the pages and the copies are the
+// user's; the footer keeps counting the whole report.
+void ArquivosTest::ImprimeOQueODialogoEscolhe() {
+  QFETCH(bool, aceito);
+  QFETCH(int, de);
+  QFETCH(int, ate);
+  QFETCH(int, copias);
+  QFETCH(bool, agrupadas);
+  QFETCH(QList<int>, impressas);
+  TReporte reporte(dialogos_);
+  QString texto;
+  for (int i = 1; i <= 130; ++i) texto += QStringLiteral("Linha %1 do relatório de cargas de vento\n").arg(i);
+  reporte.RichEdit1()->document()->setPlainText(texto);
+  const QString arquivo = Caminho("escolhido.pdf");
+  reporte.Impressora().setPageSize(QPageSize(QPageSize::A4));
+  dialogos_.respostasImpressao << [&](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(arquivo);
+    p.setPrintRange(de == 0 ? QPrinter::AllPages : QPrinter::PageRange);
+    if (de != 0) p.setFromTo(de, ate);
+    p.setCopyCount(copias);
+    p.setCollateCopies(agrupadas);
+    return aceito;
+  };
+  reporte.SpeedButton3Click();
+  QCOMPARE(dialogos_.pedidosImpressao, QList<int>{3});
+  QCOMPARE(dialogos_.mensagens, QStringList{});
+  QCOMPARE(QFileInfo::exists(arquivo), aceito);
+  if (!aceito) return;
+  if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF's pages are not checked");
+  QCOMPARE(teste::PaginasPdf(arquivo), impressas.size());
+  static const QRegularExpression rodape(QStringLiteral("Página (\\d+) de 3"));
+  QList<int> numeros;
+  for (auto it = rodape.globalMatch(teste::TextoPdf(arquivo)); it.hasNext();) numeros << it.next().captured(1).toInt();
+  QCOMPARE(numeros, impressas);
+}
+
 void ArquivosTest::ConfiguracaoDaPaginaValeParaAImpressao() {
   ReporteSemDialogo reporte(dialogos_);
   reporte.RichEdit1()->setPlainText(QStringLiteral("Relatório\nLinha"));
@@ -510,6 +653,7 @@ void ArquivosTest::ConfiguracaoDaPaginaValeParaAImpressao() {
   const QString arquivo = Caminho("paisagem.pdf");
   reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
   reporte.Impressora().setOutputFileName(arquivo);
+  dialogos_.respostasImpressao << [](QPrinter&) { return true; };
   reporte.SpeedButton3Click();
   QCOMPARE(reporte.Impressora().pageLayout().orientation(), QPageLayout::Landscape);
   if (!TemPoppler()) QSKIP("poppler-utils is not installed: the PDF's page is not checked");
@@ -528,6 +672,7 @@ void ArquivosTest::SemImpressoraAvisa() {
   reporte.RichEdit1()->setPlainText(QStringLiteral("Relatório"));
   reporte.Impressora().setOutputFormat(QPrinter::PdfFormat);
   reporte.Impressora().setOutputFileName(Caminho("pasta-que-nao-existe/x.pdf"));
+  dialogos_.respostasImpressao << [](QPrinter&) { return true; };
   reporte.SpeedButton3Click();
   QCOMPARE(dialogos_.mensagens.size(), 1);
   QVERIFY(QApplication::overrideCursor() == nullptr);

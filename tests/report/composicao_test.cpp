@@ -15,6 +15,7 @@
 
 #include "apoio_relatorios.h"
 #include "diagrams/desenha_porticos.h"
+#include "diagrams/figura_impressao.h"
 #include "engine/porticos.h"
 #include "engine/projeto.h"
 #include "report/gera_relatorio.h"
@@ -329,7 +330,7 @@ void ComposicaoTest::PorticosGovernantesDepoisDasTabelas() {
   const QList<QImage> imagens = teste::Imagens(documento);
   QCOMPARE(imagens.size(), 9 + 8);
   for (std::size_t c = 0; c < figuras.size(); ++c)
-    QVERIFY2(teste::MesmaImagem(imagens[9 + static_cast<qsizetype>(c)], figuras[c].figura),
+    QVERIFY2(teste::MesmaImagem(imagens[9 + static_cast<qsizetype>(c)], FiguraParaImpressao(figuras[c].figura)),
              qPrintable(casos[static_cast<qsizetype>(c)]));
 }
 
@@ -448,11 +449,11 @@ void ComposicaoTest::AreaDeTransferenciaFicaComAUltimaFigura() {
   const FigurasRelatorio figuras = FigurasExemplo();
   QApplication::clipboard()->setText(QStringLiteral("antes"));
   GeraRelatorio(ProjetoExemplo(), figuras, reporte, dialogos_, '.');
-  // The last picture pasted: the governing frame of the last case.
+  // The last picture pasted, at print quality: the governing frame of the last case.
   const QList<QImage> imagens = teste::Imagens(*reporte.RichEdit1()->document());
   QVERIFY(!imagens.isEmpty());
   QVERIFY(teste::MesmaImagem(QApplication::clipboard()->image(), imagens.last()));
-  QVERIFY(!teste::MesmaImagem(imagens.last(), figuras.Resulta4));
+  QVERIFY(!teste::MesmaImagem(imagens.last(), FiguraParaImpressao(figuras.Resulta4)));
 }
 
 void ComposicaoTest::JanelaMostradaModal() {

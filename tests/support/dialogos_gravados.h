@@ -3,11 +3,13 @@
 // Answers the program's message boxes and file dialogs in tests: every
 // message is recorded in order, file dialogs take the next queued answer
 // (cancelled when none is queued) and modal windows are shown without
-// blocking.
+// blocking. The print dialog takes the next queued answer, which may set
+// the printer as the user would (cancelled when none is queued).
 
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "report/dialogos.h"
 
@@ -30,6 +32,9 @@ class DialogosGravados final : public Dialogos {
   QStringList perguntas;
   QList<RespostaSalvar> respostasSalvarAntes;
   QList<bool> respostasConfirma;
+  // The pages each print dialog offered, and its answers.
+  QList<int> pedidosImpressao;
+  QList<std::function<bool(QPrinter&)>> respostasImpressao;
 
   void Mensagem(const QString& texto) override { mensagens << texto; }
   EscolhaArquivo Abrir(QWidget*, const QString& titulo, const QStringList& filtros,
@@ -53,6 +58,10 @@ class DialogosGravados final : public Dialogos {
   bool Confirma(const QString& texto, const QString&) override {
     perguntas << texto;
     return !respostasConfirma.isEmpty() && respostasConfirma.takeFirst();
+  }
+  bool EscolheImpressao(QWidget*, QPrinter& impressora, int paginas) override {
+    pedidosImpressao << paginas;
+    return !respostasImpressao.isEmpty() && respostasImpressao.takeFirst()(impressora);
   }
 };
 

@@ -297,7 +297,7 @@ void ArmadilhasEntradas::caixaSemNumeroNomeadaEFocada() {
   }
   j.digita(qPrintable(caixa), QStringLiteral("12,5x"));
   QVERIFY(j.clica(qPrintable(botao)));
-  QCOMPARE(j.dialogos.mensagens, QStringList{"'12,5x' is not a valid floating point value\rCampo: " + campo});
+  QCOMPARE(j.dialogos.mensagens, QStringList{"'12,5x' não é um número. Use «.» como separador decimal.\rCampo: " + campo});
   QCOMPARE(Foco(j), caixa);
   QCOMPARE(j.texto(qPrintable(caixa)), QStringLiteral("12,5x"));
   QCOMPARE(j.paginaCorrente(), pagina);

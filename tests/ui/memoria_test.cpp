@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
+#include <QLabel>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMimeData>
@@ -41,8 +43,7 @@ using namespace sopralis::teste;
 
 namespace {
 
-const char* const kCampos[] = {"obra", "cliente", "local", "responsavel", "registro",
-                               "art",  "data",    "revisao"};
+const char* const kCampos[] = {"obra", "cliente", "local", "responsavel", "registro", "art", "revisao"};
 
 TDadosProjeto* DialogoAberto(JanelaCarga& j) { return j.janela().findChild<TDadosProjeto*>(); }
 
@@ -93,6 +94,7 @@ class MemoriaDeCalculo : public QObject {
     QCOMPARE(j.dialogos.modais.first(), d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Dados do projeto"));
     for (const char* campo : kCampos) QVERIFY2(d->findChild<QLineEdit*>(campo) != nullptr, campo);
+    QVERIFY(d->findChild<QDateEdit*>("data") != nullptr);
     d->findChild<QLineEdit*>("obra")->setText(QStringLiteral("Galpão Norte"));
     QTest::keyClicks(d->findChild<QLineEdit*>("art"), QStringLiteral("ART-77"));
     d->findChild<QPlainTextEdit*>("observacoes")->setPlainText(QStringLiteral("linha 1\nlinha 2"));
@@ -127,7 +129,6 @@ class MemoriaDeCalculo : public QObject {
         {"responsavel", &Identificacao::responsavel},
         {"registro", &Identificacao::registro},
         {"art", &Identificacao::art},
-        {"data", &Identificacao::data},
         {"revisao", &Identificacao::revisao},
         {"observacoes", &Identificacao::observacoes},
     };
@@ -158,6 +159,68 @@ class MemoriaDeCalculo : public QObject {
     QVERIFY(destino == inicial);  // nothing stored before OK
     d.OkClick();
     QVERIFY(destino == editada);
+  }
+
+  // The date is a date field: a day the calendar lacks cannot be entered,
+  // an empty one stays empty, and a stored text that is no dd/mm/aaaa date
+  // is kept as it was, and flagged, until a date is chosen.
+  void dataDaIdentificacao_data() {
+    QTest::addColumn<QString>("guardada");
+    QTest::addColumn<bool>("avisada");
+    QTest::addColumn<QString>("mostrada");  // the field's text
+    QTest::newRow("a date") << "05/03/2026" << false << "05/03/2026";
+    QTest::newRow("no date") << "" << false << "sem data (o dia da impressão)";
+    QTest::newRow("31 February") << "31/02/2026" << true << "sem data (o dia da impressão)";
+    QTest::newRow("text of an older file") << "março de 2026" << true << "sem data (o dia da impressão)";
+  }
+
+  void dataDaIdentificacao() {
+    QFETCH(QString, guardada);
+    QFETCH(bool, avisada);
+    QFETCH(QString, mostrada);
+    Identificacao destino;
+    destino.data = guardada.toStdString();
+    destino.obra = "Galpão";
+    TDadosProjeto d(destino, nullptr);
+    d.show();
+    auto* data = d.findChild<QDateEdit*>("data");
+    auto* aviso = d.findChild<QLabel*>("avisoData");
+    QVERIFY(data != nullptr && aviso != nullptr);
+    QVERIFY(!data->toolTip().isEmpty());
+    QCOMPARE(data->text(), mostrada);
+    QCOMPARE(aviso->isVisible(), avisada);
+    if (avisada) QVERIFY(aviso->text().contains(QStringLiteral("«") + guardada + QStringLiteral("»")));
+    // Untouched, the field gives back what was stored.
+    QCOMPARE(d.Campos().data, guardada.toStdString());
+
+    // 31/02/2026 typed key by key does not come out as that day.
+    data->setDate(QDate(2026, 1, 10));
+    data->setFocus();
+    data->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(data, QStringLiteral("31"));
+    data->setSelectedSection(QDateTimeEdit::MonthSection);
+    QTest::keyClicks(data, QStringLiteral("02"));
+    const QString digitada = QString::fromStdString(d.Campos().data);
+    QVERIFY2(QDate::fromString(digitada, QStringLiteral("dd/MM/yyyy")).isValid(), qPrintable(digitada));
+    QVERIFY2(digitada != QStringLiteral("31/02/2026"), qPrintable(digitada));
+    QVERIFY(!aviso->isVisible());
+
+    // "Sem data" empties it; OK stores the empty date.
+    QTest::mouseClick(d.findChild<QAbstractButton*>("semData"), Qt::LeftButton);
+    QCOMPARE(d.Campos().data, std::string());
+    d.OkClick();
+    QCOMPARE(destino.data, std::string());
+    QCOMPARE(destino.obra, std::string("Galpão"));
+  }
+
+  // Every field says what goes in it.
+  void cadaCampoTemDica() {
+    Identificacao destino;
+    TDadosProjeto d(destino, nullptr);
+    for (const CampoIdentificacao& c : CamposIdentificacao) {
+      auto* caixa = d.findChild<QWidget*>(QString::fromLatin1(c.chave));
+      QVERIFY2(caixa != nullptr && !caixa->toolTip().isEmpty(), c.chave);
+    }
   }
 
   void identificacaoVaiEVoltaPeloArquivo() {

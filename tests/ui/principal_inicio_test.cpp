@@ -4,6 +4,7 @@
 // Layer: main window, offscreen.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "janela_principal_teste.h"
+#include "engine/campos.h"
 #include "ui/caixa_figura.h"
 
 using namespace sopralis;
@@ -28,6 +30,7 @@ class InicioJanela : public QObject {
   void controlesPeloNome();
   void figurasNosTamanhos_data();
   void figurasNosTamanhos();
+  void cadaEntradaTemDica();
 };
 
 void InicioJanela::janelaEBarra() {
@@ -182,6 +185,38 @@ void InicioJanela::controlesPeloNome() {
     QCOMPARE(copiar->text(), QStringLiteral("Copiar"));
     QCOMPARE(copiar->toolTip(), QStringLiteral("Copia para área de transferência"));
   }
+}
+
+// Every box and option button the user fills says what it is, in which
+// unit, and which item or table of NBR 6123 it feeds; the buttons of one
+// group each say what they choose. A control left out of the table of
+// inputs still has to say something.
+void InicioJanela::cadaEntradaTemDica() {
+  JanelaPrincipal j;
+  QWidget& janela = j.janela().Controles();
+  for (const DadosCampo& dados : Campos()) {
+    const QString rotulo = QString::fromStdString(dados.rotulo);
+    if (dados.tipo == TipoCampo::Decimal) {
+      const QString dica = j.caixa(NomeCaixa(dados.campo))->toolTip();
+      QVERIFY2(dica.startsWith(rotulo + QStringLiteral(" — ")), qPrintable(dica));
+      QVERIFY2(dica.contains(QStringLiteral(", ") + QString::fromStdString(dados.unidade)), qPrintable(dica));
+      QVERIFY2(dica.contains(QStringLiteral("NBR 6123")), qPrintable(dica));
+      continue;
+    }
+    QStringList dicas;
+    for (int n = 1; n <= MaxBotoes && dados.controles[static_cast<std::size_t>(n - 1)] != nullptr; ++n)
+      dicas << j.controle<QAbstractButton>(NomeBotao(dados.campo, n))->toolTip();
+    for (const QString& dica : dicas) QVERIFY2(dica.contains(QStringLiteral("NBR 6123")), qPrintable(rotulo));
+    dicas.removeDuplicates();
+    QVERIFY2(dicas.size() == (dados.tipo == TipoCampo::Marca ? 1 : dados.maximo - dados.minimo + 1),
+             qPrintable(rotulo));
+  }
+  for (auto* caixa : janela.findChildren<QLineEdit*>())
+    if (!caixa->isReadOnly() && !caixa->objectName().isEmpty())
+      QVERIFY2(!caixa->toolTip().isEmpty(), qPrintable(caixa->objectName()));
+  for (auto* botao : janela.findChildren<QAbstractButton*>())
+    if (botao->inherits("QRadioButton") || botao->inherits("QCheckBox"))
+      QVERIFY2(!botao->toolTip().isEmpty(), qPrintable(botao->objectName()));
 }
 
 void InicioJanela::figurasNosTamanhos_data() {

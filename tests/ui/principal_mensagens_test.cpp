@@ -20,7 +20,7 @@ const QString kErroDimensional = QStringLiteral("    Erro Dimensional!\rVerfique
 
 // The conversion message, and on its second line the box it is about.
 QString Conversao(const QString& texto, const QString& campo) {
-  return QStringLiteral("'%1' is not a valid floating point value\rCampo: %2").arg(texto, campo);
+  return QStringLiteral("'%1' não é um número. Use «.» como separador decimal.\rCampo: %2").arg(texto, campo);
 }
 
 const QString kLarguraNula =
@@ -35,6 +35,8 @@ class MensagensJanela : public QObject {
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
   void confirmaGeometria_data();
   void confirmaGeometria();
+  void medidaNegativaMostraOValorUsado_data();
+  void medidaNegativaMostraOValorUsado();
   void rejeicaoEsvaziaAsNoveCaixas();
   void rejeicaoDesabilitaContinuar();
   void aberturaInvalidaNaoMudaDePagina();
@@ -98,9 +100,69 @@ void MensagensJanela::confirmaGeometria() {
   QCOMPARE(j.habilitado("SpeedButton1"), continuar);
   QCOMPARE(j.projeto().b, b);
   QCOMPARE(j.projeto().a, a);
-  // The boxes keep what was typed.
-  QCOMPARE(j.texto("largura"), entradas.at(0));
+  // The boxes keep what was typed, unless it was a negative measure taken
+  // by its absolute value.
+  QCOMPARE(j.texto("largura"), entradas.at(0).startsWith(QLatin1Char('-')) && continuar
+                                   ? QLocale().toString(b, 'f', 2)
+                                   : entradas.at(0));
   QVERIFY(j.janela().isVisible());
+}
+
+void MensagensJanela::medidaNegativaMostraOValorUsado_data() {
+  QTest::addColumn<QLocale>("local");
+  QTest::addColumn<bool>("porAltura");
+  QTest::addColumn<QString>("caixa");
+  QTest::addColumn<QString>("digitado");
+  QTest::addColumn<QString>("mostrado");
+  const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  QTest::newRow("b -12 shows 12.00") << QLocale::c() << false << "largura"
+                                     << "-12" << "12.00";
+  QTest::newRow("pt_BR a -20 shows 20,00") << brasil << false << "compri"
+                                           << "-20" << "20,00";
+  QTest::newRow("pt_BR h keeps the decimals typed") << brasil << false << "altura"
+                                                    << " -6,125" << "6,125";
+  QTest::newRow("p -5e0 shows 5.00") << QLocale::c() << false << "d_portico"
+                                     << "-5e0" << "5.00";
+  QTest::newRow("roof angle -10") << QLocale::c() << false << "angulo"
+                                  << "-10" << "10.00";
+  QTest::newRow("roof height -2") << QLocale::c() << true << "alturaT"
+                                  << "-2" << "2.00";
+  QTest::newRow("positive measure kept as typed") << brasil << false << "largura"
+                                                  << "12,5" << "12,5";
+}
+
+// The box shows the value the confirmation used, and showing it is not an
+// edit: the pages computed from it stay current and "Continuar" enabled.
+void MensagensJanela::medidaNegativaMostraOValorUsado() {
+  QFETCH(QLocale, local);
+  QFETCH(bool, porAltura);
+  QFETCH(QString, caixa);
+  QFETCH(QString, digitado);
+  QFETCH(QString, mostrado);
+  QLocale::setDefault(local);
+  JanelaPrincipal j;
+  static const char* const kCaixas[] = {"largura", "compri", "altura", "angulo", "d_portico"};
+  static const char* const kValores[] = {"12", "30", "6", "10", "5"};
+  if (porAltura) QVERIFY(j.clica("Check_h1"));
+  for (int i = 0; i < 5; ++i)
+    if (!(porAltura && i == 3)) j.digita(kCaixas[i], QString::fromLatin1(kValores[i]));
+  if (porAltura) j.digita("alturaT", QStringLiteral("2"));
+  j.digita(qPrintable(caixa), digitado);
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{});
+  QCOMPARE(j.texto(qPrintable(caixa)), mostrado);
+  QVERIFY(j.habilitado("SpeedButton1"));
+  QVERIFY(j.clica("SpeedButton1"));
+  QCOMPARE(j.paginaCorrente(), 2);
+  // Confirmed again with the box as it now reads: the same geometry.
+  const Projeto antes = j.projeto();
+  j.vaiParaAba(1);
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.texto(qPrintable(caixa)), mostrado);
+  QCOMPARE(j.projeto().b, antes.b);
+  QCOMPARE(j.projeto().h, antes.h);
+  QCOMPARE(j.projeto().beta, antes.beta);
+  QLocale::setDefault(QLocale::c());
 }
 
 void MensagensJanela::rejeicaoEsvaziaAsNoveCaixas() {

@@ -192,7 +192,8 @@ void PercursoAssistente::numeroComSeparadorDoLocal() {
     QCOMPARE(j.texto("largura1"), local.toString(6.25, 'f', 2));
   } else {
     QCOMPARE(j.dialogos.mensagens,
-             QStringList{QStringLiteral("'%1' is not a valid floating point value\rCampo: b (Geometria)").arg(digitado)});
+             QStringList{QStringLiteral("'%1' não é um número. Use «%2» como separador decimal.\rCampo: b (Geometria)")
+                             .arg(digitado, local.decimalPoint())});
     QCOMPARE(j.projeto().b, 0.0);
     QVERIFY(!j.habilitado("SpeedButton1"));
   }

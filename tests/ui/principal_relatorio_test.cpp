@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "diagrams/figura_impressao.h"
 #include "janela_principal_teste.h"
 #include "report/relatorios.h"
 #include "ui/caixa_figura.h"
@@ -29,6 +30,20 @@ int ContaFiguras(const QTextDocument& documento) {
     }
   }
   return figuras;
+}
+
+// The pictures pasted through the clipboard at print quality take the size
+// of the window's pictures in the document: the size of each, in the order
+// of the report.
+QList<QSize> TamanhosDasFiguras(const QTextDocument& documento) {
+  QList<QSize> tamanhos;
+  for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next())
+    for (auto it = bloco.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat()) {
+        const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+        tamanhos << QSizeF(f.width(), f.height()).toSize();
+      }
+  return tamanhos;
 }
 
 }  // namespace
@@ -60,11 +75,15 @@ class RelatorioDoAssistente : public QObject {
     // The nine pictures of the wizard, and one governing frame for each of
     // the eight cases of rules 1 to 8.
     QCOMPARE(ContaFiguras(documento), 9 + 8);
-    // The last picture pasted stays on the clipboard: the governing frame
-    // of the last case, as the "Esforços" page shows it.
+    const Figuras& f = j.janela().figuras();
+    QCOMPARE(TamanhosDasFiguras(documento).mid(0, 9),
+             (QList<QSize>{QSize(310, 280), f.Cpe_P_0.size(), f.Cpe_P_90.size(), f.Cpe_T_0.size(), f.Cpe_T_90.size(),
+                           f.Resulta1.size(), f.Resulta2.size(), f.Resulta3.size(), f.Resulta4.size()}));
+    // The last picture pasted stays on the clipboard, at print quality: the
+    // governing frame of the last case, as the "Esforços" page shows it.
     auto* ultima = j.controle<QLabel>("FiguraPorticoGovernante8");
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             ultima->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+             FiguraParaImpressao(ultima->pixmap().toImage()).convertToFormat(QImage::Format_RGB32));
 
     // A second report replaces the first instead of adding to it.
     const QString primeiro = documento.toPlainText();
@@ -78,33 +97,48 @@ void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia_data() {
   QTest::addColumn<int>("pagina");
   QTest::addColumn<QString>("botao");
   QTest::addColumn<QString>("figura");
+  QTest::addColumn<QString>("titulo");
   const struct {
     int pagina;
     const char* botao;
     const char* figura;
-  } botoes[] = {{6, "BitBtn1", "Cpe_P_0"},    {6, "BitBtn2", "Cpe_P_90"},   {7, "BitBtn3", "Cpe_T_0"},
-                {7, "BitBtn4", "Cpe_T_90"},   {7, "BitBtn5", "Cpe_T_Esp"},  {9, "BitBtn6", "Comb_0_1"},
-                {9, "BitBtn7", "Comb_0_2"},   {9, "BitBtn8", "Comb_90_1"},  {9, "BitBtn9", "Comb_90_2"},
-                {10, "BitBtn10", "Resulta1"}, {10, "BitBtn11", "Resulta2"}, {10, "BitBtn14", "Resulta3"},
-                {10, "BitBtn15", "Resulta4"}};
+    const char* titulo;
+  } botoes[] = {
+      {6, "BitBtn1", "Cpe_P_0", "Cpe - Paredes - Vento 0°"},
+      {6, "BitBtn2", "Cpe_P_90", "Cpe - Paredes - Vento 90°"},
+      {7, "BitBtn3", "Cpe_T_0", "Cpe - Telhado - Vento 0°"},
+      {7, "BitBtn4", "Cpe_T_90", "Cpe - Telhado - Vento 90°"},
+      {7, "BitBtn5", "Cpe_T_Esp", "Cpe - Telhado - Cpe médio e faixas"},
+      {9, "BitBtn6", "Comb_0_1", "Combinação dos coeficientes - Vento 0° - Cpi -> 0.20"},
+      {9, "BitBtn7", "Comb_0_2", "Combinação dos coeficientes - Vento 0° - Cpi -> -0.30"},
+      {9, "BitBtn8", "Comb_90_1", "Combinação dos coeficientes - Vento 90° - Cpi -> 0.20"},
+      {9, "BitBtn9", "Comb_90_2", "Combinação dos coeficientes - Vento 90° - Cpi -> -0.30"},
+      {10, "BitBtn10", "Resulta1", "Esforços - Vento 0° - Cpi -> 0.20"},
+      {10, "BitBtn11", "Resulta2", "Esforços - Vento 0° - Cpi -> -0.30"},
+      {10, "BitBtn14", "Resulta3", "Esforços - Vento 90° - Cpi -> 0.20"},
+      {10, "BitBtn15", "Resulta4", "Esforços - Vento 90° - Cpi -> -0.30"}};
   for (const auto& b : botoes)
-    QTest::newRow(b.botao) << b.pagina << QString::fromLatin1(b.botao) << QString::fromLatin1(b.figura);
+    QTest::newRow(b.botao) << b.pagina << QString::fromLatin1(b.botao) << QString::fromLatin1(b.figura)
+                           << QString::fromUtf8(b.titulo);
 }
 
-// Each "Copiar" puts its own picture, as drawn, on the clipboard and leaves
-// the picture as it was.
+// Each "Copiar" puts its own picture, as drawn, on the clipboard at print
+// quality under the title of its case, and leaves the picture as it was.
 void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia() {
   QFETCH(int, pagina);
   QFETCH(QString, botao);
   QFETCH(QString, figura);
+  QFETCH(QString, titulo);
   JanelaPrincipal j;
   QVERIFY(AvancaExemploAte(j, 11));
   QGuiApplication::clipboard()->clear();
   j.vaiParaAba(pagina);
   const QImage antes = j.controle<CaixaFigura>(figura.toLatin1().constData())->figura();
   QVERIFY(j.clica(botao.toLatin1().constData()));
-  QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-           antes.convertToFormat(QImage::Format_RGB32));
+  const QImage copiada = QGuiApplication::clipboard()->image();
+  QVERIFY(copiada.width() >= 2 * antes.width() && copiada.height() >= 2 * antes.height());
+  QCOMPARE(copiada.convertToFormat(QImage::Format_RGB32),
+           FiguraComTitulo(antes, titulo).convertToFormat(QImage::Format_RGB32));
   QCOMPARE(j.controle<CaixaFigura>(figura.toLatin1().constData())->figura(), antes);
   QVERIFY(j.dialogos.mensagens.isEmpty());
 }

@@ -44,7 +44,7 @@ const QStringList kTextosEstranhos = {QString(),
 bool MensagemConhecida(const QString& m) {
   // A box's fault names the box on its second line.
   static const QRegularExpression conversao(
-      QStringLiteral("^'.*' is not a valid floating point value\rCampo: [^\r]+ \\([^\r]+\\)$"),
+      QStringLiteral("^'.*' não é um número\\. Use «.» como separador decimal\\.\rCampo: [^\r]+ \\([^\r]+\\)$"),
       QRegularExpression::DotMatchesEverythingOption);
   // "…: informe …", or with its condition first ("d = 0,00 m: com φ acima de
   // 3°, informe …").

@@ -197,7 +197,7 @@ void Teclado::enterComBotaoDesabilitado() {
   QLineEdit* largura = j.caixa("largura");
   largura->setFocus();
   QTest::keyClick(largura, Qt::Key_Return);
-  QCOMPARE(j.dialogos.mensagens, QStringList{"'' is not a valid floating point value\rCampo: b (Geometria)"});
+  QCOMPARE(j.dialogos.mensagens, QStringList{"'' não é um número. Use «.» como separador decimal.\rCampo: b (Geometria)"});
 }
 
 void Teclado::paginaMostradaFocaPrimeiraEntrada_data() {
