@@ -106,7 +106,10 @@ QuadroPorticos::QuadroPorticos(QWidget* pai, Dialogos& dialogos) : QScrollArea(p
     g.copiar = BotaoCopiar(g.quadro, nome.constData(), 0, 0);
     g.copiar->setFixedSize(75, 23);
     dentro->addWidget(g.copiar, 0, Qt::AlignLeft);
-    LigaClique(g.copiar, dialogos, [this, i] { CopiaFigura(figuras_[static_cast<std::size_t>(i)]); });
+    LigaClique(g.copiar, dialogos, [this, i] {
+      const Governante& copiado = governantes_[static_cast<std::size_t>(i)];
+      CopiaFigura(figuras_[static_cast<std::size_t>(i)], copiado.quadro->title());
+    });
     grade->addWidget(g.quadro, i / 2, i % 2);
     g.quadro->setVisible(false);
   }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "diagrams/figura_impressao.h"
 #include "carga_apoio.h"
 
 using namespace sopralis;
@@ -138,8 +139,11 @@ class PorticosNaPagina : public QObject {
     QVERIFY(j.clica("CopiarPorticoGovernante3"));
     const QImage figura = j.controle<QLabel>("FiguraPorticoGovernante3")->pixmap().toImage();
     QCOMPARE(figura.size(), QSize(337, 180));
+    // The copy is the picture at print quality under its case title.
+    const QString titulo = j.controle<QGroupBox>("PorticoGovernante3")->title();
+    QVERIFY(titulo.contains(QStringLiteral("pórtico")));
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             figura.convertToFormat(QImage::Format_RGB32));
+             FiguraComTitulo(figura, titulo).convertToFormat(QImage::Format_RGB32));
 
     const auto copiar = [&j] {
       QList<bool> habilitados;
