@@ -14,6 +14,7 @@
 #include "engine/fator_s3.h"
 #include "engine/formata_fixo.h"
 #include "engine/leitura_numero.h"
+#include "engine/vedacoes.h"
 #include "engine/zonas_abertura.h"
 
 namespace sopralis {
@@ -268,6 +269,14 @@ void Esforcos(ContextoEtapa& c) {
 
 void Resultados(ContextoEtapa& c) { c.acompanhamento.Formou(Resultado::Verificacao); }
 
+// The cladding's S2 and q; the pressures of its zones, the gables and the
+// longitudinal force follow from them and the coefficients on record
+// (engine/vedacoes.h, engine/forca_longitudinal.h).
+void Vedacoes(ContextoEtapa& c) {
+  CalculaVedacoes(c.p);
+  c.acompanhamento.Formou(Resultado::Vedacoes);
+}
+
 constexpr std::array<int, 2> kSemPaginas{0, 0};
 
 const std::array<DadosEtapa, NumEtapas> kEtapas = {{
@@ -324,6 +333,8 @@ const std::array<DadosEtapa, NumEtapas> kEtapas = {{
      "Vk, q, CoefComb e EsforcoPortico",
      Esforcos},
     {Etapa::Resultados, "Continuar", 10, 11, true, RecusaNenhuma, kSemPaginas, false, "nada", Resultados},
+    {Etapa::Vedacoes, "Continuar", 11, 0, false, RecusaCoeficientes | RecusaCpi, kSemPaginas, false,
+     "S2Vedacao e qVedacao", Vedacoes},
 }};
 
 // After a refusal the external coefficients still belong to an earlier

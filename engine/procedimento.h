@@ -43,6 +43,7 @@ enum class Resultado {
   Combinacoes,  // Cpi1, Cpi2 and the combined coefficients
   Esforcos,     // Vk, q and the frame loads
   Verificacao,  // the check of the chosen Cpi rule against rule 9
+  Vedacoes,     // S2Vedacao and qVedacao: the cladding, gables and bracing
 };
 
 // What the steps tell as they go. A window shows the values on its pages

@@ -10,6 +10,7 @@
 
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "projectfile/identificacao_sld.h"
 #include "projectfile/leitura_sld.h"
 
 namespace sopralis {
@@ -47,11 +48,11 @@ struct DesfechoSld {
   std::string mensagem;
 };
 
-// The file `caminho` read whole and closed, then its identification given
-// to `identifica` and its records to `reproduz`, which runs the steps;
-// every failure of either becomes the outcome.
-DesfechoSld CarregaSld(const std::string& caminho,
-                       const std::function<void(const Identificacao&)>& identifica,
+// The file `caminho` read whole and closed, then its key lines (the
+// identification and the cladding's inputs) given to `identifica` and its
+// records to `reproduz`, which runs the steps; every failure of either
+// becomes the outcome.
+DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(const ConteudoSld&)>& identifica,
                        const std::function<void(LeitorSld&)>& reproduz);
 
 struct CalculoSld {

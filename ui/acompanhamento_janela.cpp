@@ -77,6 +77,10 @@ void AcompanhamentoJanela::Formou(Resultado resultado) {
       paginas.resultados->Atualiza(constatacoes);
       break;
     }
+    case Resultado::Vedacoes:
+      // The window has no page of its own for them yet: the memo and the
+      // batch summary show them.
+      break;
   }
 }
 

@@ -21,7 +21,10 @@ void LeProjeto(JanelaProjeto& janela, QWidget* pai) {
 ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome) {
   const DesfechoSld desfecho = CarregaSld(
       nome.toStdString(),
-      [&](const Identificacao& identificacao) { janela.projetoParaCarga().identificacao = identificacao; },
+      [&](const ConteudoSld& conteudo) {
+        janela.projetoParaCarga().identificacao = conteudo.identificacao;
+        AplicaEntradasVedacao(janela.projetoParaCarga(), conteudo.vedacao);
+      },
       [&](LeitorSld& leitor) {
         OrigemSldNasCaixas origem(janela, leitor);
         janela.ReproduzProjeto(origem);

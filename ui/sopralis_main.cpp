@@ -443,7 +443,8 @@ void SopralisMain::SpeedButton14Click() { Executa(Etapa::Combinacoes); }
 void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 void SopralisMain::SpeedButton26Click() { Executa(Etapa::Esforcos); }
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
-void SopralisMain::SpeedButton21Click() { Executa(Etapa::Resultados); }
+// The results page, and with it the cladding's S2 and q for the memo.
+void SopralisMain::SpeedButton21Click() { Executa(Etapa::Resultados, Etapa::Vedacoes); }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   MontaTodasAsPaginas();

@@ -23,6 +23,10 @@ TEST(ForcaLongitudinalExemplo, OitoesEAtritoDoArquivoExemplo) {
   ASSERT_TRUE(calculo.concluido) << calculo.causa;
   const Projeto& p = calculo.projeto;
   EXPECT_NEAR(p.qVento0, 0.618854, 1e-6);
+  // The cladding takes class A too, whatever the frames' class (B across).
+  EXPECT_EQ(p.Classe, "B");
+  EXPECT_NEAR(p.S2Vedacao, 0.907812, 1e-6);
+  EXPECT_NEAR(p.qVedacao, 0.618854, 1e-6);
   for (const ForcaLongitudinal& f : ForcasLongitudinais(p)) {
     SCOPED_TRACE(Graus(f.direcao));
     EXPECT_NEAR(f.Cf, 1.0, 1e-12);
