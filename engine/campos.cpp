@@ -139,6 +139,33 @@ std::array<DadosCampo, NumCampos> MontaCampos() {
        1,
        2,
        FaixaDeValores{}});
+
+  const std::string vedacoes = "Vedações e contraventamento";
+  const auto espacamento = [&](Campo campo, const char* caixa, const char* rotulo, const char* dica) {
+    DadosCampo d{campo, TipoCampo::Decimal, Um(caixa), rotulo, "m",   vedacoes, dica, 3, Etapa::Vedacoes,
+                 false, true,               0,        0,      kMedida};
+    poe(d);
+  };
+  espacamento(Campo::EspacamentoTercas, "espacamentoTercas", "Espaçamento das terças",
+              "Distância entre terças (vazio: não dado)");
+  espacamento(Campo::EspacamentoLongarinas, "espacamentoLongarinas", "Espaçamento das longarinas",
+              "Distância entre longarinas das paredes (vazio: não dado)");
+  espacamento(Campo::EspacamentoPilaresOitao, "espacamentoPilaresOitao", "Espaçamento dos pilares de oitão",
+              "Distância entre os pilares dos oitões (vazio: não dado)");
+  poe({Campo::CoeficienteAtrito,
+       TipoCampo::Opcao,
+       {"atritoLiso", "atritoOndulado", "atritoNervurado"},
+       "C'f",
+       "",
+       vedacoes,
+       "Coeficiente de atrito (NBR 6123, 6.4): lisas, ondulações ou nervuras transversais ao vento",
+       0,
+       Etapa::Vedacoes,
+       false,
+       false,
+       1,
+       3,
+       FaixaDeValores{}});
   return t;
 }
 

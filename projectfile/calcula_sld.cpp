@@ -60,14 +60,15 @@ DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(cons
 CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
   CalculoSld calculo;
   MensagensLote mensagens(calculo.mensagens);
+  EntradasVedacao vedacao;
   const DesfechoSld desfecho = CarregaSld(
       caminho,
       [&](const ConteudoSld& conteudo) {
         calculo.projeto.identificacao = conteudo.identificacao;
-        AplicaEntradasVedacao(calculo.projeto, conteudo.vedacao);
+        vedacao = conteudo.vedacao;
       },
       [&](LeitorSld& leitor) {
-        OrigemSld origem(leitor, separador);
+        OrigemSld origem(leitor, separador, vedacao);
         Recusas recusas;
         ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);
       });

@@ -17,6 +17,7 @@
 #include "ui/pagina_fator_s3.h"
 #include "ui/pagina_geometria.h"
 #include "ui/pagina_resultados.h"
+#include "ui/pagina_vedacoes.h"
 #include "ui/paginas_desatualizadas.h"
 
 namespace sopralis {
@@ -78,8 +79,7 @@ void AcompanhamentoJanela::Formou(Resultado resultado) {
       break;
     }
     case Resultado::Vedacoes:
-      // The window has no page of its own for them yet: the memo and the
-      // batch summary show them.
+      paginas.vedacoes->Mostra();
       break;
   }
 }

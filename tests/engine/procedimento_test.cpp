@@ -140,7 +140,7 @@ TEST(Procedimento, ATabelaInteiraMostraAsPaginasEChegaAoFim) {
   Mensagens mensagens;
   Registros registros(Exemplo());
   Todas(p, recusas, registros, mensagens);
-  EXPECT_EQ(mensagens.paginas, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(mensagens.paginas, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   ASSERT_EQ(mensagens.terminadas.size(), static_cast<std::size_t>(NumEtapas));
   for (int i = 0; i < NumEtapas; ++i) {
     EXPECT_EQ(mensagens.terminadas[static_cast<std::size_t>(i)].first, EtapaDeIndice(i));
