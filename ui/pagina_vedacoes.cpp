@@ -8,11 +8,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "diagrams/copia_figura.h"
+#include "diagrams/desenha_vedacoes.h"
 #include "engine/campos.h"
 #include "engine/casos.h"
 #include "engine/erros.h"
@@ -104,10 +109,33 @@ PaginaVedacoes::PaginaVedacoes(const ContextoPagina& contexto, QWidget* pai)
   fatores_->setFont(FonteAplicacao());
   raiz->addWidget(fatores_);
 
+  // The tables, and the picture with its "Copiar", on two tabs.
+  auto* vistas = new QTabWidget;
+  vistas->setObjectName(QStringLiteral("VistasVedacoes"));
+  auto* tabelas = new QWidget;
+  auto* colunaTabelas = new QVBoxLayout(tabelas);
   zonas_ = Grade("TabelaVedacoes");
-  raiz->addWidget(zonas_, 3);
+  colunaTabelas->addWidget(zonas_, 3);
   oitoes_ = Grade("TabelaOitoes");
-  raiz->addWidget(oitoes_, 1);
+  oitoes_->setMinimumHeight(19 * 4 + 26);
+  colunaTabelas->addWidget(oitoes_, 2);
+  vistas->addTab(tabelas, QStringLiteral("Tabelas"));
+  auto* paginaFigura = new QWidget;
+  auto* colunaFigura = new QVBoxLayout(paginaFigura);
+  desenho_ = new QLabel;
+  desenho_->setObjectName(QStringLiteral("FiguraVedacoes"));
+  desenho_->setAlignment(Qt::AlignCenter);
+  // At its own size, to be read; the page scrolls it.
+  auto* rolagem = new QScrollArea;
+  rolagem->setWidget(desenho_);
+  rolagem->setWidgetResizable(true);
+  colunaFigura->addWidget(rolagem, 1);
+  copiar_ = new QPushButton(QStringLiteral("Copiar"));
+  copiar_->setObjectName(QStringLiteral("CopiaVedacoes"));
+  connect(copiar_, &QPushButton::clicked, this, [this] { CopiaFigura(figura_); });
+  colunaFigura->addWidget(copiar_, 0, Qt::AlignRight);
+  vistas->addTab(paginaFigura, QStringLiteral("F&igura"));
+  raiz->addWidget(vistas, 1);
 
   forca_ = new QLabel;
   forca_->setObjectName(QStringLiteral("ForcaLongitudinal"));
@@ -122,7 +150,7 @@ PaginaVedacoes::PaginaVedacoes(const ContextoPagina& contexto, QWidget* pai)
   botoes->addStretch();
   raiz->addLayout(botoes);
   // Room below for the out-of-date banner, which sits over the page's foot.
-  raiz->addSpacing(40);
+  raiz->addSpacing(36);
   Mostra();
 }
 
@@ -137,6 +165,8 @@ void PaginaVedacoes::Mostra() {
     Preenche(*zonas_, {}, {});
     Preenche(*oitoes_, {}, {});
     forca_->clear();
+    figura_ = QImage();
+    desenho_->clear();
     return;
   }
   try {
@@ -185,6 +215,8 @@ void PaginaVedacoes::Mostra() {
     else
       texto += QStringLiteral("; sem atrito (a/h e a/b até 4)");
     forca_->setText(texto + QStringLiteral("; total %1 kN").arg(N(f.total)));
+    figura_ = DesenhaVedacoes(p, SeparadorDecimal());
+    desenho_->setPixmap(QPixmap::fromImage(figura_));
   } catch (const ErroSopralis&) {
     fatores_->setText(QStringLiteral("Valores grandes demais para as vedações."));
   }

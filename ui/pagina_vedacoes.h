@@ -6,6 +6,7 @@
 // load on its purlin or girt, the gable walls in each case and the
 // longitudinal force. Laid out with Qt layouts.
 
+#include <QImage>
 #include <QWidget>
 
 #include "ui/pagina.h"
@@ -25,6 +26,7 @@ class PaginaVedacoes : public QWidget {
 
   QPushButton* voltar() const { return voltar_; }
   QPushButton* calcular() const { return calcular_; }
+  const QImage& Figura() const { return figura_; }
 
   // C'f button n (1: smooth, 2: corrugations, 3: ribs across the wind).
   void SelecionaAtrito(int n);
@@ -36,7 +38,9 @@ class PaginaVedacoes : public QWidget {
   QButtonGroup* atrito_;
   QLabel *fatores_, *forca_;
   QTableWidget *zonas_, *oitoes_;
-  QPushButton *voltar_, *calcular_;
+  QLabel* desenho_;
+  QImage figura_;
+  QPushButton *voltar_, *calcular_, *copiar_;
 };
 
 }  // namespace sopralis

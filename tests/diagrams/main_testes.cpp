@@ -7,6 +7,7 @@ int ExecutaTesteModelos(int argc, char** argv);
 int ExecutaTesteCpe(int argc, char** argv);
 int ExecutaTesteCombinacoes(int argc, char** argv);
 int ExecutaTesteEsforcos(int argc, char** argv);
+int ExecutaTesteVedacoes(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
   falhas += ExecutaTesteCpe(argc, argv);
   falhas += ExecutaTesteCombinacoes(argc, argv);
   falhas += ExecutaTesteEsforcos(argc, argv);
+  falhas += ExecutaTesteVedacoes(argc, argv);
   return falhas;
 }
