@@ -8,9 +8,11 @@
 #include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
+#include "engine/forca_longitudinal.h"
 #include "engine/formata_fixo.h"
 #include "engine/porticos.h"
 #include "engine/projeto.h"
+#include "engine/vedacoes.h"
 #include "projectfile/erros_sld.h"
 
 namespace sopralis {
@@ -79,6 +81,54 @@ QString LinhasDaEnvoltoria(const Projeto& p) {
   return t;
 }
 
+// The cladding with the class-A q: each zone and strip's largest pressure
+// and suction, with the purlin or girt load when the spacing is given; the
+// gables in each case; the longitudinal force. Nothing before the step has
+// run, or when huge inputs overflow.
+QString LinhasDasVedacoes(const Projeto& p) {
+  if (p.qVedacao <= 0) return {};
+  QString t;
+  try {
+    t += QStringLiteral("  Vedações (classe A): S2 = %1   q = %2 kN/m²\n")
+             .arg(N(p.S2Vedacao), N(p.qVedacao, 3));
+    t += QStringLiteral("    zona ou faixa (kN/m²)   pressão   sucção\n");
+    for (const PressaoVedacao& z : PressoesVedacao(p)) {
+      t += QStringLiteral("    ") + QString::fromStdString(z.zona).leftJustified(20) +
+           N(z.pressaoMax).rightJustified(10) + N(z.succaoMax).rightJustified(9);
+      const double s = EspacamentoDe(p, z.superficie);
+      if (s > 0)
+        t += QStringLiteral("   %1 %2 / %3 kN/m")
+                 .arg(z.superficie == Superficie::Cobertura ? QStringLiteral("terça")
+                                                            : QStringLiteral("longarina"),
+                      N(CargaLinear(z.pressaoMax, s)), N(CargaLinear(z.succaoMax, s)));
+      t += QLatin1Char('\n');
+    }
+    const QStringList casos = NomesDosCasos(p);
+    t += QStringLiteral("  Oitões (kN/m²):         C1       C2       D1       D2\n");
+    for (const OitaoDoCaso& o : Oitoes(p)) {
+      t += QStringLiteral("    ") + casos[o.caso];
+      for (double v : {o.C1, o.C2, o.D1, o.D2}) t += QLatin1Char(' ') + N(v).rightJustified(8);
+      if (p.espacamentoPilaresOitao > 0) {
+        t += QStringLiteral("   pilar (kN/m):");
+        for (double v : {o.C1, o.C2, o.D1, o.D2})
+          t += QLatin1Char(' ') + N(CargaLinear(v, p.espacamentoPilaresOitao));
+      }
+      t += QLatin1Char('\n');
+    }
+    // 0° and 180° are equal by symmetry: one line.
+    const ForcaLongitudinal f = ForcasLongitudinais(p)[0];
+    t += QStringLiteral("  Força longitudinal, vento 0° e 180° (kN): oitões %1 (Cf = %2)")
+             .arg(N(f.oitoes), N(f.Cf));
+    if (f.comAtrito)
+      t += QStringLiteral("   atrito cobertura %1   atrito paredes %2 (C'f = %3)")
+               .arg(N(f.atritoCobertura), N(f.atritoParedes), N(p.coeficienteAtrito));
+    t += QStringLiteral("   total %1\n").arg(N(f.total));
+  } catch (const ErroSopralis&) {
+    return {};
+  }
+  return t;
+}
+
 }  // namespace
 
 QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringList& mensagens) {
@@ -107,6 +157,7 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
     t += QLatin1Char('\n');
   }
   t += LinhasDaEnvoltoria(p);
+  t += LinhasDasVedacoes(p);
   for (const std::string& achado : VerificacaoCpi(p, '.'))
     t += QStringLiteral("  verificação do Cpi: ") + UmaLinha(QString::fromStdString(achado)) +
          QLatin1Char('\n');

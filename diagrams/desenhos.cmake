@@ -4,6 +4,7 @@ add_library(sopralis_diagrams STATIC
   desenha_cpe.cpp
   desenha_esforcos.cpp
   desenha_porticos.cpp
+  desenha_vedacoes.cpp
   escreve_valor.cpp
   fonte_comic.cpp
   fontes_do_programa.cpp

@@ -141,6 +141,33 @@ std::array<DadosCampo, NumCampos> MontaCampos() {
        1,
        2,
        FaixaDeValores{}});
+
+  const std::string vedacoes = "Vedações e contraventamento";
+  const auto espacamento = [&](Campo campo, const char* caixa, const char* rotulo, const char* dica) {
+    DadosCampo d{campo, TipoCampo::Decimal, Um(caixa), rotulo, "m",   vedacoes, dica, 3, Etapa::Vedacoes,
+                 false, true,               0,        0,      kMedida};
+    poe(d);
+  };
+  espacamento(Campo::EspacamentoTercas, "espacamentoTercas", "Espaçamento das terças",
+              "Espaçamento das terças — distância entre terças, m; a carga numa terça é a pressão da zona (S2 da classe A, NBR 6123 5.3.2 e Tabela 5) vezes o espaçamento. Vazio: não dado");
+  espacamento(Campo::EspacamentoLongarinas, "espacamentoLongarinas", "Espaçamento das longarinas",
+              "Espaçamento das longarinas — distância entre longarinas das paredes, m; a carga numa longarina é a pressão da zona (S2 da classe A, NBR 6123 5.3.2 e Tabela 4) vezes o espaçamento. Vazio: não dado");
+  espacamento(Campo::EspacamentoPilaresOitao, "espacamentoPilaresOitao", "Espaçamento dos pilares de oitão",
+              "Espaçamento dos pilares de oitão — distância entre os pilares dos oitões, m; a carga num pilar é a pressão no oitão (NBR 6123, Tabela 4, zonas C e D) vezes o espaçamento. Vazio: não dado");
+  poe({Campo::CoeficienteAtrito,
+       TipoCampo::Opcao,
+       {"atritoLiso", "atritoOndulado", "atritoNervurado"},
+       "C'f",
+       "",
+       vedacoes,
+       "Coeficiente de atrito (NBR 6123, 6.4): lisas, ondulações ou nervuras transversais ao vento",
+       0,
+       Etapa::Vedacoes,
+       false,
+       false,
+       1,
+       3,
+       FaixaDeValores{}});
   return t;
 }
 
@@ -204,6 +231,10 @@ std::array<const char*, MaxBotoes> DicasDosBotoes(Campo campo) {
               "Regra 7: edificação efetivamente estanque, com janelas fixas; NBR 6123, 6.2.6",
               "Regra 8: balanço das aberturas fixas, vento a 0° e a 90°; NBR 6123, Anexo D",
               "Regra 9: balanço das aberturas em cada direção do vento (0°, 90°, 180°, 270°); NBR 6123, Anexo D"};
+    case Campo::CoeficienteAtrito:
+      return {"C'f = 0,01: superfícies lisas (NBR 6123, 6.4)",
+              "C'f = 0,02: superfícies com ondulações transversais ao vento (NBR 6123, 6.4)",
+              "C'f = 0,04: superfícies com nervuras transversais ao vento, o valor do lado seguro (NBR 6123, 6.4)"};
     default:
       return {};
   }

@@ -17,7 +17,8 @@
 
 namespace sopralis {
 
-// In the order of the project file's records; the last two are in no file.
+// In the order of the project file's records; the ones from h1 on are in
+// no numbered record (the cladding's are key lines of the file).
 enum class Campo : int {
   b,
   a,
@@ -38,9 +39,18 @@ enum class Campo : int {
   MoveisCpi,
   h1,
   ModoTelhado,
+  // The cladding and bracing: the spacings (an empty box: not given) and
+  // C'f (1: 0.01, 2: 0.02, 3: 0.04).
+  EspacamentoTercas,
+  EspacamentoLongarinas,
+  EspacamentoPilaresOitao,
+  CoeficienteAtrito,
 };
 
-inline constexpr int NumCampos = static_cast<int>(Campo::ModoTelhado) + 1;
+inline constexpr int NumCampos = static_cast<int>(Campo::CoeficienteAtrito) + 1;
+
+// The values of C'f in the order of its buttons (NBR 6123, 6.4).
+inline constexpr std::array<double, 3> CoeficientesAtrito = {0.01, 0.02, 0.04};
 
 constexpr int Indice(Campo campo) { return static_cast<int>(campo); }
 constexpr Campo CampoFixa(int zona) { return static_cast<Campo>(Indice(Campo::PrimeiraAbertura) + 2 * zona); }

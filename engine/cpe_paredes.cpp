@@ -1,6 +1,7 @@
 #include "engine/cpe_paredes.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/fora_da_tabela.h"
 #include "engine/verificacao.h"
@@ -40,7 +41,9 @@ struct TabelaCpeParedes {
 
 // NBR 6123, Tabela 4: external pressure coefficients of the walls of
 // rectangular buildings, by h/b band and a/b row: h/b from 0 to 6, rows
-// 1 <= a/b <= 1.5 and 2 <= a/b <= 4.
+// 1 <= a/b <= 1.5 and 2 <= a/b <= 4. The table stops at a/b = 4 and its
+// second row is constant, so a longer shed takes that row: abMaximo is the
+// last ratio the table names, not a limit of the calculation.
 constexpr TabelaCpeParedes TabelaParedes = {
     0,
     1,
@@ -90,8 +93,8 @@ const FaixaParedes& FaixaPorAltura(double hb) {
 void VerificaParedesNaTabela(double hb, double ab, char separador) {
   VerificaNaTabela("Relação h/b", hb, TabelaParedes.hbMinimo, TabelaParedes.faixas.back().hbMaximo, "",
                    ConselhoDimensoes, separador);
-  VerificaNaTabela("Relação a/b", ab, TabelaParedes.abMinimo, TabelaParedes.abMaximo, "", ConselhoDimensoes,
-                   separador);
+  VerificaNaTabela("Relação a/b", ab, TabelaParedes.abMinimo, std::numeric_limits<double>::infinity(), "",
+                   ConselhoDimensoes, separador);
 }
 
 void CalculaCpeParedes(Projeto& p, char separador) {

@@ -34,6 +34,9 @@ constexpr Grandeza kGrandezas[] = {
     {Campo::theta, "Inclinação do talude ou morro φ", "um ângulo"},
     {Campo::z, "Altura z", "a altura sobre o terreno,"},
     {Campo::d, "Altura do talude ou morro d", "um valor"},
+    {Campo::EspacamentoTercas, "Espaçamento das terças", "um valor"},
+    {Campo::EspacamentoLongarinas, "Espaçamento das longarinas", "um valor"},
+    {Campo::EspacamentoPilaresOitao, "Espaçamento dos pilares de oitão", "um valor"},
 };
 
 const Grandeza& GrandezaDe(Campo campo) {

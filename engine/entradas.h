@@ -32,7 +32,7 @@ class ErroEntrada : public ErroSopralis {
 // period ("Largura b = 1500,00 m: informe um valor maior que zero, até
 // 1000 m"), or nothing when it lies in the range. A value beyond the
 // maximum is refused whatever its sign. Only for the fields with a range
-// (b, a, h, p, V0, φ, z, d).
+// (b, a, h, p, V0, φ, z, d and the cladding's spacings).
 std::string TextoForaDaFaixa(Campo campo, double valor, char separador);
 
 // The same as a refusal: throws ErroEntrada about the field.

@@ -44,7 +44,7 @@ class ErroConversao : public ErroSopralis {
   std::string texto_;
 };
 
-// Geometry outside the coefficient tables of the standard (a/b > 4, h/b > 6,
+// Geometry outside the coefficient tables of the standard (a/b < 1, h/b > 6,
 // roof slope above 60°): refused rather than computed from stale values.
 class ErroForaDaTabela : public ErroSopralis {
  public:

@@ -23,11 +23,12 @@ enum class Etapa : int {
   Combinacoes,       // page 8 "Continuar": Cpi1, Cpi2 and the combinations
   Esforcos,          // page 9 "Continuar": Vk, q and the frame loads
   Resultados,        // page 10 "Continuar"
+  Vedacoes,          // after the results: the class-A S2 and q of the cladding
 };
 
-inline constexpr int NumEtapas = 14;
+inline constexpr int NumEtapas = 15;
 inline constexpr Etapa PrimeiraEtapa = Etapa::Confirmar;
-inline constexpr Etapa UltimaEtapa = Etapa::Resultados;
+inline constexpr Etapa UltimaEtapa = Etapa::Vedacoes;
 
 constexpr int Indice(Etapa etapa) { return static_cast<int>(etapa); }
 constexpr Etapa EtapaDeIndice(int indice) { return static_cast<Etapa>(indice); }

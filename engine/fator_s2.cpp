@@ -133,6 +133,10 @@ double S2DaLinha(const ParametrosS2& linha, double z) {
 
 }  // namespace
 
+double S2DaClasse(const Projeto& p, const std::string& classe) {
+  return S2DaLinha(Parametros(p.Categoria, classe), p.zS2Adotado);
+}
+
 void CalculaS2(Projeto& p) {
   const double zS2 = verificacao::Finito(p.h + p.h1);
   // A negative height (a roof turned past the vertical) is no building.

@@ -30,4 +30,9 @@ double AlturaMinimaS2(const std::string& categoria);
 // negative zS2; nothing changes then.
 void CalculaS2(Projeto& p);
 
+// S2 of class `classe` at the category and height on record (Categoria,
+// zS2Adotado), as CalculaS2 forms it. Throws std::invalid_argument on an
+// unknown category or class.
+double S2DaClasse(const Projeto& p, const std::string& classe);
+
 }  // namespace sopralis

@@ -14,6 +14,7 @@
 #include "engine/fator_s3.h"
 #include "engine/formata_fixo.h"
 #include "engine/leitura_numero.h"
+#include "engine/vedacoes.h"
 #include "engine/zonas_abertura.h"
 
 namespace sopralis {
@@ -268,6 +269,31 @@ void Esforcos(ContextoEtapa& c) {
 
 void Resultados(ContextoEtapa& c) { c.acompanhamento.Formou(Resultado::Verificacao); }
 
+// The cladding's S2 and q; the pressures of its zones, the gables and the
+// longitudinal force follow from them and the coefficients on record
+// (engine/vedacoes.h, engine/forca_longitudinal.h).
+void Vedacoes(ContextoEtapa& c) {
+  Projeto& p = c.p;
+  const double tercas = std::fabs(c.entradas.Opcional(Campo::EspacamentoTercas));
+  const double longarinas = std::fabs(c.entradas.Opcional(Campo::EspacamentoLongarinas));
+  const double pilares = std::fabs(c.entradas.Opcional(Campo::EspacamentoPilaresOitao));
+  const int atrito = c.entradas.Opcao(Campo::CoeficienteAtrito);
+  // A spacing given is a measure, within the range of the others; 0 is
+  // "not given".
+  if (tercas > 0) VerificaFaixa(Campo::EspacamentoTercas, tercas, c.separador);
+  if (longarinas > 0) VerificaFaixa(Campo::EspacamentoLongarinas, longarinas, c.separador);
+  if (pilares > 0) VerificaFaixa(Campo::EspacamentoPilaresOitao, pilares, c.separador);
+  p.espacamentoTercas = tercas;
+  p.espacamentoLongarinas = longarinas;
+  p.espacamentoPilaresOitao = pilares;
+  // No button chosen (a window that never showed the page) is the safe C'f.
+  p.coeficienteAtrito = atrito >= 1 && atrito <= static_cast<int>(CoeficientesAtrito.size())
+                            ? CoeficientesAtrito[static_cast<std::size_t>(atrito - 1)]
+                            : CoeficientesAtrito.back();
+  CalculaVedacoes(p);
+  c.acompanhamento.Formou(Resultado::Vedacoes);
+}
+
 constexpr std::array<int, 2> kSemPaginas{0, 0};
 
 const std::array<DadosEtapa, NumEtapas> kEtapas = {{
@@ -324,6 +350,16 @@ const std::array<DadosEtapa, NumEtapas> kEtapas = {{
      "Vk, q, CoefComb e EsforcoPortico",
      Esforcos},
     {Etapa::Resultados, "Continuar", 10, 11, true, RecusaNenhuma, kSemPaginas, false, "nada", Resultados},
+    {Etapa::Vedacoes,
+     "Continuar",
+     11,
+     12,
+     true,
+     RecusaCoeficientes | RecusaCpi,
+     {12, 0},
+     true,
+     "os espaçamentos, C'f, S2Vedacao e qVedacao",
+     Vedacoes},
 }};
 
 // After a refusal the external coefficients still belong to an earlier
@@ -426,7 +462,10 @@ double ComoNaCaixa(double x) {
 }
 
 double OrigemRegistros::ForaDosRegistros(Campo campo) {
-  (void)campo;
+  // The cladding's inputs are key lines of a file, not records: without
+  // them, not given (C'f the safe 0.04, its last button).
+  if (DadosDe(campo).etapa == Etapa::Vedacoes)
+    return campo == Campo::CoeficienteAtrito ? static_cast<double>(CoeficientesAtrito.size()) : 0;
   throw ErroConversao("", Separador());
 }
 

@@ -43,6 +43,7 @@ enum class Resultado {
   Combinacoes,  // Cpi1, Cpi2 and the combined coefficients
   Esforcos,     // Vk, q and the frame loads
   Verificacao,  // the check of the chosen Cpi rule against rule 9
+  Vedacoes,     // S2Vedacao and qVedacao: the cladding, gables and bracing
 };
 
 // What the steps tell as they go. A window shows the values on its pages
@@ -105,6 +106,8 @@ class OrigemEntradas {
   // A field the step does not use this time (S1's three lengths on flat
   // terrain): a file still holds its record.
   virtual void Dispensa(Campo campo) { (void)campo; }
+  // A number that may be left out (an empty box): 0 then.
+  virtual double Opcional(Campo campo) { return Decimal(campo); }
   // The decimal separator of the numbers in the messages.
   virtual char Separador() const { return '.'; }
 };
@@ -140,9 +143,10 @@ class OrigemRegistros : public OrigemEntradas {
     (void)campo;
     return ComoNaCaixa(lido);
   }
-  // A field that no record holds. By default a conversion error: the roof
-  // height of the roof-height mode is in no file, and its box is empty in
-  // a freshly started program.
+  // A field that no record holds. By default the cladding's inputs are not
+  // given, and any other is a conversion error: the roof height of the
+  // roof-height mode is in no file, and its box is empty in a freshly
+  // started program.
   virtual double ForaDosRegistros(Campo campo);
 
  private:

@@ -119,6 +119,20 @@ struct Projeto {
   double qVento0 = 0;              // kN/m², wind along
   TabelaPortico EsforcoPortico{};  // kN/m
 
+  // Cladding, secondary members and bracing. The spacings (m) of the
+  // purlins, the girts and the gable columns are optional: 0 when not
+  // given. C'f, the friction coefficient of NBR 6123, 6.4: 0.01 for smooth
+  // surfaces, 0.02 for corrugations across the wind, 0.04 for ribs across
+  // the wind, the safe side when the sheeting is not known.
+  double espacamentoTercas = 0;
+  double espacamentoLongarinas = 0;
+  double espacamentoPilaresOitao = 0;
+  double coeficienteAtrito = 0.04;
+  // Cladding and its fixings take the S2 of class A at zS2Adotado (NBR
+  // 6123, 5.3.2), and the q formed with it (kN/m²).
+  double S2Vedacao = 0;
+  double qVedacao = 0;
+
   // Identification of the memo (obra, cliente, responsável ...)
   Identificacao identificacao;
 

@@ -23,8 +23,7 @@ class MensagensLote final : public Acompanhamento {
 
 }  // namespace
 
-DesfechoSld CarregaSld(const std::string& caminho,
-                       const std::function<void(const Identificacao&)>& identifica,
+DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(const ConteudoSld&)>& identifica,
                        const std::function<void(LeitorSld&)>& reproduz) {
   DesfechoSld desfecho;
   std::string explicacao;
@@ -32,9 +31,9 @@ DesfechoSld CarregaSld(const std::string& caminho,
     // The whole file is read and closed here: the steps, which may stop
     // anywhere, never hold it open.
     ConteudoSld conteudo = SeparaIdentificacao(LeArquivo(caminho));
-    // The identification is the file's: a file without one leaves none of
-    // the previous project's on this one's memo.
-    identifica(conteudo.identificacao);
+    // The identification and the cladding's inputs are the file's: a file
+    // without them leaves none of the previous project's on this one.
+    identifica(conteudo);
     LeitorSld leitor(std::move(conteudo.numeros));
     reproduz(leitor);
     desfecho.concluido = true;
@@ -61,10 +60,15 @@ DesfechoSld CarregaSld(const std::string& caminho,
 CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
   CalculoSld calculo;
   MensagensLote mensagens(calculo.mensagens);
+  EntradasVedacao vedacao;
   const DesfechoSld desfecho = CarregaSld(
-      caminho, [&](const Identificacao& identificacao) { calculo.projeto.identificacao = identificacao; },
+      caminho,
+      [&](const ConteudoSld& conteudo) {
+        calculo.projeto.identificacao = conteudo.identificacao;
+        vedacao = conteudo.vedacao;
+      },
       [&](LeitorSld& leitor) {
-        OrigemSld origem(leitor, separador);
+        OrigemSld origem(leitor, separador, vedacao);
         Recusas recusas;
         ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);
       });

@@ -10,6 +10,7 @@
 
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "projectfile/identificacao_sld.h"
 #include "projectfile/leitura_sld.h"
 
 namespace sopralis {
@@ -17,12 +18,35 @@ namespace sopralis {
 // The records of a .sld file for the steps, each computed with as its box
 // would show it. An option missing or out of range is refused: going on
 // would replay with the option of the previous project.
+// The cladding's inputs are no records: they come from the file's key
+// lines, given here.
 class OrigemSld : public OrigemRegistros {
  public:
-  OrigemSld(LeitorSld& leitor, char separador) : leitor_(leitor), separador_(separador) {}
+  OrigemSld(LeitorSld& leitor, char separador, const EntradasVedacao& vedacao = {})
+      : leitor_(leitor), separador_(separador), vedacao_(vedacao) {}
   char Separador() const override { return separador_; }
 
  protected:
+  // The cladding's fields from the key lines (C'f as its button); the
+  // others as OrigemRegistros has them.
+  double ForaDosRegistros(Campo campo) override {
+    switch (campo) {
+      case Campo::EspacamentoTercas:
+        return vedacao_.espacamentoTercas;
+      case Campo::EspacamentoLongarinas:
+        return vedacao_.espacamentoLongarinas;
+      case Campo::EspacamentoPilaresOitao:
+        return vedacao_.espacamentoPilaresOitao;
+      case Campo::CoeficienteAtrito:
+        for (std::size_t i = 0; i < CoeficientesAtrito.size(); ++i)
+          if (CoeficientesAtrito[i] == vedacao_.coeficienteAtrito) return static_cast<double>(i + 1);
+        return static_cast<double>(CoeficientesAtrito.size());
+      default:
+        return OrigemRegistros::ForaDosRegistros(campo);
+    }
+  }
+  const EntradasVedacao& Vedacao() const { return vedacao_; }
+
   double LeDecimal(bool fimDaLinha) override {
     return leitor_.LeDecimal(fimDaLinha ? FimDoRegistro::Sim : FimDoRegistro::Nao);
   }
@@ -34,6 +58,7 @@ class OrigemSld : public OrigemRegistros {
  private:
   LeitorSld& leitor_;
   char separador_;
+  EntradasVedacao vedacao_;
 };
 
 // How the loading of a project file ended: `mensagem` is empty when it
@@ -47,11 +72,11 @@ struct DesfechoSld {
   std::string mensagem;
 };
 
-// The file `caminho` read whole and closed, then its identification given
-// to `identifica` and its records to `reproduz`, which runs the steps;
-// every failure of either becomes the outcome.
-DesfechoSld CarregaSld(const std::string& caminho,
-                       const std::function<void(const Identificacao&)>& identifica,
+// The file `caminho` read whole and closed, then its key lines (the
+// identification and the cladding's inputs) given to `identifica` and its
+// records to `reproduz`, which runs the steps; every failure of either
+// becomes the outcome.
+DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(const ConteudoSld&)>& identifica,
                        const std::function<void(LeitorSld&)>& reproduz);
 
 struct CalculoSld {

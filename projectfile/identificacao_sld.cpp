@@ -147,6 +147,7 @@ ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
       if (chave == c.chave)
         resultado.identificacao.*c.campo = DesescapaValor(ComoUtf8(linha.substr(igual + 1)));
     }
+    LeChaveVedacao(resultado.vedacao, chave, linha.substr(igual + 1));
     return true;
   });
   return resultado;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/identificacao.h"
+#include "projectfile/vedacao_sld.h"
 
 namespace sopralis {
 
@@ -29,10 +30,12 @@ bool EhLinhaDeChave(const std::string& linha);
 // ("linha 1: 'b=12' não é um número"), not the silent end of the numbers.
 // The identification begins at the first key line; from there on the known
 // keys fill their fields, unknown keys and lines that are no key line are
-// ignored, a key given twice keeps its last value.
+// ignored, a key given twice keeps its last value. The keys of the
+// cladding's inputs (projectfile/vedacao_sld.h) are read on the same lines.
 struct ConteudoSld {
   std::string numeros;
   Identificacao identificacao;
+  EntradasVedacao vedacao;
 };
 ConteudoSld SeparaIdentificacao(const std::string& conteudo);
 

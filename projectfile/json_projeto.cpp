@@ -12,9 +12,12 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
+#include "engine/forca_longitudinal.h"
 #include "engine/porticos.h"
+#include "engine/vedacoes.h"
 #include "engine/zonas_abertura.h"
 
 namespace sopralis {
@@ -158,6 +161,72 @@ std::string EnvoltoriaJson(const std::vector<LinhaPortico>& porticos, const Envo
          ", \"porticoSuccao\": " + indice(m.porticoSuccao) +
          ", \"casoPressao\": " + caso(m.porticoPressao, m.casoPressao) +
          ", \"casoSuccao\": " + caso(m.porticoSuccao, m.casoSuccao) + "}";
+  }
+  return v + "\n  ]";
+}
+
+// A line load of a purlin, girt or gable column: pressure and suction over
+// the spacing.
+std::string CargaJson(double pressao, double succao, double espacamento) {
+  return "{\"pressao\": " + NumeroJson(CargaLinear(pressao, espacamento)) +
+         ", \"succao\": " + NumeroJson(CargaLinear(succao, espacamento)) + "}";
+}
+
+// Every zone and strip of the cladding; a zone has the coefficient of each
+// wind, a strip its one coefficient, its width and where it lies.
+std::string PressoesVedacaoJson(const Projeto& p, const std::vector<PressaoVedacao>& pressoes) {
+  std::string v = "[";
+  for (std::size_t i = 0; i < pressoes.size(); ++i) {
+    const PressaoVedacao& z = pressoes[i];
+    const bool cobertura = z.superficie == Superficie::Cobertura;
+    v += (i ? ",\n    " : "\n    ") + std::string("{\"zona\": ") + TextoJson(z.zona) +
+         ", \"superficie\": " + TextoJson(cobertura ? "cobertura" : "paredes");
+    if (z.faixa) {
+      v += ", \"cpe\": " + NumeroJson(z.cpe0) + ", \"largura\": " + NumeroJson(z.largura) +
+           ", \"posicao\": " + TextoJson(z.posicao);
+    } else {
+      v += ", \"cpe0\": " + NumeroJson(z.cpe0) + ", \"cpe90\": " + NumeroJson(z.cpe90);
+    }
+    v += ", \"liquidoMax\": " + NumeroJson(z.liquidoMax) + ", \"liquidoMin\": " + NumeroJson(z.liquidoMin) +
+         ", \"pressaoMax\": " + NumeroJson(z.pressaoMax) + ", \"succaoMax\": " + NumeroJson(z.succaoMax);
+    const double espacamento = EspacamentoDe(p, z.superficie);
+    if (espacamento > 0)
+      v += std::string(", \"") + (cobertura ? "cargaTerca" : "cargaLongarina") +
+           "\": " + CargaJson(z.pressaoMax, z.succaoMax, espacamento);
+    v += "}";
+  }
+  return pressoes.empty() ? "[]" : v + "\n  ]";
+}
+
+// The gable walls in each case, and the line load of a gable column in each
+// zone when the columns' spacing is given.
+std::string OitoesJson(const Projeto& p, const std::array<OitaoDoCaso, NumCasos>& oitoes) {
+  std::string v = "[";
+  for (std::size_t i = 0; i < oitoes.size(); ++i) {
+    const OitaoDoCaso& o = oitoes[i];
+    v += (i ? ",\n    " : "\n    ") + std::string("{\"caso\": ") + TextoJson(NomeDoCaso(p, o.caso)) +
+         ", \"Cpi\": " + NumeroJson(o.cpi) + ", \"C1\": " + NumeroJson(o.C1) + ", \"C2\": " + NumeroJson(o.C2) +
+         ", \"D1\": " + NumeroJson(o.D1) + ", \"D2\": " + NumeroJson(o.D2);
+    const double s = p.espacamentoPilaresOitao;
+    if (s > 0)
+      v += ", \"cargaPilar\": {\"C1\": " + NumeroJson(CargaLinear(o.C1, s)) +
+           ", \"C2\": " + NumeroJson(CargaLinear(o.C2, s)) + ", \"D1\": " + NumeroJson(CargaLinear(o.D1, s)) +
+           ", \"D2\": " + NumeroJson(CargaLinear(o.D2, s)) + "}";
+    v += "}";
+  }
+  return v + "\n  ]";
+}
+
+std::string ForcaLongitudinalJson(const std::array<ForcaLongitudinal, 2>& forcas) {
+  std::string v = "[";
+  for (std::size_t i = 0; i < forcas.size(); ++i) {
+    const ForcaLongitudinal& f = forcas[i];
+    v += (i ? ",\n    " : "\n    ") + std::string("{\"direcao\": ") + std::to_string(Graus(f.direcao)) +
+         ", \"Cf\": " + NumeroJson(f.Cf) + ", \"areaOitao\": " + NumeroJson(f.areaOitao) +
+         ", \"oitoes\": " + NumeroJson(f.oitoes) + ", \"comprimentoAtrito\": " + NumeroJson(f.comprimentoAtrito) +
+         ", \"atritoCobertura\": " + NumeroJson(f.atritoCobertura) +
+         ", \"atritoParedes\": " + NumeroJson(f.atritoParedes) + ", \"atrito\": " + NumeroJson(f.atrito) +
+         ", \"total\": " + NumeroJson(f.total) + "}";
   }
   return v + "\n  ]";
 }
@@ -342,6 +411,29 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
   }
   o.Bruto("Porticos", PorticosJson(porticos));
   o.Bruto("Envoltoria", EnvoltoriaJson(porticos, CalculaEnvoltoria(porticos)));
+  // The cladding, the gables and the bracing; huge inputs that overflow
+  // leave the lists empty, as the frame lines.
+  SOPRALIS_NUMERO(espacamentoTercas);
+  SOPRALIS_NUMERO(espacamentoLongarinas);
+  SOPRALIS_NUMERO(espacamentoPilaresOitao);
+  SOPRALIS_NUMERO(coeficienteAtrito);
+  SOPRALIS_NUMERO(S2Vedacao);
+  SOPRALIS_NUMERO(qVedacao);
+  try {
+    o.Bruto("PressoesVedacao", PressoesVedacaoJson(p, PressoesVedacao(p)));
+  } catch (const ErroSopralis&) {
+    o.Bruto("PressoesVedacao", "[]");
+  }
+  try {
+    o.Bruto("Oitoes", OitoesJson(p, Oitoes(p)));
+  } catch (const ErroSopralis&) {
+    o.Bruto("Oitoes", "[]");
+  }
+  try {
+    o.Bruto("ForcaLongitudinal", ForcaLongitudinalJson(ForcasLongitudinais(p)));
+  } catch (const ErroSopralis&) {
+    o.Bruto("ForcaLongitudinal", "[]");
+  }
 #undef SOPRALIS_NUMERO
   o.Aninhado("Identificacao", IdentificacaoParaJson(p.identificacao));
   o.Textos("mensagens", mensagens);

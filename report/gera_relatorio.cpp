@@ -31,6 +31,7 @@
 #include "report/porticos_relatorio.h"
 #include "report/relatorios.h"
 #include "report/tabela_resultados.h"
+#include "report/vedacoes_relatorio.h"
 
 namespace sopralis {
 
@@ -434,6 +435,7 @@ void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, De
   S2ES3(c, projeto);
   Coeficientes(c, projeto, figuras);
   Esforcos(c, projeto, figuras);
+  ComporVedacoes(projeto, destino, [&](double valor) { return c.N(valor); });
   AnexaTabelaResultados(destino.Documento(), projeto, separador);
   EscrevePorticosGovernantes(projeto, destino, separador);
 }

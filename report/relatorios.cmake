@@ -17,6 +17,7 @@ add_library(sopralis_report STATIC
   regua.cpp
   relatorios.cpp
   tabela_resultados.cpp
+  vedacoes_relatorio.cpp
 )
 target_include_directories(sopralis_report PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(sopralis_report PUBLIC

@@ -17,6 +17,7 @@
 #include "ui/pagina_fator_s3.h"
 #include "ui/pagina_geometria.h"
 #include "ui/pagina_resultados.h"
+#include "ui/pagina_vedacoes.h"
 #include "ui/paginas_desatualizadas.h"
 
 namespace sopralis {
@@ -77,6 +78,9 @@ void AcompanhamentoJanela::Formou(Resultado resultado) {
       paginas.resultados->Atualiza(constatacoes);
       break;
     }
+    case Resultado::Vedacoes:
+      paginas.vedacoes->Mostra();
+      break;
   }
 }
 

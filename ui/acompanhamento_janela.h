@@ -23,6 +23,7 @@ class PaginaCpi;
 class PaginaCombinacoes;
 class PaginaEsforcos;
 class PaginaResultados;
+class PaginaVedacoes;
 class PaginasDesatualizadas;
 
 struct PaginasDaJanela {
@@ -36,6 +37,7 @@ struct PaginasDaJanela {
   PaginaCombinacoes* combinacoes = nullptr;
   PaginaEsforcos* esforcos = nullptr;
   PaginaResultados* resultados = nullptr;
+  PaginaVedacoes* vedacoes = nullptr;
   PaginasDesatualizadas* desatualizadas = nullptr;
   // Makes page n visible and current.
   std::function<void(int)> mostraPagina;

@@ -66,7 +66,8 @@ bool GravaProjetoEmArquivo(JanelaProjeto& janela, const QString& nome) {
   std::string explicacao;
   try {
     const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal()) +
-                                 EscreveIdentificacao(janela.projeto().identificacao);
+                                 EscreveIdentificacao(janela.projeto().identificacao) +
+                                 EscreveVedacao(EntradasVedacaoDe(janela.projeto()));
     GravaArquivoAtomico(caminho, conteudo);
     janela.ProjetoGravadoOuLido(nome);
     return true;

@@ -19,11 +19,15 @@ void LeProjeto(JanelaProjeto& janela, QWidget* pai) {
 }
 
 ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome) {
+  EntradasVedacao vedacao;
   const DesfechoSld desfecho = CarregaSld(
       nome.toStdString(),
-      [&](const Identificacao& identificacao) { janela.projetoParaCarga().identificacao = identificacao; },
+      [&](const ConteudoSld& conteudo) {
+        janela.projetoParaCarga().identificacao = conteudo.identificacao;
+        vedacao = conteudo.vedacao;
+      },
       [&](LeitorSld& leitor) {
-        OrigemSldNasCaixas origem(janela, leitor);
+        OrigemSldNasCaixas origem(janela, leitor, vedacao);
         janela.ReproduzProjeto(origem);
       });
   ResultadoCarga resultado;

@@ -37,10 +37,15 @@ int OpcaoMarcada(QWidget& janela, Campo campo) {
 
 double OrigemCaixas::Decimal(Campo campo) { return LeCaixa(CaixaDe(janela_, campo), campo); }
 
+double OrigemCaixas::Opcional(Campo campo) {
+  QLineEdit* caixa = CaixaDe(janela_, campo);
+  return caixa->text().trimmed().isEmpty() ? 0 : LeCaixa(caixa, campo);
+}
+
 char OrigemCaixas::Separador() const { return SeparadorDecimal(); }
 
-OrigemSldNasCaixas::OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor)
-    : OrigemSld(leitor, SeparadorDecimal()), janela_(janela), caixas_(janela.Controles()) {}
+OrigemSldNasCaixas::OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor, const EntradasVedacao& vedacao)
+    : OrigemSld(leitor, SeparadorDecimal(), vedacao), janela_(janela), caixas_(janela.Controles()) {}
 
 void OrigemSldNasCaixas::Leu(Campo campo, double valor) {
   CaixaDe(janela_.Controles(), campo)->setText(Formata(valor, 18, DadosDe(campo).decimais));
@@ -56,7 +61,27 @@ int OrigemSldNasCaixas::Escolheu(Campo campo, int lido) {
 // a user typed the number.
 double OrigemSldNasCaixas::Valor(Campo campo, double) { return caixas_.Decimal(campo); }
 
-// The roof height of the roof-height mode, in no file: its box as it is.
-double OrigemSldNasCaixas::ForaDosRegistros(Campo campo) { return caixas_.Decimal(campo); }
+// The cladding's inputs from the file's key lines, written into their boxes
+// (empty when not given) and options as the steps reach them; the roof
+// height of the roof-height mode, in no file: its box as it is.
+double OrigemSldNasCaixas::ForaDosRegistros(Campo campo) {
+  switch (campo) {
+    case Campo::EspacamentoTercas:
+    case Campo::EspacamentoLongarinas:
+    case Campo::EspacamentoPilaresOitao: {
+      const double valor = OrigemSld::ForaDosRegistros(campo);
+      CaixaDe(janela_.Controles(), campo)
+          ->setText(valor > 0 ? Formata(valor, 18, DadosDe(campo).decimais) : QString());
+      return caixas_.Opcional(campo);
+    }
+    case Campo::CoeficienteAtrito: {
+      const int n = static_cast<int>(OrigemSld::ForaDosRegistros(campo));
+      janela_.SelecionaOpcao(campo, n);
+      return n;
+    }
+    default:
+      return caixas_.Decimal(campo);
+  }
+}
 
 }  // namespace sopralis

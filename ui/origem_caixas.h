@@ -25,6 +25,7 @@ class OrigemCaixas final : public OrigemEntradas {
  public:
   explicit OrigemCaixas(QWidget& janela) : janela_(janela) {}
   double Decimal(Campo campo) override;
+  double Opcional(Campo campo) override;
   int Opcao(Campo campo) override { return OpcaoMarcada(janela_, campo); }
   char Separador() const override;
 
@@ -34,7 +35,8 @@ class OrigemCaixas final : public OrigemEntradas {
 
 class OrigemSldNasCaixas final : public OrigemSld {
  public:
-  OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor);
+  OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor, const EntradasVedacao& vedacao = {});
+  double Opcional(Campo campo) override { return Decimal(campo); }
 
  protected:
   void Leu(Campo campo, double valor) override;

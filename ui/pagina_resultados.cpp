@@ -82,6 +82,7 @@ PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
   gerar_->setFont(FontePagina(10, true));
   gerar_->setIcon(Icone(IconeBotao::Lista));
   voltar_ = BotaoVoltar(quadro, "SpeedButton22", 680, 480);
+  continuar_ = BotaoContinuar(quadro, "ContinuaVedacoes", 580, 480);
   Atualiza();
 }
 

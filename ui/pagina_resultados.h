@@ -24,6 +24,7 @@ class PaginaResultados : public QWidget {
   PaginaResultados(const ContextoPagina& contexto, QWidget* pai);
 
   QPushButton* voltar() const { return voltar_; }
+  QPushButton* continuar() const { return continuar_; }
   QPushButton* gerarRelatorio() const { return gerar_; }
   QPushButton* dadosProjeto() const { return dados_; }
 
@@ -40,7 +41,7 @@ class PaginaResultados : public QWidget {
   TabelaResultados tabela_;
   QTableWidget *fatores_, *cargas_, *envoltoria_;
   QLabel* constatacoes_;
-  QPushButton *voltar_, *gerar_, *copiar_, *dados_;
+  QPushButton *voltar_, *gerar_, *copiar_, *dados_, *continuar_;
 };
 
 }  // namespace sopralis

@@ -123,7 +123,10 @@ bool PaginasDesatualizadas::PaginaDesatualizada(int pagina) const {
 }
 
 void PaginasDesatualizadas::VerificaRelatorio() const {
-  if (Atual(Etapa::Esforcos)) return;
+  // The memo carries the cladding once it has been computed: then it must
+  // be as current as the frame loads.
+  const bool vedacoesEmDia = !produziu_[Posicao(Etapa::Vedacoes)] || Atual(Etapa::Vedacoes);
+  if (Atual(Etapa::Esforcos) && vedacoesEmDia) return;
   QStringList paginas;
   for (int n = 1; n <= abas_->count(); ++n)
     if (PaginaDesatualizada(n) || (n == DestinoDaEtapa(Etapa::Esforcos) && !rodou_[Posicao(Etapa::Esforcos)]))

@@ -27,6 +27,7 @@ add_library(sopralis_ui STATIC
   pagina_fator_s3.cpp
   pagina_geometria.cpp
   pagina_resultados.cpp
+  pagina_vedacoes.cpp
   pagina_velocidade_basica.cpp
   paginas_desatualizadas.cpp
   protecao.cpp

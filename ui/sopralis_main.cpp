@@ -40,6 +40,7 @@
 #include "ui/pagina_fator_s3.h"
 #include "ui/pagina_geometria.h"
 #include "ui/pagina_resultados.h"
+#include "ui/pagina_vedacoes.h"
 #include "ui/pagina_velocidade_basica.h"
 #include "ui/paginas_desatualizadas.h"
 #include "ui/protecao.h"
@@ -159,6 +160,7 @@ void SopralisMain::MontaRestantes() {
   paginas_.combinacoes = new PaginaCombinacoes(contexto, abas_);
   paginas_.esforcos = new PaginaEsforcos(contexto, abas_);
   paginas_.resultados = new PaginaResultados(contexto, abas_);
+  paginas_.vedacoes = new PaginaVedacoes(contexto, abas_);
 
   const std::pair<QWidget*, QString> paginas[] = {{velocidade_, QStringLiteral("Velocidade Básica")},
                                                   {paginas_.fatorS1, QStringLiteral("Fator S1")},
@@ -169,7 +171,8 @@ void SopralisMain::MontaRestantes() {
                                                   {paginas_.cpi, QStringLiteral("Cpi")},
                                                   {paginas_.combinacoes, QStringLiteral("Combinações")},
                                                   {paginas_.esforcos, QStringLiteral("Esforços")},
-                                                  {paginas_.resultados, QStringLiteral("Resultados")}};
+                                                  {paginas_.resultados, QStringLiteral("Resultados")},
+                                                  {paginas_.vedacoes, QStringLiteral("Vedações")}};
   for (const auto& [pagina, titulo] : paginas) {
     const int indice = abas_->addTab(pagina, titulo);
     abas_->setTabVisible(indice, false);
@@ -221,6 +224,9 @@ void SopralisMain::LigaNavegacao() {
   liga(paginas_.resultados->voltar(), &SopralisMain::SpeedButton22Click);
   liga(paginas_.resultados->gerarRelatorio(), &SopralisMain::Button4Click);
   liga(paginas_.resultados->dadosProjeto(), &SopralisMain::DadosProjetoClick);
+  liga(paginas_.resultados->continuar(), &SopralisMain::ContinuaVedacoesClick);
+  liga(paginas_.vedacoes->calcular(), &SopralisMain::ContinuaVedacoesClick);
+  liga(paginas_.vedacoes->voltar(), &SopralisMain::VoltaVedacoesClick);
 }
 
 // How the steps ended marks the pages showing results of inputs changed
@@ -326,7 +332,9 @@ void SopralisMain::Executa(Etapa de, Etapa ate) {
 void SopralisMain::ReproduzProjeto(OrigemEntradas& origem) {
   MostraTodasAsPaginas();
   NaCaixaDaEntrada(*this, [&] { ReproduzEtapas(projeto_, recusas_, origem, acompanhamento_); });
-  TornaCorrente(NumPaginas);
+  // The results page, where the report is generated, as before the
+  // cladding's page followed it.
+  TornaCorrente(DestinoDaEtapa(Etapa::Resultados));
   Button4Click();
 }
 
@@ -349,6 +357,10 @@ void SopralisMain::SelecionaOpcao(Campo campo, int n) {
       break;
     case Campo::MoveisCpi:
       DefineIncluiMoveisCpi(n == 1);
+      break;
+    case Campo::CoeficienteAtrito:
+      MontaTodasAsPaginas();
+      paginas_.vedacoes->SelecionaAtrito(n);
       break;
     default:
       throw std::logic_error("o campo " + DadosDe(campo).rotulo + " não é uma opção");
@@ -447,6 +459,12 @@ void SopralisMain::SpeedButton25Click() { TornaCorrente(8); }
 void SopralisMain::SpeedButton26Click() { Executa(Etapa::Esforcos); }
 void SopralisMain::SpeedButton18Click() { TornaCorrente(9); }
 void SopralisMain::SpeedButton21Click() { Executa(Etapa::Resultados); }
+
+// "Continuar" on the results page and "Calcular" on the cladding's page:
+// the same step, with the spacings and C'f as they stand.
+void SopralisMain::ContinuaVedacoesClick() { Executa(Etapa::Vedacoes); }
+
+void SopralisMain::VoltaVedacoesClick() { TornaCorrente(DestinoDaEtapa(Etapa::Resultados)); }
 void SopralisMain::SpeedButton22Click() { TornaCorrente(10); }
 void SopralisMain::Button4Click() {
   MontaTodasAsPaginas();

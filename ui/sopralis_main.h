@@ -39,7 +39,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   Q_OBJECT
 
  public:
-  static constexpr int NumPaginas = 11;
+  static constexpr int NumPaginas = 12;
 
   // How much of the window the constructor builds. Completa: every page.
   // PaginasAoMostrar: the toolbar and "Geometria", the only page reachable
@@ -141,6 +141,8 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void SpeedButton21Click();  // 10 "Continuar"
   void SpeedButton22Click();  // 11 "Voltar"
   void Button4Click();        // 11 "Gerar Relatório"
+  void ContinuaVedacoesClick();  // 11 "Continuar", 12 "Calcular"
+  void VoltaVedacoesClick();     // 12 "Voltar"
 
   // Toolbar.
   void SpeedButton33Click();  // "Ler Arquivo"

@@ -101,7 +101,14 @@ std::vector<TecladoPagina> Mapa() {
        {"BitBtn10", "BitBtn11", "BitBtn14", "BitBtn15", "SpeedButton18", "SpeedButton21"},
        {},
        "SpeedButton21"},
-      {"TabSheet11", {"Button4", "SpeedButton22"}, {}, "Button4"},
+      {"TabSheet11", {"Button4", "SpeedButton22", "ContinuaVedacoes"}, {}, "Button4"},
+      {"TabSheet12",
+       Controles({Campo::EspacamentoTercas, Campo::EspacamentoLongarinas, Campo::EspacamentoPilaresOitao,
+                  Campo::CoeficienteAtrito}) +
+           QStringList{"CalculaVedacoes", "VoltaVedacoes"},
+       {{Controles({Campo::EspacamentoTercas, Campo::EspacamentoLongarinas, Campo::EspacamentoPilaresOitao}),
+         "CalculaVedacoes"}},
+       "CalculaVedacoes"},
   };
 }
 

@@ -6,6 +6,7 @@ add_executable(diagrams_tests
   teste_impressao.cpp
   teste_modelos.cpp
   teste_rotulos.cpp
+  teste_vedacoes.cpp
 )
 target_link_libraries(diagrams_tests PRIVATE sopralis_diagrams Qt6::Test)
 add_test(NAME diagrams_tests COMMAND diagrams_tests)

@@ -8,6 +8,7 @@ int ExecutaTesteCpe(int argc, char** argv);
 int ExecutaTesteCombinacoes(int argc, char** argv);
 int ExecutaTesteEsforcos(int argc, char** argv);
 int ExecutaTesteImpressao(int argc, char** argv);
+int ExecutaTesteVedacoes(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   falhas += ExecutaTesteCombinacoes(argc, argv);
   falhas += ExecutaTesteEsforcos(argc, argv);
   falhas += ExecutaTesteImpressao(argc, argv);
+  falhas += ExecutaTesteVedacoes(argc, argv);
   return falhas;
 }

@@ -53,6 +53,11 @@ const CasoParedes CasosParedes[] = {
      -0.9},
     {"a/b 2 e a linha 2", 10, 20, 3, -0.8, -0.4, -0.2, 0.7, -0.3, 0.7, -0.5, -0.9, -0.5, -1.0},
     {"a/b 4 e a linha 2", 10, 40, 3, -0.8, -0.4, -0.2, 0.7, -0.3, 0.7, -0.5, -0.9, -0.5, -1.0},
+    // The table stops at a/b = 4 with a constant row: a longer shed takes it.
+    {"a/b logo acima de 4 fica na linha 2", 10, 40.01, 3, -0.8, -0.4, -0.2, 0.7, -0.3, 0.7, -0.5, -0.9, -0.5,
+     -1.0},
+    {"galpao longo a/b 10 banda III na linha 2", 10, 100, 30, -1.0, -0.5, -0.2, 0.8, -0.3, 0.8, -0.6, -1.0, -0.6,
+     -1.2},
     {"planta quadrada A3 igual a A2", 10, 10, 3, -0.8, -0.5, -0.5, 0.7, -0.4, 0.7, -0.4, -0.8, -0.4, -0.9},
     {"banda II a/b 1.2", 10, 12, 10, -0.9, -0.5, -0.44, 0.7, -0.5, 0.7, -0.5, -0.9, -0.5, -1.1},
     {"h/b 0.5 e banda I", 10, 30, 5, -0.8, -0.4, -0.2, 0.7, -0.3, 0.7, -0.5, -0.9, -0.5, -1.0},
@@ -125,10 +130,8 @@ struct CasoForaDaTabela {
 };
 
 const CasoForaDaTabela CasosForaParedes[] = {
-    {"a/b acima de 4", 10, 45, 3, ',',
-     "Relação a/b = 4,50 fora da tabela de coeficientes (máximo 4).\rVerifique as dimensões."},
-    {"a/b logo acima de 4 mostra mais decimais", 10, 40.01, 3, ',',
-     "Relação a/b = 4,001 fora da tabela de coeficientes (máximo 4).\rVerifique as dimensões."},
+    {"h/b logo acima de 6 mostra mais decimais", 10, 30, 60.01, ',',
+     "Relação h/b = 6,001 fora da tabela de coeficientes (máximo 6).\rVerifique as dimensões."},
     {"h/b acima de 6", 10, 30, 65, '.',
      "Relação h/b = 6.50 fora da tabela de coeficientes (máximo 6).\rVerifique as dimensões."},
     {"h/b conferido antes de a/b", 10, 50, 65, ',',

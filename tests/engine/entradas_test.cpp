@@ -115,7 +115,7 @@ const CasoTabelas CasosTabelas[] = {
     {"a/b 4 no limite aceito", Geometria(10, 40, 6, 5, 10), std::nullopt},
     {"h/b 6 no limite aceito", Geometria(10, 10, 60, 5, 10), std::nullopt},
     {"60 graus no limite aceito", Geometria(12, 30, 6, 5, 60), std::nullopt},
-    {"a/b acima de 4 fala de a", Geometria(10, 45, 6, 5, 10), Entrada::a},
+    {"galpao longo a/b 4.5 aceito", Geometria(10, 45, 6, 5, 10), std::nullopt},
     {"h/b acima de 6 fala de h", Geometria(10, 20, 61, 5, 10), Entrada::h},
     {"h/b e a/b fora: h/b primeiro", Geometria(10, 50, 70, 5, 10), Entrada::h},
     {"inclinacao digitada acima de 60", Geometria(12, 30, 6, 5, 61), Entrada::beta},

@@ -140,7 +140,7 @@ TEST(Procedimento, ATabelaInteiraMostraAsPaginasEChegaAoFim) {
   Mensagens mensagens;
   Registros registros(Exemplo());
   Todas(p, recusas, registros, mensagens);
-  EXPECT_EQ(mensagens.paginas, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(mensagens.paginas, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   ASSERT_EQ(mensagens.terminadas.size(), static_cast<std::size_t>(NumEtapas));
   for (int i = 0; i < NumEtapas; ++i) {
     EXPECT_EQ(mensagens.terminadas[static_cast<std::size_t>(i)].first, EtapaDeIndice(i));
@@ -222,10 +222,10 @@ TEST(Procedimento, CoeficientesRecusadosFicamRecusadosAteSeremRefeitos) {
   Mensagens mensagens;
   Caixas caixas;
   caixas.valores[Campo::Grupo] = 2;
-  const auto geometria = [&](double a, double beta) {
+  const auto geometria = [&](double a, double beta, double h = 5) {
     p.b = 10;
     p.a = a;
-    p.h = 5;
+    p.h = h;
     p.beta = beta;
     ConfirmaDimensoes(p);
   };
@@ -233,11 +233,11 @@ TEST(Procedimento, CoeficientesRecusadosFicamRecusadosAteSeremRefeitos) {
   Uma(Etapa::Cpe, p, recusas, caixas, mensagens);
   const double antes = p.CpeA1_0;
 
-  geometria(45, 10);  // a/b = 4.5
+  geometria(30, 10, 65);  // h/b = 6.5
   EXPECT_THROW(Uma(Etapa::Cpe, p, recusas, caixas, mensagens), ErroForaDaTabela);
   EXPECT_EQ(p.CpeA1_0, antes);
   ASSERT_FALSE(recusas.coeficientes.empty());
-  EXPECT_NE(recusas.coeficientes.find("4.50"), std::string::npos);
+  EXPECT_NE(recusas.coeficientes.find("6.50"), std::string::npos);
   for (Etapa seguinte : {Etapa::Candidatos, Etapa::Combinacoes, Etapa::Esforcos}) {
     SCOPED_TRACE(DadosDe(seguinte).pagina);
     try {

@@ -189,8 +189,6 @@ struct CasoLimite {
 const CasoLimite CasosLimite[] = {
     {"paredes h/b logo acima de 6", false, 30, 60.2, 0,
      "Relação h/b = 6.02 fora da tabela de coeficientes (máximo 6).\rVerifique as dimensões."},
-    {"paredes a/b logo acima de 4", false, 40.2, 3, 0,
-     "Relação a/b = 4.02 fora da tabela de coeficientes (máximo 4).\rVerifique as dimensões."},
     {"paredes a/b logo abaixo de 1", false, 9.8, 3, 0,
      "Relação a/b = 0.98 fora da tabela de coeficientes (mínimo 1).\rVerifique as dimensões."},
     {"telhado h/b logo acima de 6", true, 30, 60.2, 0,

@@ -57,11 +57,12 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   const ValorJson j = LeitorJson::Le(ProjetoParaJson(p, "/tmp/galpão.sld", mensagens));
 
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
-  // The 96 scalar fields of the record, its two tables and CpiCaso, its
+  // The 102 scalar fields of the record, its two tables and CpiCaso, its
   // identification, the file and the messages, the rule-9 values and check,
-  // and the frame lines with their envelope: a field added to Projeto must
-  // be added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 96u + 3u + 1u + 2u + 2u + 2u);
+  // the frame lines with their envelope, and the cladding's zones, the
+  // gables and the longitudinal force: a field added to Projeto must be
+  // added to the JSON too.
+  EXPECT_EQ(j.ordem.size(), 102u + 3u + 1u + 2u + 2u + 2u + 3u);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);

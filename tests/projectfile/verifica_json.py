@@ -16,4 +16,26 @@ assert d["mensagens"] == [
     "controle \x01 e barra \\",
     "byte inválido \ufffd",
 ], d["mensagens"]
+
+# The cladding: one entry per zone and strip, zones with both winds, strips
+# with their one coefficient; the purlins' load where the spacing is given.
+zonas = {z["zona"]: z for z in d["PressoesVedacao"]}
+assert len(d["PressoesVedacao"]) == 22 and len(zonas) == 22, list(zonas)
+e = zonas["E"]
+assert (e["cpe0"], e["cpe90"], e["superficie"]) == (-0.8, -1.2, "cobertura"), e
+assert abs(e["pressaoMax"] + 0.4) < 1e-12 and abs(e["succaoMax"] + 0.6) < 1e-12, e
+assert abs(e["cargaTerca"]["succao"] + 0.9) < 1e-12, e
+assert "cpe" in zonas["Faixa de oitão"] and "cpe0" not in zonas["Faixa de oitão"]
+assert "cargaLongarina" not in zonas["A1"] and zonas["A1"]["superficie"] == "paredes"
+assert len(d["Oitoes"]) == 4 and all("cargaPilar" not in o for o in d["Oitoes"]), d["Oitoes"]
+# Along the ridge: the gables' Cpe difference over b h + b h1/2, and the
+# friction because a/h = 5.
+f = d["ForcaLongitudinal"]
+assert [x["direcao"] for x in f] == [0, 180], f
+area = 12 * 6 + 12 * 1.0580735880211 / 2
+assert abs(f[0]["Cf"] - 1.0) < 1e-12 and abs(f[0]["oitoes"] - area) < 1e-9, f[0]
+assert abs(f[0]["atrito"] - 0.04 * 24 * 6) < 1e-9, f[0]
+assert abs(f[0]["atrito"] - f[0]["atritoCobertura"] - f[0]["atritoParedes"]) < 1e-12, f[0]
+assert abs(f[0]["total"] - f[0]["oitoes"] - f[0]["atrito"]) < 1e-12, f[0]
+assert d["coeficienteAtrito"] == 0.04 and d["qVedacao"] == 0.5
 print("ok", len(d), "chaves")

@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
+
 #include "apoio_relatorios.h"
 #include "diagrams/desenha_porticos.h"
 #include "diagrams/figura_impressao.h"
@@ -271,6 +273,8 @@ class ComposicaoTest : public QObject {
   void JanelaMostradaModal();
   void DesfazerNaoDesmontaORelatorio();
   void TextoNoFormatoPadrao();
+  void VedacoesEContraventamento_data();
+  void VedacoesEContraventamento();
 
  private:
   DialogosGravados dialogos_;
@@ -499,6 +503,61 @@ void ComposicaoTest::TextoNoFormatoPadrao() {
   }
   QCOMPARE(documento.defaultFont().family(), QStringLiteral("Arial"));
   QCOMPARE(documento.defaultFont().pixelSize(), 13);
+}
+
+void ComposicaoTest::VedacoesEContraventamento_data() {
+  QTest::addColumn<double>("a");
+  QTest::addColumn<bool>("atrito");
+  QTest::addColumn<bool>("longo");
+  QTest::newRow("a/h 5: friction") << 30.0 << true << false;
+  QTest::newRow("a/h 3.3 and a/b 1.7: no friction") << 20.0 << false << false;
+  QTest::newRow("a/b 5: long shed, friction") << 60.0 << true << true;
+}
+
+// After the frame loads, before the results table: the cladding's zones,
+// the safe-side choices, the gables and the longitudinal force, whose
+// friction lines and long-shed sentence follow the ratios. With q = 1 and
+// the gables +0.7 and -0.3, the gables' force is their area 12 x 6 +
+// 12 x 1.058 / 2 = 78.35 kN.
+void ComposicaoTest::VedacoesEContraventamento() {
+  QFETCH(double, a);
+  QFETCH(bool, atrito);
+  QFETCH(bool, longo);
+  Projeto p = ProjetoExemplo();
+  p.a = a;
+  p.S2Vedacao = 0.9078;
+  p.qVedacao = 0.62;
+  p.qVento0 = 1;
+  p.CpeC_0 = 0.7;
+  p.CpeD_0 = -0.3;
+  p.espacamentoTercas = 1.5;
+  TReporte reporte(dialogos_);
+  GeraRelatorio(p, FigurasExemplo(), reporte, dialogos_, '.');
+  const QStringList todos = teste::Paragrafos(*reporte.RichEdit1()->document(), Nomes(FigurasExemplo()));
+  const qsizetype inicio = todos.indexOf(QStringLiteral("Vedações e contraventamento"));
+  const qsizetype tabela = todos.indexOf(QStringLiteral("Tabela de resultados"));
+  QVERIFY(inicio > todos.indexOf(QStringLiteral("[Resulta4]")));
+  QVERIFY(tabela > inicio);
+  const QStringList secao = todos.mid(inicio, tabela - inicio);
+  const auto tem = [&](const QString& comeco) {
+    return std::any_of(secao.begin(), secao.end(), [&](const QString& l) { return l.startsWith(comeco); });
+  };
+  QVERIFY(tem(QStringLiteral("S2 = 0.91")));
+  QVERIFY(tem(QStringLiteral("Espaçamento das terças: 1.50 m")));
+  QVERIFY(!tem(QStringLiteral("Espaçamento das longarinas")));
+  for (const char* zona : {"E: ", "J: ", "Faixa de oitão: ", "A1: ", "D2: ", "Cpe médio 90°: "})
+    QVERIFY2(tem(QString::fromUtf8(zona)), zona);
+  QVERIFY(tem(QStringLiteral("Escolhas do lado seguro")));
+  QVERIFY(tem(QStringLiteral("- Faixa mais estreita que o espaçamento")));
+  QVERIFY(tem(QStringLiteral("F oitões = q * Cf * A oitão = 78.35 kN")));
+  QCOMPARE(tem(QStringLiteral("Atrito total = ")), atrito);
+  QCOMPARE(tem(QStringLiteral("a/b = 5.00 > 4: a Tabela 4 não vai além de a/b = 4")), longo);
+
+  // Before the cladding is computed, no section.
+  p.qVedacao = 0;
+  GeraRelatorio(p, FigurasExemplo(), reporte, dialogos_, '.');
+  QVERIFY(!teste::Paragrafos(*reporte.RichEdit1()->document(), Nomes(FigurasExemplo()))
+               .contains(QStringLiteral("Vedações e contraventamento")));
 }
 
 }  // namespace sopralis

@@ -296,7 +296,7 @@ void ArmadilhasDesatualizadas::cargaQueFalhaDeixaOResto() {
   QCOMPARE(PaginasComFaixa(j), QList<int>{});
   j.carrega(ruim);
   QVERIFY(j.dialogos.mensagens.last().startsWith(QStringLiteral("Erro na leitura do arquivo ")));
-  QCOMPARE(PaginasComFaixa(j), (QList<int>{4, 6, 7, 8, 9, 10, 11}));
+  QCOMPARE(PaginasComFaixa(j), (QList<int>{4, 6, 7, 8, 9, 10, 11, 12}));
   QVERIFY(!j.janela().desatualizadas().Atual(Etapa::Classe));
   QVERIFY(j.janela().desatualizadas().Atual(Etapa::VelocidadeBasica));
 }

@@ -120,7 +120,6 @@ void ArmadilhasEntradas::foraDaTabelaRecusadaAoConfirmar_data() {
   QTest::addColumn<bool>("porAltura");
   QTest::addColumn<QString>("caixa");
   QTest::addColumn<double>("beta");  // the slope the refusal is about
-  QTest::newRow("a/b = 4.5") << QStringList{"10", "45", "4", "10", "5"} << false << "compri" << 10.0;
   QTest::newRow("h/b = 7") << QStringList{"10", "20", "70", "10", "5"} << false << "altura" << 10.0;
   QTest::newRow("slope typed 61°") << QStringList{"12", "30", "6", "61", "5"} << false << "angulo" << 61.0;
   // h1 = 12 over b/2 = 6: 63.43°.

@@ -13,7 +13,9 @@
 #include "app/calc_resumo.h"
 #include "carga_apoio.h"
 #include "engine/formata_fixo.h"
+#include "engine/forca_longitudinal.h"
 #include "engine/porticos.h"
+#include "engine/vedacoes.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -158,6 +160,24 @@ void FerramentaCalc::resumoLegivel() {
     QCOMPARE(m.captured(1), e.porticoPressao == 0 ? QStringLiteral("-") : n(e.pressaoMax));
     QCOMPARE(m.captured(2), e.porticoSuccao == 0 ? QStringLiteral("-") : n(e.succaoMax));
   }
+  // Then the cladding with its class-A q, a line a zone or strip, and the
+  // longitudinal force, as the engine forms them.
+  QVERIFY2(texto.contains(QStringLiteral("Vedações (classe A): S2 = %1   q = %2 kN/m²")
+                              .arg(n(p.S2Vedacao), n(p.qVedacao, 3))),
+           qPrintable(texto));
+  for (const PressaoVedacao& z : PressoesVedacao(p)) {
+    const QRegularExpression linha(QStringLiteral("\n    ") +
+                                   QRegularExpression::escape(QString::fromStdString(z.zona)) +
+                                   QStringLiteral(" +(\\S+) +(\\S+)\n"));
+    const QRegularExpressionMatch m = linha.match(texto);
+    QVERIFY2(m.hasMatch(), z.zona.c_str());
+    QCOMPARE(m.captured(1), n(z.pressaoMax));
+    QCOMPARE(m.captured(2), n(z.succaoMax));
+  }
+  const ForcaLongitudinal f = ForcasLongitudinais(p)[0];
+  QVERIFY2(texto.contains(QStringLiteral("Força longitudinal, vento 0° e 180° (kN): oitões %1").arg(n(f.oitoes))),
+           qPrintable(texto));
+  QVERIFY(texto.contains(QStringLiteral("total %1\n").arg(n(f.total))));
 }
 
 // Loads of any size keep a blank between the columns: each line of a load

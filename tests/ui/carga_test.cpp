@@ -284,9 +284,10 @@ void CargaProjeto::carregaExemplo() {
   QCOMPARE(j.dialogos.modais, QList<QWidget*>{&j.reporte});
   QVERIFY(j.reporte.RichEdit1()->toPlainText().contains(n("b = 12.00 m")));
 
-  // The same results as the user's walk through the pages.
+  // The same results as the user's walk through the pages, the cladding's
+  // page included.
   JanelaCarga percorrida;
-  QVERIFY(PercorreExemplo(percorrida));
+  QVERIFY(AvancaExemploAte(percorrida, 12));
   ComparaProjetos(j.projeto(), percorrida.projeto());
 }
 
@@ -345,6 +346,7 @@ void CargaProjeto::carregaOpcoesDoArquivo() {
   QVERIFY(m.clica("SpeedButton14"));
   QVERIFY(m.clica("SpeedButton26"));
   QVERIFY(m.clica("SpeedButton21"));
+  QVERIFY(m.clica("ContinuaVedacoes"));
   QCOMPARE(m.dialogos.mensagens, j.dialogos.mensagens);
   ComparaProjetos(j.projeto(), m.projeto());
   QCOMPARE(j.texto("valorS3"), m.texto("valorS3"));
@@ -623,7 +625,14 @@ void CargaProjeto::gravaECarrega() {
   JanelaCarga j;
   QString arquivo = pasta.filePath(QStringLiteral("projeto.sld"));
   if (origem.isEmpty()) {
-    QVERIFY(PercorreExemplo(j));
+    // Walked to the cladding's page, with a purlin spacing and C'f given:
+    // they go into the file's key lines and come back.
+    QVERIFY(AvancaExemploAte(j, 12));
+    j.digita("espacamentoTercas", QLocale().toString(1.5));
+    QVERIFY(j.clica("atritoOndulado"));
+    QVERIFY(j.clica("CalculaVedacoes"));
+    QCOMPARE(j.projeto().espacamentoTercas, 1.5);
+    QCOMPARE(j.projeto().coeficienteAtrito, 0.02);
   } else {
     QVERIFY(QFile::copy(origem, arquivo));
     j.carrega(arquivo);
@@ -636,6 +645,10 @@ void CargaProjeto::gravaECarrega() {
   outra.carrega(arquivo);
   QCOMPARE(outra.dialogos.mensagens, QStringList{});
   ComparaProjetos(outra.projeto(), j.projeto());
+  if (origem.isEmpty()) {
+    QCOMPARE(outra.texto("espacamentoTercas"), QLocale().toString(1.5, 'f', 3));
+    QVERIFY(outra.marcado("atritoOndulado"));
+  }
 }
 
 QTEST_MAIN(CargaProjeto)

@@ -133,6 +133,10 @@ void CpiDirecoesJanela::regra9DaOsQuatroCasos() {
           1e-12);
 
   QVERIFY(j.clica("SpeedButton21"));
+  // The cladding computed before with the earlier rule is brought up to date
+  // too: the report waits for it.
+  QVERIFY(j.clica("ContinuaVedacoes"));
+  j.vaiParaAba(11);
   QVERIFY(j.clica("Button4"));
   const QString relatorio = Relatorio(j);
   QVERIFY(relatorio.contains(QStringLiteral("Balanço das aberturas em cada direção do vento (regra 9)\n")));

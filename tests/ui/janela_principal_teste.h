@@ -92,7 +92,7 @@ bool AvancaExemploAte(DirigeJanela<Janela>& j, int n) {
   j.digita("abertA1_F", QStringLiteral("4"));
   static const char* const kContinuar[] = {"SpeedButton1",  "SpeedButton2",  "SpeedButton4",  "VaiS3",
                                            "SpeedButton8",  "SpeedButton10", "SpeedButton13", "SpeedButton14",
-                                           "SpeedButton26", "SpeedButton21"};
+                                           "SpeedButton26", "SpeedButton21", "ContinuaVedacoes"};
   for (int pagina = 1; pagina < n; ++pagina) {
     if (pagina == 2) j.digita("Vbasica", QStringLiteral("35"));
     if (pagina == 4 && !j.clica("Button2")) return false;

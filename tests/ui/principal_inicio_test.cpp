@@ -63,7 +63,7 @@ void InicioJanela::janelaEBarra() {
   static const char* const kAbas[] = {"Geometria",   "Velocidade Básica", "Fator S1",      "Fator S2",
                                       "Fator S3",    "Cpe - Paredes",     "Cpe - Telhado", "Cpi",
                                       "Combinações", "Esforços",          "Resultados"};
-  QCOMPARE(j.abas()->count(), 11);
+  QCOMPARE(j.abas()->count(), 12);
   for (int n = 1; n <= 11; ++n) {
     QCOMPARE(j.abas()->tabText(n - 1), QString::fromUtf8(kAbas[n - 1]));
     QCOMPARE(j.abas()->widget(n - 1)->objectName(), QStringLiteral("TabSheet%1").arg(n));

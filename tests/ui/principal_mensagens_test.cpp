@@ -238,10 +238,6 @@ void MensagensJanela::foraDaTabelaChegaACaixaDeErro_data() {
   QTest::addColumn<QString>("altura");
   QTest::addColumn<QString>("angulo");
   QTest::addColumn<bool>("paredesCalculadas");
-  QTest::newRow("a/b above 4") << "10"
-                               << "50"
-                               << "4"
-                               << "10" << false;
   QTest::newRow("h/b above 6") << "10"
                                << "20"
                                << "70"
@@ -299,14 +295,14 @@ void MensagensJanela::equilibrioSemSolucao() {
   JanelaPrincipal j;
   j.digita("largura", QStringLiteral("10"));
   j.digita("compri", QStringLiteral("50"));
-  j.digita("altura", QStringLiteral("4"));
+  j.digita("altura", QStringLiteral("70"));
   j.digita("angulo", QStringLiteral("10"));
   j.digita("d_portico", QStringLiteral("5"));
-  QVERIFY(j.clica("Button3"));  // refused: a/b = 5
+  QVERIFY(j.clica("Button3"));  // refused: h/b = 7
   QCOMPARE(j.dialogos.mensagens.size(), 1);
-  QVERIFY2(j.dialogos.mensagens.first().startsWith(QStringLiteral("Relação a/b = 5")),
+  QVERIFY2(j.dialogos.mensagens.first().startsWith(QStringLiteral("Relação h/b = 7")),
            qPrintable(j.dialogos.mensagens.first()));
-  QVERIFY(j.dialogos.mensagens.first().endsWith(QStringLiteral("\rCampo: a (Geometria)")));
+  QVERIFY(j.dialogos.mensagens.first().endsWith(QStringLiteral("\rCampo: h (Geometria)")));
   for (const char* zona : {"abertA1_F", "abertB1_F", "abertC1_F", "abertD1_F"})
     j.digita(zona, QStringLiteral("1"));
   QVERIFY(!j.clica("SpeedButton1"));
@@ -325,14 +321,14 @@ void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
   j.vaiParaAba(1);
-  j.digita("compri", QStringLiteral("54"));  // a/b = 4,5
+  j.digita("altura", QStringLiteral("78"));  // h/b = 6,5
   QVERIFY(j.clica("Button3"));
   QCOMPARE(j.dialogos.mensagens.size(), 1);  // refused where it was typed
   j.vaiParaAba(5);
   QVERIFY(j.clica("SpeedButton8"));
   QCOMPARE(j.dialogos.mensagens.size(), 2);
   const QString recusa = j.dialogos.mensagens.last();
-  QVERIFY2(recusa.startsWith(QStringLiteral("Relação a/b = 4,50 fora da tabela")), qPrintable(recusa));
+  QVERIFY2(recusa.startsWith(QStringLiteral("Relação h/b = 6,50 fora da tabela")), qPrintable(recusa));
 
   const std::pair<const char*, int> seguintes[] = {
       {"SpeedButton13", 7}, {"SpeedButton14", 8}, {"SpeedButton26", 9}, {"Button4", 11}};
@@ -347,7 +343,7 @@ void MensagensJanela::aposRecusaNadaSeCalculaComCoeficientesAntigos() {
 
   // A geometry inside the tables clears the refusal.
   j.vaiParaAba(1);
-  j.digita("compri", QStringLiteral("30"));
+  j.digita("altura", QStringLiteral("6"));
   QVERIFY(j.clica("Button3"));
   j.vaiParaAba(5);
   QVERIFY(j.clica("SpeedButton8"));

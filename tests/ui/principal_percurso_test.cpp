@@ -4,12 +4,20 @@
 // Layer: main window with the real engine and diagrams, offscreen.
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLocale>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
+#include "diagrams/desenha_vedacoes.h"
 #include "diagrams/figuras.h"
+#include "engine/forca_longitudinal.h"
+#include "engine/vedacoes.h"
 #include "janela_principal_teste.h"
 #include "ui/caixa_figura.h"
+#include "ui/formato.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -26,6 +34,7 @@ class PercursoAssistente : public QObject {
   void numeroComSeparadorDoLocal_data();
   void numeroComSeparadorDoLocal();
   void gravarArquivoFicaHabilitado();
+  void paginaDasVedacoes();
 };
 
 void PercursoAssistente::exemploPaginaAPagina_data() {
@@ -214,6 +223,56 @@ void PercursoAssistente::gravarArquivoFicaHabilitado() {
   // The later pages keep what they showed.
   QCOMPARE(j.titulo("Esforco_0_cpi1"), QStringLiteral("Cpi -> 0.20"));
   QVERIFY(j.abaVisivel(10));
+}
+
+// Page 12: "Continuar" on the results computes the cladding with nothing
+// given (C'f 0.04 chosen); the spacings typed and "Calcular" give the
+// purlin loads; "Copiar" puts the picture on the clipboard.
+void PercursoAssistente::paginaDasVedacoes() {
+  JanelaPrincipal j;
+  QVERIFY(AvancaExemploAte(j, 11));
+  QVERIFY(j.clica("ContinuaVedacoes"));
+  QCOMPARE(j.paginaCorrente(), 12);
+  const Projeto& p = j.projeto();
+  QVERIFY(j.marcado("atritoNervurado"));
+  QCOMPARE(p.coeficienteAtrito, 0.04);
+  QCOMPARE(p.espacamentoTercas, 0.0);
+  QVERIFY(p.qVedacao > 0);
+  auto* zonas = j.controle<QTableWidget>("TabelaVedacoes");
+  QCOMPARE(zonas->rowCount(), static_cast<int>(PressoesVedacao(p).size()));
+  QCOMPARE(zonas->item(0, 0)->text(), QStringLiteral("E"));
+  QCOMPARE(zonas->item(0, 7)->text(), QStringLiteral("-"));
+  QVERIFY(j.controle<QLabel>("ForcaLongitudinal")
+              ->text()
+              .contains(QStringLiteral("total %1 kN").arg(Formata(ForcasLongitudinais(p)[0].total, 18, 2))));
+
+  j.digita("espacamentoTercas", QStringLiteral("2"));
+  QVERIFY(j.clica("atritoLiso"));
+  QVERIFY(j.clica("CalculaVedacoes"));
+  QCOMPARE(p.espacamentoTercas, 2.0);
+  QCOMPARE(p.coeficienteAtrito, 0.01);
+  const PressaoVedacao e = PressoesVedacao(p)[0];
+  QCOMPARE(zonas->item(0, 7)->text(),
+           Formata(2 * e.pressaoMax, 18, 2) + QStringLiteral(" / ") + Formata(2 * e.succaoMax, 18, 2));
+  QVERIFY2(j.dialogos.mensagens.isEmpty(), qPrintable(j.dialogos.mensagens.join(QLatin1Char('|'))));
+
+  QApplication::clipboard()->clear();
+  j.controle<QTabWidget>("VistasVedacoes")->setCurrentIndex(1);
+  QVERIFY(j.clica("CopiaVedacoes"));
+  QCOMPARE(QApplication::clipboard()->image().size(), QSize(LarguraFiguraVedacoes, AlturaFiguraVedacoes));
+  j.controle<QTabWidget>("VistasVedacoes")->setCurrentIndex(0);
+
+  // A spacing beyond any shed is refused where it was typed.
+  j.digita("espacamentoLongarinas", QStringLiteral("5000"));
+  QVERIFY(j.clica("CalculaVedacoes"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QVERIFY2(j.dialogos.mensagens[0].startsWith(QStringLiteral("Espaçamento das longarinas = 5000")),
+           qPrintable(j.dialogos.mensagens[0]));
+  QCOMPARE(p.espacamentoLongarinas, 0.0);
+
+  // The page is out of date then: its picture is not copied.
+  j.controle<QTabWidget>("VistasVedacoes")->setCurrentIndex(1);
+  QVERIFY(!j.habilitado("CopiaVedacoes"));
 }
 
 QTEST_MAIN(PercursoAssistente)

@@ -283,9 +283,9 @@ void Teclado::setasEscolhemNoGrupo() {
 // visible, enabled buttons and the toolbar's) are all different.
 void Teclado::letrasAltDistintasPorPagina() {
   JanelaPrincipal j;
-  QVERIFY(AvancaExemploAte(j, 11));
+  QVERIFY(AvancaExemploAte(j, 12));
   QVERIFY(j.habilitado("SalvaArquivo"));
-  for (int n = 1; n <= 11; ++n) {
+  for (int n = 1; n <= 12; ++n) {
     j.vaiParaAba(n);
     QMap<QString, QString> dono;  // letter -> button
     for (QAbstractButton* b : j.janela().findChildren<QAbstractButton*>()) {
@@ -308,7 +308,8 @@ void Teclado::letrasAltDistintasPorPagina() {
                                           "SpeedButton6",
                                           "SpeedButton25",
                                           "SpeedButton18",
-                                          "SpeedButton22"};
+                                          "SpeedButton22",
+                                          "VoltaVedacoes"};
     static const char* const kContinuar[] = {"SpeedButton1",
                                              "SpeedButton2",
                                              "SpeedButton4",
@@ -319,7 +320,8 @@ void Teclado::letrasAltDistintasPorPagina() {
                                              "SpeedButton14",
                                              "SpeedButton26",
                                              "SpeedButton21",
-                                             ""};
+                                             "ContinuaVedacoes",
+                                             "CalculaVedacoes"};
     QCOMPARE(dono.value(QStringLiteral("Alt+V")), QLatin1String(kVoltar[n - 1]));
     QCOMPARE(dono.value(QStringLiteral("Alt+C")), QLatin1String(kContinuar[n - 1]));
     for (const char* letra : {"Alt+L", "Alt+G", "Alt+S", "Alt+N", "Alt+A", "Alt+P"})
