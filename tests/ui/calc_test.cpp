@@ -14,6 +14,7 @@
 #include "carga_apoio.h"
 #include "engine/formata_fixo.h"
 #include "engine/porticos.h"
+#include "engine/versao.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -224,6 +225,10 @@ void FerramentaCalc::codigosDeSaida_data() {
          "As aberturas móveis";
   QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: sopralis-calc"
                           << "";
+  QTest::newRow("--version names the build's version and the standard")
+      << QStringList{"--version"} << 0
+      << QString("sopralis-calc ") + sopralis::VersaoSopralis() + " (NBR 6123/1988)"
+      << "";
   QTest::newRow("after --, a dash is a file name") << QStringList{"--", "-x.sld"} << 1 << ""
                                                    << "Erro na leitura do arquivo ";
 }

@@ -115,8 +115,8 @@ void PercursoAssistente::exemploPaginaAPagina() {
   QCOMPARE(j.texto("AbertD_semsuc2"), n("-0.90"));
   QCOMPARE(j.texto("AbertD_suc1"), n("-0.90"));
   QCOMPARE(j.texto("AbertD_suc2"), n("-0.40"));
-  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
-  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
+  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("a calcular"));
+  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("a calcular"));
   QCOMPARE(j.projeto().Cpi1, 0.0);
   QVERIFY(j.marcado("Cpi_1B"));
 
