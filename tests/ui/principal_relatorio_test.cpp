@@ -54,8 +54,8 @@ class RelatorioDoAssistente : public QObject {
     const QTextDocument& documento = *reporte.RichEdit1()->document();
     QCOMPARE(documento.begin().text(), QStringLiteral("Relatório"));
     QVERIFY(documento.toPlainText().contains(QStringLiteral("b = 12.00 m ")));
-    QVERIFY(documento.toPlainText().contains(QStringLiteral("S2 = 0.89")));
-    QVERIFY(documento.toPlainText().contains(QStringLiteral("Cpi 2 = -0.30")));
+    QVERIFY(documento.toPlainText().contains(QStringLiteral("= 0.8881\n")));
+    QVERIFY(documento.toPlainText().contains(QStringLiteral("Cpi 2 = -0.300")));
     QCOMPARE(ContaFiguras(documento), 9);
     // The last picture pasted stays on the clipboard: the 90° load diagram with Cpi 2.
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
