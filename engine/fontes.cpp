@@ -177,8 +177,11 @@ std::string FonteS2(const Textos& t, const Projeto& p, const std::string& classe
 
 // ---- Cpi ------------------------------------------------------------------
 
-std::string Intervalo(const Textos& t, const IntervaloCpi& i) {
-  if (i.r1 == i.r2) return "r = " + t.Razao(i.r1) + " na tabela: " + t.Celula(i.cpi1);
+std::string Intervalo(const Textos& t, const IntervaloCpi& i, double r) {
+  if (i.r1 == i.r2) {
+    const std::string ponto = "r = " + t.Razao(i.r1) + " (" + t.Celula(i.cpi1) + ")";
+    return (r == i.r1 ? "na tabela: " : "fora da tabela, o seu extremo ") + ponto;
+  }
   return "entre r = " + t.Razao(i.r1) + " (" + t.Celula(i.cpi1) + ") e r = " + t.Razao(i.r2) + " (" +
          t.Celula(i.cpi2) + ")";
 }
@@ -197,7 +200,7 @@ std::string FonteCpi(const Textos& t, const Projeto& p, bool primeiro) {
         const RazoesBarlavento r = RazoesRegraBarlavento(p);
         const RazaoBarlavento& z = primeiro ? r.cpi1 : r.cpi2;
         texto += "; face " + std::string(1, z.face) + ", " + RazaoTexto(t, z.r);
-        if (!std::isinf(z.r)) texto += ", " + Intervalo(t, IntervaloBarlavento(z.r));
+        if (!std::isinf(z.r)) texto += ", " + Intervalo(t, IntervaloBarlavento(z.r), z.r);
         break;
       }
       case 4:
@@ -213,7 +216,7 @@ std::string FonteCpi(const Textos& t, const Projeto& p, bool primeiro) {
         const RazoesSuccao r = RazoesRegraSuccao(p);
         const RazaoSuccao& z = primeiro ? r.cpi1 : r.cpi2;
         texto += "; zona " + std::string(z.zona) + ", " + RazaoTexto(t, z.r);
-        if (!std::isinf(z.r)) texto += ", " + Intervalo(t, IntervaloSuccao(z.r));
+        if (!std::isinf(z.r)) texto += ", " + Intervalo(t, IntervaloSuccao(z.r), z.r);
         break;
       }
       default:
