@@ -59,9 +59,16 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
   // The 96 scalar fields of the record, its two tables and CpiCaso, its
   // identification, the file and the messages, the rule-9 values and check,
-  // and the frame lines with their envelope: a field added to Projeto must
-  // be added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 96u + 3u + 1u + 2u + 2u + 2u);
+  // the frame lines with their envelope, and the sources of the
+  // coefficients: a field added to Projeto must be added to the JSON too.
+  EXPECT_EQ(j.ordem.size(), 96u + 3u + 1u + 2u + 2u + 2u + 1u);
+  // Every source is keyed by a field of the record and is text.
+  ASSERT_EQ(j["Fontes"].tipo, ValorJson::Tipo::Objeto);
+  for (const std::string& campo : j["Fontes"].ordem) {
+    EXPECT_EQ(j[campo].tipo, ValorJson::Tipo::Numero) << campo;
+    EXPECT_EQ(j["Fontes"][campo].tipo, ValorJson::Tipo::Texto) << campo;
+  }
+  EXPECT_EQ(j["Fontes"]["S3"].texto, "NBR 6123, 5.4 e Tabela 3: grupo " + j["Grupo"].texto);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);
