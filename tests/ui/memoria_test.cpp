@@ -26,7 +26,9 @@
 #include <QtTest>
 
 #include "carga_apoio.h"
+#include "diagrams/separador_decimal.h"
 #include "engine/cpi_caso.h"
+#include "engine/fontes.h"
 #include "engine/formata_fixo.h"
 #include "engine/unidades.h"
 #include "report/impressao.h"
@@ -199,6 +201,29 @@ class MemoriaDeCalculo : public QObject {
     QCOMPARE(id.value(QStringLiteral("observacoes")).toString(),
              QStringLiteral("Telhas e terças conforme planta 2.\nPórticos a cada 5 m."));
     QCOMPARE(id.keys().size(), 9);
+  }
+
+  // The pages' results carry their sources as tooltips, the memo's text.
+  void fontesNasDicasDasPaginas() {
+    JanelaCarga j;
+    QVERIFY(AvancaExemploAte(j, 11));
+    const Projeto& p = j.projeto();
+    const char separador = SeparadorDecimal();
+    QCOMPARE(j.controle<QWidget>("valorS2")->toolTip(), QString::fromStdString(FonteDe(p, "S2", separador)));
+    QVERIFY(j.controle<QWidget>("valorS2")->toolTip().contains(
+        QStringLiteral("Tabela 1: categoria III, classe B")));
+    QVERIFY(j.controle<QWidget>("valorS3")->toolTip().startsWith(QStringLiteral("NBR 6123, 5.4 e Tabela 3")));
+    const QString paredes0 = j.controle<QWidget>("Cpe_P_0")->toolTip();
+    QVERIFY2(paredes0.contains(QStringLiteral("CpeA1_0: ") +
+                               QString::fromStdString(FonteDe(p, "CpeA1_0", separador))),
+             qPrintable(paredes0));
+    QVERIFY(!paredes0.contains(QStringLiteral("CpeA_90")));
+    QVERIFY(paredes0.contains(QStringLiteral("CpeMedio: ")));
+    const QString telhado90 = j.controle<QWidget>("Cpe_T_90")->toolTip();
+    QVERIFY2(
+        telhado90.contains(QStringLiteral("CpeE_90: NBR 6123, Tabela 5")) && !telhado90.contains("CpeFaixa"),
+        qPrintable(telhado90));
+    QVERIFY(j.controle<QWidget>("Cpe_T_Esp")->toolTip().contains(QStringLiteral("CpeFaixaCumeeira: ")));
   }
 
   void tabelaDaPaginaIgualAoMotor() {
