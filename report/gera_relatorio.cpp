@@ -608,9 +608,14 @@ void Coeficientes(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
   }
   c.Linha("Cpi 1 = " + c.C(p.Cpi1));
   c.Linha("Cpi 2 = " + c.C(p.Cpi2));
-  for (int caso = 0; caso < NumCasos; ++caso)
-    c.Linha(QString::fromStdString(NomeDoCaso(p, caso)) +
+  // Each load case with the Cpi it takes; under rules 1 to 8 a wind has two.
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    const QString qual = CasosPorDirecao(p) ? QString()
+                         : caso % 2 == 0    ? QStringLiteral(", Cpi 1")
+                                            : QStringLiteral(", Cpi 2");
+    c.Linha(QString::fromStdString(NomeDoCaso(p, caso)) + qual +
             ": Cpi = " + c.C(p.CpiCaso[static_cast<std::size_t>(caso)]));
+  }
   c.Branco();
   if (CasosPorDirecao(p)) BalancoPorDirecao(c, p);
   const std::vector<std::string> achados = VerificacaoCpi(p, c.separador());
