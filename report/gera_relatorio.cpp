@@ -132,20 +132,15 @@ QString Formula(const TermoZona& t, const QString& dimensao) {
   return texto.replace(QLatin1Char('*'), QChar(0x00B7));
 }
 
-// What a term gives from the value of its dimension.
-double ValorDoTermo(const TermoZona& t, double dimensao) {
-  if (t.antes[0] == '2') return 2 * dimensao;
-  if (std::string(t.depois) == "/2") return dimensao / 2;
-  if (std::string(t.depois) == "/3") return dimensao / 3;
-  return dimensao / 4;
-}
-
 // A term of a zone width on one line: its formula, the formula with the
 // value of the dimension, and what it gives.
 void Termo(Composicao& c, const Projeto& p, const QString& inicio, const TermoZona& t, double valor) {
+  // Every term is its dimension times a constant (2 h, b/2, b/3, a/4).
+  const double dimensao = p.*t.dimensao;
+  const double fator = dimensao != 0 ? valor / dimensao : 0;
   const QStringList v = c.F(
-      {{p.*t.dimensao, Grandeza::Medida}},
-      [&t](const std::vector<double>& x) { return ValorDoTermo(t, x[0]); }, valor, Grandeza::Medida);
+      {{dimensao, Grandeza::Medida}}, [fator](const std::vector<double>& x) { return fator * x[0]; }, valor,
+      Grandeza::Medida);
   c.Linha(inicio + Formula(t, QString::fromLatin1(t.letra)) + " = " + Formula(t, v[0]) + " = " + c.N(valor) +
           " m");
 }

@@ -37,7 +37,7 @@ class DestinoRelatorio {
 };
 
 // The report's text, pictures and results table, in order, every number
-// with FormataFixo(v, 6, 2, separador).
+// with the decimals of its kind (engine/digitos.h) and the separator given.
 void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
                      char separador);
 
@@ -49,8 +49,8 @@ FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras
 // `documento`, which is emptied first. Needs a QGuiApplication.
 void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador);
 
-// Clears the window's editor, writes the report (every number with
-// FormataFixo(v, 6, 2, separador)), pastes the pictures through the
+// Clears the window's editor, writes the report (every number with the
+// decimals of its kind and the separator given), pastes the pictures through the
 // clipboard (which holds Resulta4 afterwards) and shows the window modally.
 void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
                    Dialogos& dialogos, char separador);
