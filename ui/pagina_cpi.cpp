@@ -39,11 +39,9 @@ const QString kLinha90 = QStringLiteral("        - vento a 90° -> Cpi = ");
 const QString kLinhaRegra9 =
     QStringLiteral("Balanço das aberturas em cada direção do vento (0°, 90°, 180°, 270°)");
 
-// A constant of rules 1, 2 and 7 as the rule's line states it: "+0.2",
-// "-0.3", "0.0".
-QString Constante(double cpi) {
-  return (cpi > 0 ? QStringLiteral("+") : QString()) + QString::number(cpi, 'f', 1);
-}
+// A constant of rules 1, 2 and 7 as the rule's line states it: "+0,2",
+// "-0,3", "0,0", with the user's separator.
+QString Constante(double cpi) { return (cpi > 0 ? QStringLiteral("+") : QString()) + Formata(cpi, 2, 1); }
 
 QFont FonteMemo(bool comLacuna) {
   QFont fonte = FontePagina(9);

@@ -4,6 +4,7 @@
 // Layer: main window with the real engine and diagrams, offscreen.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QtTest>
 
@@ -119,6 +120,11 @@ void PercursoAssistente::exemploPaginaAPagina() {
   QCOMPARE(j.texto("valorCpi2"), QStringLiteral("a calcular"));
   QCOMPARE(j.projeto().Cpi1, 0.0);
   QVERIFY(j.marcado("Cpi_1B"));
+  // The constants of rules 1, 2 and 7 are written with the locale's separator too.
+  QString regra1;
+  for (const QLabel* l : j.janela().findChildren<QLabel*>())
+    if (l->text().startsWith(QStringLiteral("Duas faces opostas"))) regra1 = l->text();
+  QVERIFY2(regra1.contains(n("Cpi = +0.2")) && regra1.contains(n("Cpi = -0.3")), qPrintable(regra1));
 
   // Page 9: rule 1 gives +0.2 and -0.3.
   QCOMPARE(j.titulo("Vento_0_Cpi1"), QStringLiteral("Cpi 1"));
