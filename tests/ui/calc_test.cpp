@@ -130,7 +130,8 @@ void FerramentaCalc::resumoLegivel() {
   const Projeto& p = j.projeto();
   const auto n = [](double x, int d = 2) { return QString::fromStdString(FormataFixo(x, 18, d, '.')); };
   QVERIFY2(texto.contains(QStringLiteral("Vk = %1 m/s").arg(n(p.Vk))), qPrintable(texto));
-  QVERIFY2(texto.contains(QStringLiteral("q = %1 kN/m²").arg(n(p.q, 3))), qPrintable(texto));
+  QVERIFY2(texto.contains(QStringLiteral("q = %1 kN/m²").arg(n(p.q, 4))), qPrintable(texto));
+  QVERIFY2(texto.contains(QStringLiteral("S1 = %1 ").arg(n(p.S1, 4))), qPrintable(texto));
   QVERIFY(texto.contains(QStringLiteral("kN/m")));
   // One line per load case, its four members in order.
   static const char* const kCaso[] = {"Vento 0°,  Cpi1", "Vento 0°,  Cpi2", "Vento 90°, Cpi1",
