@@ -88,7 +88,12 @@ void AcompanhamentoJanela::Formou(Resultado resultado) {
       break;
     case Resultado::S2:
       paginas.fatorS2->MostraS2();
-      Dica(paginas.fatorS2, "valorS2", FonteDe(projeto_, "S2", SeparadorDecimal()));
+      // With two classes, the gable's row too.
+      Dica(paginas.fatorS2, "valorS2",
+           FonteDe(projeto_, "S2", SeparadorDecimal()) +
+               (projeto_.ClasseVento0 != projeto_.Classe
+                    ? "\nVento 0° e 180°: " + FonteDe(projeto_, "S2Vento0", SeparadorDecimal())
+                    : std::string()));
       break;
     case Resultado::S3:
       paginas.fatorS3->MostraS3();

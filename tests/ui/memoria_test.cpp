@@ -209,7 +209,10 @@ class MemoriaDeCalculo : public QObject {
     QVERIFY(AvancaExemploAte(j, 11));
     const Projeto& p = j.projeto();
     const char separador = SeparadorDecimal();
-    QCOMPARE(j.controle<QWidget>("valorS2")->toolTip(), QString::fromStdString(FonteDe(p, "S2", separador)));
+    // The example's gable is of class A: its row follows the long wall's.
+    QCOMPARE(j.controle<QWidget>("valorS2")->toolTip(),
+             QString::fromStdString(FonteDe(p, "S2", separador) +
+                                    "\nVento 0° e 180°: " + FonteDe(p, "S2Vento0", separador)));
     QVERIFY(j.controle<QWidget>("valorS2")->toolTip().contains(
         QStringLiteral("Tabela 1: categoria III, classe B")));
     QVERIFY(j.controle<QWidget>("valorS3")->toolTip().startsWith(QStringLiteral("NBR 6123, 5.4 e Tabela 3")));
