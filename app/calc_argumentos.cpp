@@ -11,6 +11,8 @@ ArgumentosCalc LeArgumentos(const QStringList& argumentos) {
       opcoes = false;
     } else if (opcoes && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
       a.ajuda = true;
+    } else if (opcoes && arg == QLatin1String("--version")) {
+      a.versao = true;
     } else if (opcoes && arg == QLatin1String("--json")) {
       a.json = true;
     } else if (opcoes && arg == QLatin1String("--relatorio")) {
@@ -32,7 +34,7 @@ ArgumentosCalc LeArgumentos(const QStringList& argumentos) {
       a.arquivos << arg;
     }
   }
-  if (!a.ajuda && a.arquivos.isEmpty()) a.erro = QStringLiteral("nenhum arquivo .sld indicado");
+  if (!a.ajuda && !a.versao && a.arquivos.isEmpty()) a.erro = QStringLiteral("nenhum arquivo .sld indicado");
   return a;
 }
 
@@ -57,6 +59,7 @@ QString TextoUso() {
       "                    rel-a.pdf e rel-b.pdf (rel-a-2.pdf, ... se dois\n"
       "                    arquivos tiverem o mesmo nome).\n"
       "  -h, --help        mostra este texto.\n"
+      "  --version         mostra a versão do programa e a edição da norma.\n"
       "  --                o que vem depois são nomes de arquivo.\n"
       "\n"
       "Sem --json, escreve um resumo de cada projeto: S1, S2, S3, Vk, q e as\n"

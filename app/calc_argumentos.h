@@ -9,6 +9,7 @@ namespace sopralis {
 
 struct ArgumentosCalc {
   bool ajuda = false;
+  bool versao = false;  // --version
   bool json = false;
   QString relatorio;  // empty: no report written
   QStringList arquivos;

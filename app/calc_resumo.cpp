@@ -19,6 +19,7 @@ namespace sopralis {
 
 namespace {
 
+// Decimals as the memo's (engine/digitos.h): S 4, Cpi 3, Vk 2, q 4, loads 2.
 QString N(double x, int decimais = 2) { return QString::fromStdString(FormataFixo(x, 18, decimais, '.')); }
 
 // A message on one line, any control character in it escaped.
@@ -138,13 +139,13 @@ QString ResumoProjeto(const Projeto& p, const QString& arquivo, const QStringLis
   QString t = QString::fromStdString(NomeParaTerminal(arquivo.toStdString())) + QLatin1Char('\n');
   for (const QString& m : mensagens) t += QStringLiteral("  aviso: ") + UmaLinha(m) + QLatin1Char('\n');
   t += QStringLiteral("  S1 = %1   S2 = %2   S3 = %3   Cpi1 = %4   Cpi2 = %5\n")
-           .arg(N(p.S1), N(p.S2), N(p.S3), N(p.Cpi1), N(p.Cpi2));
-  t += QStringLiteral("  Vk = %1 m/s   q = %2 kN/m²\n").arg(N(p.Vk), N(p.q, 3));
+           .arg(N(p.S1, 4), N(p.S2, 4), N(p.S3, 4), N(p.Cpi1, 3), N(p.Cpi2, 3));
+  t += QStringLiteral("  Vk = %1 m/s   q = %2 kN/m²\n").arg(N(p.Vk), N(p.q, 4));
   // The gable's class, when it differs, for the cases of the wind along
   // the ridge.
   if (p.ClasseVento0 != p.Classe)
     t += QStringLiteral("  Vento 0° e 180° (empena, classe %1): S2 = %2   Vk = %3 m/s   q = %4 kN/m²\n")
-             .arg(QString::fromStdString(p.ClasseVento0), N(p.S2Vento0), N(p.VkVento0), N(p.qVento0, 3));
+             .arg(QString::fromStdString(p.ClasseVento0), N(p.S2Vento0, 4), N(p.VkVento0), N(p.qVento0, 4));
   t += QStringLiteral("  Cargas no pórtico (kN/m; + pressão, - sucção):\n");
   t += QStringLiteral("                     q1 água esq.  q2 água dir.  q3 parede esq.  q4 parede dir.\n");
   for (int caso = 0; caso < NumCasos; ++caso) {

@@ -20,6 +20,7 @@
 #include "app/console_sistema.h"
 #include "diagrams/fontes_do_programa.h"
 #include "diagrams/separador_decimal.h"
+#include "engine/versao.h"
 #include "projectfile/calcula_sld.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/json_projeto.h"
@@ -132,6 +133,11 @@ int main(int argc, char** argv) {
   if (!args.erro.isEmpty()) return Uso(args.erro);
   if (args.ajuda) {
     Escreve(stdout, TextoUso());
+    return 0;
+  }
+  if (args.versao) {
+    Escreve(stdout, QStringLiteral("sopralis-calc %1 (%2)\n")
+                        .arg(QString::fromLatin1(VersaoSopralis()), QString::fromLatin1(EdicaoNorma)));
     return 0;
   }
 

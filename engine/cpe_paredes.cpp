@@ -90,6 +90,45 @@ const FaixaParedes& FaixaPorAltura(double hb) {
 
 }  // namespace
 
+LeituraParedes LeParedes(double hb, double ab) {
+  LeituraParedes l;
+  const auto& faixas = TabelaParedes.faixas;
+  while (l.faixa + 1 < faixas.size() && hb > faixas[l.faixa].hbMaximo) ++l.faixa;
+  l.hbDe = l.faixa == 0 ? TabelaParedes.hbMinimo : faixas[l.faixa - 1].hbMaximo;
+  l.hbAte = faixas[l.faixa].hbMaximo;
+  l.abFimLinha1 = TabelaParedes.abLinha1;
+  l.abInicioLinha2 = TabelaParedes.abLinha2;
+  l.abFimLinha2 = TabelaParedes.abMaximo;
+  l.linha = ab <= TabelaParedes.abLinha1 ? 1 : ab >= TabelaParedes.abLinha2 ? 2 : 0;
+  return l;
+}
+
+double ValorParedes(std::size_t faixa, int linha, ColunaParedes coluna) {
+  const FaixaParedes& f = TabelaParedes.faixas.at(faixa);
+  const LinhaParedes& l = linha == 1 ? f.ab1 : f.ab2;
+  switch (coluna) {
+    case ColunaParedes::A1B1_0:
+      return l.A1B1_0;
+    case ColunaParedes::A2B2_0:
+      return l.A2B2_0;
+    case ColunaParedes::C_0:
+      return l.C_0;
+    case ColunaParedes::D_0:
+      return l.D_0;
+    case ColunaParedes::A_90:
+      return l.A_90;
+    case ColunaParedes::B_90:
+      return l.B_90;
+    case ColunaParedes::C1D1_90:
+      return l.C1D1_90;
+    case ColunaParedes::C2D2_90:
+      return l.C2D2_90;
+    case ColunaParedes::Medio:
+      return l.medio;
+  }
+  return l.medio;
+}
+
 void VerificaParedesNaTabela(double hb, double ab, char separador) {
   VerificaNaTabela("Relação h/b", hb, TabelaParedes.hbMinimo, TabelaParedes.faixas.back().hbMaximo, "",
                    ConselhoDimensoes, separador);

@@ -13,8 +13,7 @@ namespace sopralis {
 
 namespace {
 
-// Rows of the roof table, in the order of the standard's table.
-enum Linha : std::size_t { EG_0, FH_0, EF_90, GH_90, BeiralE, Oitao, BeiralF, Cumeeira, NumLinhas };
+using Linha = LinhaTelhado;
 
 constexpr std::size_t MaxColunas = 9;
 
@@ -185,6 +184,45 @@ const FaixaTelhado& FaixaPorAltura(double hb) {
 }
 
 }  // namespace
+
+LeituraTelhado LeTelhado(double hb, double beta) {
+  LeituraTelhado l;
+  const auto& faixas = Coeficientes.faixas;
+  while (l.faixa + 1 < faixas.size() && hb > faixas[l.faixa].hbMaximo) ++l.faixa;
+  l.hbDe = l.faixa == 0 ? Coeficientes.hbMinimo : faixas[l.faixa - 1].hbMaximo;
+  l.hbAte = faixas[l.faixa].hbMaximo;
+  const FaixaTelhado& f = faixas[l.faixa];
+  const std::size_t colunas = Colunas(f);
+  std::size_t j = 0;
+  while (j + 1 < colunas && f.angulos[j + 1] <= beta) ++j;
+  l.coluna1 = j;
+  l.coluna2 = f.angulos[j] == beta || j + 1 >= colunas ? j : j + 1;
+  l.beta1 = f.angulos[l.coluna1];
+  l.beta2 = f.angulos[l.coluna2];
+  return l;
+}
+
+double ValorTelhado(std::size_t faixa, LinhaTelhado linha, std::size_t coluna) {
+  return Coeficientes.faixas.at(faixa).valores.at(linha).at(coluna);
+}
+
+bool TracoTelhado(std::size_t faixa, LinhaTelhado linha, std::size_t coluna) {
+  return EhTraco(TabelaTelhado.faixas.at(faixa).valores.at(linha).at(coluna));
+}
+
+const char* ZonasDaFaixaLocal(LinhaTelhado linha) {
+  switch (linha) {
+    case BeiralE:
+    case Oitao:
+      return "E";
+    case BeiralF:
+      return "F";
+    case Cumeeira:
+      return "E e F";
+    default:
+      return "";
+  }
+}
 
 void VerificaTelhadoNaTabela(double hb, double ab, double beta, char separador) {
   VerificaNaTabela("Relação h/b", hb, TabelaTelhado.hbMinimo, TabelaTelhado.faixas.back().hbMaximo, "",

@@ -42,12 +42,21 @@ bool ParedeComAberturaFixa(const Projeto& p, char parede) {
 // opening on the dominant face the ratio grows without bound: the table's
 // last value.
 template <typename Tabela>
-double PelaRazao(double face1, double face2, double outras, Tabela tabela, double fimDaTabela) {
+RazaoBarlavento PelaRazao(char nome1, double face1, char nome2, double face2, double outras, Tabela tabela,
+                          double fimDaTabela) {
   const bool segunda = face2 > face1;
-  const double dominante = segunda ? face2 : face1;
-  const double divisor = (segunda ? face1 : face2) + outras;
-  if (!(divisor > 0)) return fimDaTabela;
-  return tabela(dominante / divisor);
+  RazaoBarlavento r;
+  r.face = segunda ? nome2 : nome1;
+  r.dominante = segunda ? face2 : face1;
+  r.divisor = (segunda ? face1 : face2) + outras;
+  if (!(r.divisor > 0)) {
+    r.r = std::numeric_limits<double>::infinity();
+    r.cpi = fimDaTabela;
+    return r;
+  }
+  r.r = r.dominante / r.divisor;
+  r.cpi = tabela(r.r);
+  return r;
 }
 
 struct Ponto {
@@ -128,14 +137,37 @@ ParCpi CpiConstante(int regra) {
 
 double CalculaCpiBarlavento(double r) { return InterpolaPontos(TabelaBarlavento, InversosBarlavento, r); }
 
+namespace {
+
+template <std::size_t N>
+IntervaloCpi Intervalo(const std::array<Ponto, N>& pontos, double r) {
+  const auto um = [](const Ponto& p) { return IntervaloCpi{p.r, p.cpi, p.r, p.cpi}; };
+  if (!(r > pontos.front().r)) return um(pontos.front());
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    if (r == pontos[i].r) return um(pontos[i]);
+    if (r < pontos[i + 1].r) return {pontos[i].r, pontos[i].cpi, pontos[i + 1].r, pontos[i + 1].cpi};
+  }
+  return um(pontos.back());
+}
+
+}  // namespace
+
+IntervaloCpi IntervaloBarlavento(double r) { return Intervalo(TabelaBarlavento, r); }
+IntervaloCpi IntervaloSuccao(double r) { return Intervalo(TabelaSuccao, r); }
+
 double CalculaCpiSuccao(double r) { return InterpolaPontos(TabelaSuccao, InversosSuccao, r); }
 
-ParCpi CpiRegraBarlavento(const Projeto& p) {
+RazoesBarlavento RazoesRegraBarlavento(const Projeto& p) {
   ExigeRegra(p, 3);
   const TotaisFaces t = Totais(p);
   const double fim = TabelaBarlavento.back().cpi;
-  return {PelaRazao(t.A, t.B, t.C + t.D, CalculaCpiBarlavento, fim),
-          PelaRazao(t.C, t.D, t.A + t.B, CalculaCpiBarlavento, fim)};
+  return {PelaRazao('A', t.A, 'B', t.B, t.C + t.D, CalculaCpiBarlavento, fim),
+          PelaRazao('C', t.C, 'D', t.D, t.A + t.B, CalculaCpiBarlavento, fim)};
+}
+
+ParCpi CpiRegraBarlavento(const Projeto& p) {
+  const RazoesBarlavento r = RazoesRegraBarlavento(p);
+  return {r.cpi1.cpi, r.cpi2.cpi};
 }
 
 // The building is symmetric: whichever face of a pair holds the opening, it
@@ -145,7 +177,7 @@ ParCpi CpiRegraSotavento(const Projeto& p) {
   return {p.CpeB_90, p.CpeD_0};
 }
 
-ParCpi CpiRegraSemSuccao(const Projeto& p) {
+ZonasSemSuccao ZonasRegraSemSuccao(const Projeto& p) {
   ExigeRegra(p, 5);
   // The zone of the largest fixed opening on the walls along the wind. The
   // first of equal largest areas wins: a later zone replaces the kept one
@@ -156,10 +188,15 @@ ParCpi CpiRegraSemSuccao(const Projeto& p) {
       if (paredes.find(z.parede) == std::string_view::npos) continue;
       if (escolhida == nullptr || p.*z.fixa > p.*escolhida->fixa) escolhida = &z;
     }
-    return p.*escolhida->cpeParalelo;
+    return escolhida;
   };
   // Walls A and B lie along the wind at 0°, C and D along the wind at 90°.
   return {maior("AB"), maior("CD")};
+}
+
+ParCpi CpiRegraSemSuccao(const Projeto& p) {
+  const ZonasSemSuccao z = ZonasRegraSemSuccao(p);
+  return {p.*z.vento0->cpeParalelo, p.*z.vento90->cpeParalelo};
 }
 
 namespace {

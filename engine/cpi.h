@@ -79,6 +79,39 @@ RazoesSuccao RazoesRegraSuccao(const Projeto& p);
 double CalculaCpiBarlavento(double r);
 double CalculaCpiSuccao(double r);
 
+// Where a ratio r falls in one of the two tables of 6.2.5 c): the points it
+// lies between, or one point twice at a tabulated r and beyond either end.
+struct IntervaloCpi {
+  double r1 = 0, cpi1 = 0;
+  double r2 = 0, cpi2 = 0;
+};
+IntervaloCpi IntervaloBarlavento(double r);
+IntervaloCpi IntervaloSuccao(double r);
+
+// Rule 3's ratio for one wind: the dominant face of the windward pair (the
+// second only when strictly larger) over the other openings.
+struct RazaoBarlavento {
+  char face = 0;
+  double dominante = 0;  // m²
+  double divisor = 0;    // m²; 0 gives the table's end
+  double r = 0;
+  double cpi = 0;
+};
+// Cpi1 with the wind on A or B, Cpi2 with the wind on C or D. Throws
+// ErroRegraCpi as CpiRegraBarlavento.
+struct RazoesBarlavento {
+  RazaoBarlavento cpi1, cpi2;
+};
+RazoesBarlavento RazoesRegraBarlavento(const Projeto& p);
+
+// Rule 5's zones: the zone of the largest fixed opening on the walls along
+// the wind at 0° (A, B) and at 90° (C, D), the first of equal areas.
+struct ZonasSemSuccao {
+  const ZonaAbertura* vento0 = nullptr;
+  const ZonaAbertura* vento90 = nullptr;
+};
+ZonasSemSuccao ZonasRegraSemSuccao(const Projeto& p);
+
 // Rule 8 can be formed only when every wall has a fixed opening of positive
 // area.
 bool PrecondicaoBalanco(const Projeto& p);

@@ -6,6 +6,7 @@
 
 #include "engine/casos.h"
 #include "engine/cpi.h"
+#include "engine/digitos.h"
 #include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "engine/formata_fixo.h"
@@ -170,7 +171,8 @@ std::vector<std::string> Verifica(const Projeto& p, char separador) {
                                 (regra9 ? EstadoDasMoveis(moveis, p.CpiIncluiMoveis) : std::string()) +
                                 "), no máximo ";
   const std::vector<LinhaPortico> daEscolhida = CalculaPorticos(p);
-  const auto N = [&](double v) { return FormataFixo(v, 6, 2, separador); };
+  const auto N = [&](double v) { return Formata(v, Grandeza::Carga, separador); };
+  const auto C = [&](double v) { return Formata(v, Grandeza::Coeficiente, separador); };
 
   // Each member pair's envelope over every frame line against the chosen
   // rule's; `lado` names the other side, by the wind of its extreme.
@@ -221,10 +223,10 @@ std::vector<std::string> Verifica(const Projeto& p, char separador) {
     const std::string estado = EstadoDasMoveis(moveis, abertas);
     compara(PorticosPorDirecao(p, cpi), [&](Direcao vento) {
       const FaceDominante& f = faces[static_cast<std::size_t>(vento)];
-      const std::string r = std::isinf(f.r) ? std::string("só ela com aberturas") : "r = " + N(f.r);
+      const std::string r = std::isinf(f.r) ? std::string("só ela com aberturas") : "r = " + C(f.r);
       return "pela NBR 6123, 6.2.5 c)" + estado + " (vento " + std::string(NomeDirecao(vento)) + ", face " +
              std::string(1, f.face) + " dominante, " + std::string(f.posicao) + ", " + r +
-             ": Cpi = " + N(f.cpi) + ")";
+             ": Cpi = " + C(f.cpi) + ")";
     });
   };
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/casos.h"
+#include "engine/digitos.h"
 #include "engine/formata_fixo.h"
 #include "engine/verificacao.h"
 
@@ -219,12 +220,12 @@ std::vector<int> PorticosGovernantes(const std::vector<LinhaPortico>& porticos) 
 std::string NomeDoCasoPortico(const CasoPortico& caso, char separador) {
   const std::string cpi = caso.cpiDaPagina == 0 ? "Cpi" : "Cpi" + std::to_string(caso.cpiDaPagina);
   return "Vento " + std::string(NomeDirecao(caso.direcao)) + ", " + cpi + " = " +
-         FormataFixo(caso.cpi, 8, 2, separador);
+         Formata(caso.cpi, Grandeza::Coeficiente, separador);
 }
 
 std::string NomeDoPortico(const std::vector<LinhaPortico>& porticos, int indice, char separador) {
   return "pórtico " + std::to_string(indice + 1) +
-         " (x = " + FormataFixo(porticos.at(static_cast<std::size_t>(indice)).x, 8, 2, separador) + " m)";
+         " (x = " + Formata(porticos.at(static_cast<std::size_t>(indice)).x, Grandeza::Medida, separador) + " m)";
 }
 
 }  // namespace sopralis

@@ -16,6 +16,7 @@
 #include "engine/cpi_direcoes.h"
 #include "engine/erros.h"
 #include "engine/forca_longitudinal.h"
+#include "engine/fontes.h"
 #include "engine/porticos.h"
 #include "engine/vedacoes.h"
 #include "engine/zonas_abertura.h"
@@ -294,6 +295,14 @@ std::string TextoJson(const std::string& texto) {
   return s + "\"";
 }
 
+// The source of every coefficient and factor (engine/fontes.h), keyed by the
+// field's name, numbers with a point.
+std::string FontesParaJson(const Projeto& p) {
+  Objeto o;
+  for (const Fonte& f : FontesDoProjeto(p, '.')) o.Texto(std::string(f.campo).c_str(), f.texto);
+  return o.Termina();
+}
+
 std::string IdentificacaoParaJson(const Identificacao& id) {
   Objeto o;
   for (const CampoIdentificacao& c : CamposIdentificacao) o.Texto(c.chave, id.*c.campo);
@@ -435,6 +444,7 @@ std::string ProjetoParaJson(const Projeto& p, const std::string& arquivo,
     o.Bruto("ForcaLongitudinal", "[]");
   }
 #undef SOPRALIS_NUMERO
+  o.Aninhado("Fontes", FontesParaJson(p));
   o.Aninhado("Identificacao", IdentificacaoParaJson(p.identificacao));
   o.Textos("mensagens", mensagens);
   return o.Termina();

@@ -34,6 +34,10 @@ std::string ProjetoParaJson(const Projeto& projeto, const std::string& arquivo,
 // project's object it is "Identificacao".
 std::string IdentificacaoParaJson(const Identificacao& identificacao);
 
+// The "Fontes" member: for each coefficient and factor, by field name, the
+// item or table of NBR 6123 it was read from (engine/fontes.h).
+std::string FontesParaJson(const Projeto& p);
+
 // `texto` as a JSON string, quotes included.
 std::string TextoJson(const std::string& texto);
 

@@ -37,8 +37,8 @@ class DestinoRelatorio {
 };
 
 // The report's text, pictures and results table, in order, every number
-// with FormataFixo(v, 6, 2, separador); after the tables, the governing
-// frame of each case drawn from Projeto.
+// with the decimals of its kind (engine/digitos.h) and the separator given;
+// after the tables, the governing frame of each case drawn from Projeto.
 void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
                      char separador);
 
@@ -50,8 +50,8 @@ FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras
 // `documento`, which is emptied first. Needs a QGuiApplication.
 void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador);
 
-// Clears the window's editor, writes the report (every number with
-// FormataFixo(v, 6, 2, separador)), pastes the pictures through the
+// Clears the window's editor, writes the report (every number with the
+// decimals of its kind and the separator given), pastes the pictures through the
 // clipboard (which holds the last one afterwards, the governing frame of
 // the last case) and shows the window modally.
 void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,

@@ -7,6 +7,7 @@ add_library(sopralis_report STATIC
   escrita_markdown.cpp
   exportacao_texto.cpp
   formato_relatorio.cpp
+  conferencia.cpp
   gera_relatorio.cpp
   glifos_barra.cpp
   icones/icones_relatorio.qrc

@@ -124,8 +124,8 @@ void MontaPorticos(TabelaResultados& t, const Projeto& p, char separador,
   };
   for (int e = 0; e < NumElementos; ++e) {
     const ExtremoMembro& m = env[static_cast<std::size_t>(e)];
-    t.envoltoria.append(QStringList{QString::fromUtf8(kElemento[e]), N(m.pressaoMax, 3)} +
-                        onde(m.porticoPressao, m.casoPressao) + QStringList{N(m.succaoMax, 3)} +
+    t.envoltoria.append(QStringList{QString::fromUtf8(kElemento[e]), N(m.pressaoMax, 2)} +
+                        onde(m.porticoPressao, m.casoPressao) + QStringList{N(m.succaoMax, 2)} +
                         onde(m.porticoSuccao, m.casoSuccao));
   }
 
@@ -144,7 +144,7 @@ void MontaPorticos(TabelaResultados& t, const Projeto& p, char separador,
     for (int c = 0; c < l.numCasos; ++c) {
       const CasoPortico& caso = l.casos[static_cast<std::size_t>(c)];
       QStringList linha = {c == 0 ? grupo : QString(), NomeDoCaso(caso)};
-      for (double carga : caso.cargas) linha << N(carga, 3);
+      for (double carga : caso.cargas) linha << N(carga, 2);
       t.porticos.append(linha);
     }
   }
@@ -153,6 +153,8 @@ void MontaPorticos(TabelaResultados& t, const Projeto& p, char separador,
 }  // namespace
 
 TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const QStringList& constatacoes) {
+  // Decimals as everywhere in the memo (engine/digitos.h): S 4, Vk 2, q 4,
+  // coefficients 3, loads 2.
   const auto N = [separador](double x, int decimais) {
     return QString::fromStdString(FormataFixo(x, 8, decimais, separador));
   };
@@ -166,16 +168,16 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
   };
   const char* const atravessado = " (vento 90°)";
   const char* const aoLongo = " (vento 0°)";
-  t.fatores = {{QStringLiteral("S1"), N(p.S1, 2), adimensional},
-               {nome("S2", atravessado), N(p.S2, 2), adimensional}};
-  if (duasClasses) t.fatores.append({nome("S2", aoLongo), N(p.S2Vento0, 2), adimensional});
-  t.fatores.append({QStringLiteral("S3"), N(p.S3, 2), adimensional});
+  t.fatores = {{QStringLiteral("S1"), N(p.S1, 4), adimensional},
+               {nome("S2", atravessado), N(p.S2, 4), adimensional}};
+  if (duasClasses) t.fatores.append({nome("S2", aoLongo), N(p.S2Vento0, 4), adimensional});
+  t.fatores.append({QStringLiteral("S3"), N(p.S3, 4), adimensional});
   t.fatores.append({nome("Vk", atravessado), N(p.Vk, 2), QStringLiteral("m/s")});
   if (duasClasses) t.fatores.append({nome("Vk", aoLongo), N(p.VkVento0, 2), QStringLiteral("m/s")});
-  t.fatores.append({nome("q", atravessado), N(p.q, 3), QStringLiteral("kN/m²")});
+  t.fatores.append({nome("q", atravessado), N(p.q, 4), QStringLiteral("kN/m²")});
   t.fatores.append({nome("q", atravessado), N(KNParaKgf(p.q), 2), QStringLiteral("kgf/m²")});
   if (duasClasses) {
-    t.fatores.append({nome("q", aoLongo), N(p.qVento0, 3), QStringLiteral("kN/m²")});
+    t.fatores.append({nome("q", aoLongo), N(p.qVento0, 4), QStringLiteral("kN/m²")});
     t.fatores.append({nome("q", aoLongo), N(KNParaKgf(p.qVento0), 2), QStringLiteral("kgf/m²")});
   }
   t.cabecalhoCargas = {QStringLiteral("Caso"),         QStringLiteral("Cpi"),
@@ -183,12 +185,12 @@ TabelaResultados MontaTabelaResultados(const Projeto& p, char separador, const Q
                        QStringLiteral("Carga (kN/m)"), QStringLiteral("Carga (kgf/m)")};
   for (int caso = 0; caso < NumCasos; ++caso) {
     const QString nomeCaso = QString::fromStdString(NomeDoCaso(p, caso));
-    const QString cpi = N(CpiDoCaso(p, static_cast<Caso>(caso)), 2);
+    const QString cpi = N(CpiDoCaso(p, static_cast<Caso>(caso)), 3);
     for (int membro = 0; membro < NumElementos; ++membro) {
       const std::size_t i = static_cast<std::size_t>(caso), j = static_cast<std::size_t>(membro);
       const double carga = p.EsforcoPortico[i][j];
-      t.cargas.append({nomeCaso, cpi, QString::fromUtf8(kElemento[membro]), N(p.CoefComb[i][j], 2),
-                       N(carga, 3), N(KNParaKgf(carga), 2)});
+      t.cargas.append({nomeCaso, cpi, QString::fromUtf8(kElemento[membro]), N(p.CoefComb[i][j], 3),
+                       N(carga, 2), N(KNParaKgf(carga), 2)});
     }
   }
   MontaPorticos(t, p, separador, N);

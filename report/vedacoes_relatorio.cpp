@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/casos.h"
+#include "engine/digitos.h"
 #include "engine/erros.h"
 #include "engine/esforcos.h"
 #include "engine/forca_longitudinal.h"
@@ -11,6 +12,7 @@
 #include "engine/projeto.h"
 #include "engine/unidades.h"
 #include "engine/vedacoes.h"
+#include "report/conferencia.h"
 #include "report/formato_relatorio.h"
 #include "report/gera_relatorio.h"
 
@@ -21,7 +23,14 @@ namespace {
 // The lines of the section, and the memo's number format.
 struct Secao {
   DestinoRelatorio& destino;
-  const std::function<QString(double)>& N;
+  char separador;
+
+  // A number of its kind, with the memo's decimals and separator.
+  QString G(double valor, Grandeza g) const { return QString::fromStdString(Formata(valor, g, separador)); }
+  QString M(double valor) const { return G(valor, Grandeza::Medida); }       // m, m², and forces in kN
+  QString C(double valor) const { return G(valor, Grandeza::Coeficiente); }  // Cpe, Cpi, ratios
+  QString Q(double valor) const { return G(valor, Grandeza::Pressao); }      // kN/m²
+  QString F(double valor) const { return G(valor, Grandeza::Carga); }        // kN/m
 
   void Linha(const QString& texto) { destino.Linha(texto); }
   // A heading or a caption, kept on the page of what follows it.
@@ -45,7 +54,7 @@ void Introducao(Secao& s, const Projeto& p) {
   const double ab = p.a / p.b;
   if (ab > 4)
     s.Linha(
-        "a/b = " + s.N(ab) +
+        "a/b = " + s.C(ab) +
         QStringLiteral(" > 4: a Tabela 4 não vai além de a/b = 4 e a sua linha 2 <= a/b <= 4 é constante; "
                        "adotam-se os coeficientes dessa linha, e a força de atrito (NBR 6123, 6.4) entra na "
                        "força longitudinal."));
@@ -53,19 +62,30 @@ void Introducao(Secao& s, const Projeto& p) {
       QStringLiteral("Telhas, fixações, terças, longarinas e pilares de oitão: S2 da classe A (NBR 6123, "
                      "5.3.2), na categoria e na altura z dos pórticos."));
   const double Vk = p.V0 * p.S1 * p.S2Vedacao * p.S3;
-  s.Linha("S2 = " + s.N(p.S2Vedacao) + " (z = " + s.N(p.zS2Adotado) + " m)");
-  s.Linha("Vk = " + s.N(p.V0) + " * " + s.N(p.S1) + " * " + s.N(p.S2Vedacao) + " * " + s.N(p.S3) + " = " +
-          s.N(Vk) + " m/s");
-  s.Linha("q = " + T(FormataFixo(CoeficientePressaoDinamica, 18, 3, ',')) + " * " + s.N(Vk) +
-          "² = " + s.N(p.qVedacao) + " kN/m²");
+  s.Linha("S2 = " + s.G(p.S2Vedacao, Grandeza::FatorS) + " (z = " + s.M(p.zS2Adotado) + " m)");
+  const QStringList x = FatoresConferidos(
+      {{p.V0, Grandeza::Velocidade},
+       {p.S1, Grandeza::FatorS},
+       {p.S2Vedacao, Grandeza::FatorS},
+       {p.S3, Grandeza::FatorS}},
+      [](const std::vector<double>& y) { return y[0] * y[1] * y[2] * y[3]; }, Vk, Grandeza::Velocidade,
+      s.separador);
+  s.Linha("Vk = Vo · S1 · S2 · S3 = " + x.join(" · ") + " = " + s.G(Vk, Grandeza::Velocidade) + " m/s");
+  const QString coeficiente = T(FormataFixo(CoeficientePressaoDinamica, 18, 3, s.separador));
+  const QStringList v = FatoresConferidos(
+      {{Vk, Grandeza::Velocidade}},
+      [](const std::vector<double>& y) { return CoeficientePressaoDinamica * y[0] * y[0] / 1000; },
+      p.qVedacao, Grandeza::Pressao, s.separador);
+  s.Linha("q = " + coeficiente + " · Vk² (N/m²) = " + coeficiente + " · " + v[0] +
+          "² / 1000 = " + s.Q(p.qVedacao) + " kN/m²");
   s.Branco();
   if (CasosPorDirecao(p))
     s.Linha(
-        QStringLiteral("Pressão líquida = (Cpe - Cpi) * q; cada zona com o Cpi do seu vento e o do vento "
+        QStringLiteral("Pressão líquida = (Cpe - Cpi) · q; cada zona com o Cpi do seu vento e o do vento "
                        "oposto (regra 9: as mesmas zonas, espelhadas); as faixas de cobertura, cujo Cpe vale "
                        "para qualquer vento, com os quatro Cpi."));
   else
-    s.Linha("Pressão líquida = (Cpe - Cpi) * q, com Cpi1 = " + s.N(p.Cpi1) + " e Cpi2 = " + s.N(p.Cpi2) +
+    s.Linha("Pressão líquida = (Cpe - Cpi) · q, com Cpi1 = " + s.C(p.Cpi1) + " e Cpi2 = " + s.C(p.Cpi2) +
             " em todos os ventos.");
   s.Linha(
       QStringLiteral("Valores com sinal (+ pressão, - sucção): uma pressão máxima negativa indica zona "
@@ -82,18 +102,18 @@ void Zonas(Secao& s, const Projeto& p, const std::vector<PressaoVedacao>& presso
   if (espacamento > 0)
     s.Linha((cobertura ? QStringLiteral("Espaçamento das terças: ")
                        : QStringLiteral("Espaçamento das longarinas: ")) +
-            s.N(espacamento) + " m; carga na barra = pressão * espaçamento (kN/m)");
+            s.M(espacamento) + " m; carga na barra = pressão · espaçamento (kN/m)");
   for (const PressaoVedacao& z : pressoes) {
     if (z.superficie != superficie) continue;
     QString linha = T(z.zona) + ": ";
-    linha += z.faixa ? "Cpe = " + s.N(z.cpe0) + " (largura " + s.N(z.largura) + " m, " + T(z.posicao) + ")"
-                     : "Cpe 0° = " + s.N(z.cpe0) + ", Cpe 90° = " + s.N(z.cpe90);
-    linha += "; pressão máx. = " + s.N(z.pressaoMax) + " (" + s.N(KNParaKgf(z.pressaoMax)) +
-             " kgf/m²); sucção máx. = " + s.N(z.succaoMax) + " (" + s.N(KNParaKgf(z.succaoMax)) + " kgf/m²)";
+    linha += z.faixa ? "Cpe = " + s.C(z.cpe0) + " (largura " + s.M(z.largura) + " m, " + T(z.posicao) + ")"
+                     : "Cpe 0° = " + s.C(z.cpe0) + ", Cpe 90° = " + s.C(z.cpe90);
+    linha += "; pressão máx. = " + s.Q(z.pressaoMax) + " (" + s.M(KNParaKgf(z.pressaoMax)) +
+             " kgf/m²); sucção máx. = " + s.Q(z.succaoMax) + " (" + s.M(KNParaKgf(z.succaoMax)) + " kgf/m²)";
     if (espacamento > 0)
       linha += (cobertura ? QStringLiteral("; terça: ") : QStringLiteral("; longarina: ")) +
-               s.N(CargaLinear(z.pressaoMax, espacamento)) + " / " +
-               s.N(CargaLinear(z.succaoMax, espacamento)) + " kN/m";
+               s.F(CargaLinear(z.pressaoMax, espacamento)) + " / " +
+               s.F(CargaLinear(z.succaoMax, espacamento)) + " kN/m";
     s.Linha(linha);
   }
   s.Branco();
@@ -120,13 +140,13 @@ void Oitoes(Secao& s, const Projeto& p) {
   s.Linha(QStringLiteral("Oitões C e D (kN/m²)"), Destaque::Legenda);
   const double e = p.espacamentoPilaresOitao;
   if (e > 0)
-    s.Linha("Espaçamento dos pilares de oitão: " + s.N(e) + " m; carga no pilar = pressão * espaçamento");
+    s.Linha("Espaçamento dos pilares de oitão: " + s.M(e) + " m; carga no pilar = pressão · espaçamento");
   for (const OitaoDoCaso& o : Oitoes(p)) {
-    QString linha = T(NomeDoCaso(p, o.caso)) + " - Cpi = " + s.N(o.cpi) + ": C1 = " + s.N(o.C1) +
-                    ", C2 = " + s.N(o.C2) + ", D1 = " + s.N(o.D1) + ", D2 = " + s.N(o.D2);
+    QString linha = T(NomeDoCaso(p, o.caso)) + " - Cpi = " + s.C(o.cpi) + ": C1 = " + s.Q(o.C1) +
+                    ", C2 = " + s.Q(o.C2) + ", D1 = " + s.Q(o.D1) + ", D2 = " + s.Q(o.D2);
     if (e > 0)
-      linha += "; pilar: C1 " + s.N(CargaLinear(o.C1, e)) + ", C2 " + s.N(CargaLinear(o.C2, e)) + ", D1 " +
-               s.N(CargaLinear(o.D1, e)) + ", D2 " + s.N(CargaLinear(o.D2, e)) + " kN/m";
+      linha += "; pilar: C1 " + s.F(CargaLinear(o.C1, e)) + ", C2 " + s.F(CargaLinear(o.C2, e)) + ", D1 " +
+               s.F(CargaLinear(o.D1, e)) + ", D2 " + s.F(CargaLinear(o.D2, e)) + " kN/m";
     s.Linha(linha);
   }
   s.Branco();
@@ -139,25 +159,30 @@ void ForcaLongitudinalDoGalpao(Secao& s, const Projeto& p) {
       QStringLiteral("Nos oitões: a diferença entre o Cpe do oitão de barlavento e o do de sotavento faz as "
                      "vezes do coeficiente de arrasto; o Cpi atua nos dois e se cancela. q do vento ao longo "
                      "da cumeeira: ") +
-      s.N(p.qVento0) + " kN/m²");
-  s.Linha("Cf = " + s.N(p.CpeC_0) + " - (" + s.N(p.CpeD_0) + ") = " + s.N(f.Cf));
-  s.Linha("A oitão = b * h + b * h1 / 2 = " + s.N(p.b) + " * " + s.N(p.h) + " + " + s.N(p.b) + " * " +
-          s.N(p.h1) + " / 2 = " + s.N(f.areaOitao) + " m²");
-  s.Linha("F oitões = q * Cf * A oitão = " + s.N(f.oitoes) + " kN");
-  const QString razoes = "a/h = " + s.N(p.a / p.h) + ", a/b = " + s.N(p.a / p.b);
+      s.Q(p.qVento0) + " kN/m²");
+  s.Linha("Cf = " + s.C(p.CpeC_0) + " - (" + s.C(p.CpeD_0) + ") = " + s.C(f.Cf));
+  const QStringList x = FatoresConferidos(
+      {{p.b, Grandeza::Medida}, {p.h, Grandeza::Medida}, {p.b, Grandeza::Medida}, {p.h1, Grandeza::Medida}},
+      [](const std::vector<double>& y) { return y[0] * y[1] + y[2] * y[3] / 2; }, f.areaOitao, Grandeza::Medida,
+      s.separador);
+  s.Linha("A oitão = b · h + b · h1 / 2 = " + x[0] + " · " + x[1] + " + " + x[2] + " · " + x[3] + " / 2 = " +
+          s.M(f.areaOitao) + " m²");
+  s.Linha("F oitões = q · Cf · A oitão = " + s.M(f.oitoes) + " kN");
+  const QString razoes = "a/h = " + s.C(p.a / p.h) + ", a/b = " + s.C(p.a / p.b);
   if (f.comAtrito) {
     const bool baixo = p.h <= p.b;
     const QString termo = baixo ? QStringLiteral("(a - 4h)") : QStringLiteral("(a - 4b)");
-    s.Linha(razoes + QStringLiteral(": força de atrito (NBR 6123, 6.4), F' = C'f * q * (b + 2h) * ") + termo);
-    s.Linha("C'f = " + s.N(p.coeficienteAtrito) + " (" + NomeDoAtrito(p.coeficienteAtrito) + ")");
-    s.Linha(termo + " = " + s.N(f.comprimentoAtrito) + " m");
-    s.Linha("Atrito na cobertura = C'f * q * b * " + termo + " = " + s.N(f.atritoCobertura) + " kN");
-    s.Linha("Atrito nas paredes = C'f * q * 2h * " + termo + " = " + s.N(f.atritoParedes) + " kN");
-    s.Linha("Atrito total = " + s.N(f.atrito) + " kN");
+    s.Linha(razoes + QStringLiteral(": força de atrito (NBR 6123, 6.4), F' = C'f · q · (b + 2h) · ") + termo);
+    s.Linha("C'f = " + s.G(p.coeficienteAtrito, Grandeza::Coeficiente) + " (" +
+            NomeDoAtrito(p.coeficienteAtrito) + ")");
+    s.Linha(termo + " = " + s.M(f.comprimentoAtrito) + " m");
+    s.Linha("Atrito na cobertura = C'f · q · b · " + termo + " = " + s.M(f.atritoCobertura) + " kN");
+    s.Linha("Atrito nas paredes = C'f · q · 2h · " + termo + " = " + s.M(f.atritoParedes) + " kN");
+    s.Linha("Atrito total = " + s.M(f.atrito) + " kN");
   } else {
     s.Linha(razoes + QStringLiteral(": sem força de atrito (a/h <= 4 e a/b <= 4)."));
   }
-  s.Linha("Total = " + s.N(f.total) +
+  s.Linha("Total = " + s.M(f.total) +
           " kN em cada sentido; cobertura e paredes são contraventadas "
           "separadamente.");
   s.Branco();
@@ -165,7 +190,7 @@ void ForcaLongitudinalDoGalpao(Secao& s, const Projeto& p) {
 
 }  // namespace
 
-void ComporVedacoes(const Projeto& p, DestinoRelatorio& destino, const std::function<QString(double)>& N) {
+void ComporVedacoes(const Projeto& p, DestinoRelatorio& destino, char separador) {
   if (p.qVedacao <= 0) return;
   std::vector<PressaoVedacao> pressoes;
   try {
@@ -177,7 +202,7 @@ void ComporVedacoes(const Projeto& p, DestinoRelatorio& destino, const std::func
     // a section of infinities.
     return;
   }
-  Secao s{destino, N};
+  Secao s{destino, separador};
   Introducao(s, p);
   Zonas(s, p, pressoes, Superficie::Cobertura);
   Zonas(s, p, pressoes, Superficie::Paredes);

@@ -6,16 +6,14 @@
 // gable walls in each case, the longitudinal force on the bracing, and the
 // choices made on the safe side.
 
-#include <QString>
-#include <functional>
-
 namespace sopralis {
 
 struct Projeto;
 class DestinoRelatorio;
 
-// Written after the frame loads, every number through `N`, the memo's own
-// number format. Nothing when the cladding has not been computed.
-void ComporVedacoes(const Projeto& p, DestinoRelatorio& destino, const std::function<QString(double)>& N);
+// Written after the frame loads, every number with the memo's decimals
+// (engine/digitos.h) and the separator given. Nothing when the cladding has
+// not been computed.
+void ComporVedacoes(const Projeto& p, DestinoRelatorio& destino, char separador);
 
 }  // namespace sopralis

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include "engine/versao.h"
 #include "ui/glifos_janelas.h"
 #include "ui/icone_sopralis.h"
 #include "ui/slides_ajuda.h"
@@ -59,7 +60,7 @@ QToolButton* Botao(QWidget* pai, const char* nome, const QString& texto, const Q
 
 TAjuda::TAjuda(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("AjudaSL"));
-  setWindowTitle(QStringLiteral("Ajuda do Sopralis 1.0"));
+  setWindowTitle(QStringLiteral("Ajuda do Sopralis ") + QString::fromLatin1(VersaoSopralis()));
   setWindowIcon(IconeSopralis());
   setModal(false);
   setFixedSize(kLarguraCliente, kAlturaCliente);

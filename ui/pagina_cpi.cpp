@@ -39,11 +39,9 @@ const QString kLinha90 = QStringLiteral("        - vento a 90° -> Cpi = ");
 const QString kLinhaRegra9 =
     QStringLiteral("Balanço das aberturas em cada direção do vento (0°, 90°, 180°, 270°)");
 
-// A constant of rules 1, 2 and 7 as the rule's line states it: "+0.2",
-// "-0.3", "0.0".
-QString Constante(double cpi) {
-  return (cpi > 0 ? QStringLiteral("+") : QString()) + QString::number(cpi, 'f', 1);
-}
+// A constant of rules 1, 2 and 7 as the rule's line states it: "+0,2",
+// "-0,3", "0,0", with the user's separator.
+QString Constante(double cpi) { return (cpi > 0 ? QStringLiteral("+") : QString()) + Formata(cpi, 2, 1); }
 
 QFont FonteMemo(bool comLacuna) {
   QFont fonte = FontePagina(9);
@@ -65,7 +63,7 @@ QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, 
 PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet8"));
-  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de presão interna"), 4, 2, 786, 520);
+  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de pressão interna"), 4, 2, 786, 520);
   auto* grupo = Grupo(quadro, QStringLiteral("Cpi"), 8, 18, 770, 450);
   MontaRegras(grupo);
   voltar_ = BotaoVoltar(quadro, "SpeedButton6", 580, 480);
@@ -141,9 +139,9 @@ void PaginaCpi::MontaRegras(QGroupBox* grupo) {
   const QFontMetrics medida(m8->font());
   const int linha = medida.lineSpacing();
   valorCpi1_ = CaixaMemo(grupo, "valorCpi1", m8->x() + medida.horizontalAdvance(kLinha0), m8->y() + linha, 70,
-                         QStringLiteral("à calcular"));
+                         QStringLiteral("a calcular"));
   valorCpi2_ = CaixaMemo(grupo, "valorCpi2", m8->x() + medida.horizontalAdvance(kLinha90),
-                         m8->y() + 2 * linha, 70, QStringLiteral("à calcular"));
+                         m8->y() + 2 * linha, 70, QStringLiteral("a calcular"));
 
   y = m8->y() + m8->height() + 8;
   auto [cpi9, m9] = regra(NomeBotao(Campo::RegraCpi, 9), kLinhaRegra9);
@@ -190,7 +188,7 @@ void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
                           xCaixa, y + 1, 9);
     rotulo->adjustSize();
     xCaixa += rotulo->width() + 2;
-    valores9_[d] = CaixaMemo(grupo, kNomes[d], xCaixa, y, 62, QStringLiteral("à calcular"));
+    valores9_[d] = CaixaMemo(grupo, kNomes[d], xCaixa, y, 62, QStringLiteral("a calcular"));
     xCaixa += 62 + 10;
   }
   y += kAlturaLinha + 6;
@@ -217,7 +215,7 @@ void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
 // no number and the reason stands in the explanation's place.
 void PaginaCpi::MostraRegra9(const CpiDirecoes& direcoes, const std::string& motivo) {
   if (!motivo.empty()) {
-    for (QLineEdit* caixa : valores9_) caixa->setText(QStringLiteral("à calcular"));
+    for (QLineEdit* caixa : valores9_) caixa->setText(QStringLiteral("a calcular"));
     semAberturas9_->setText(QString::fromStdString(motivo).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     semAberturas9_->adjustSize();
     aviso9_->hide();
@@ -251,8 +249,8 @@ void PaginaCpi::MostraBalanco(Direcao vento, double cpi) {
 
 void PaginaCpi::MostraIndisponivel(int regra) {
   if (regra == 8) {
-    valorCpi1_->setText(QStringLiteral("à calcular"));
-    valorCpi2_->setText(QStringLiteral("à calcular"));
+    valorCpi1_->setText(QStringLiteral("a calcular"));
+    valorCpi2_->setText(QStringLiteral("a calcular"));
     return;
   }
   for (auto& caixas : valores_)

@@ -33,7 +33,7 @@ PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
   auto* opcao2 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 2), QStringLiteral("Talude e Morros"), 14, 66);
   auto* opcao3 =
       Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 3), QStringLiteral("Vales profundos, protegidos"), 14, 88);
-  Rotulo(grupoS1, QStringLiteral("de vento de qual quer direção"), 33, 108);
+  Rotulo(grupoS1, QStringLiteral("de vento de qualquer direção"), 33, 108);
   opcao1->setChecked(true);
   opcoes_->Adiciona(opcao1, [this] { Check1_S1Click(); });
   opcoes_->Adiciona(opcao2, [this] { Check2_S1Click(); });

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "engine/versao.h"
 #include "ui/icone_sopralis.h"
 
 namespace sopralis {
@@ -19,8 +20,7 @@ namespace {
 // its trailing blank.
 const QStringList& LinhasSobre() {
   static const QStringList linhas = {
-      QStringLiteral("Versão 2.0.2 - Julho 2008"),
-      QStringLiteral("(Build 30072008)"),
+      QStringLiteral("Versão ") + QString::fromLatin1(VersaoSopralis()),
       QString(),
       QStringLiteral("Programa para cálculo de esforço"),
       QStringLiteral("devido ao vento de edificações"),

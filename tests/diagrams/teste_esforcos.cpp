@@ -172,8 +172,8 @@ class TesteEsforcos : public QObject {
     QCOMPARE(figuras.size(), std::size_t{2});
     QCOMPARE(figuras[0].portico, 1);
     QCOMPARE(figuras[1].portico, 2);
-    QCOMPARE(figuras[0].titulo, QStringLiteral("Vento 0°, Cpi = -0,71: pórtico 2 (x = 12,50 m)"));
-    QCOMPARE(figuras[1].titulo, QStringLiteral("Vento 270°, Cpi2 = 0,20: pórtico 3 (x = 25,00 m)"));
+    QCOMPARE(figuras[0].titulo, QStringLiteral("Vento 0°, Cpi = -0,713: pórtico 2 (x = 12,50 m)"));
+    QCOMPARE(figuras[1].titulo, QStringLiteral("Vento 270°, Cpi2 = 0,200: pórtico 3 (x = 25,00 m)"));
     const QImage modelo = ModeloEsforcos();
     for (std::size_t c = 0; c < figuras.size(); ++c) {
       QCOMPARE(figuras[c].caso, static_cast<int>(c));

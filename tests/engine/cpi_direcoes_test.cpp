@@ -338,11 +338,11 @@ TEST(VerificacaoCpi, GalpaoSobARegra3PeloBalancoESobARegra9PelaFaceDominante) {
   EXPECT_EQ(
       Verificacao(9),
       (std::vector<std::string>{
-          "Atenção: pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante, paralela ao vento, r = 1,71: Cpi "
-          "= -0,90) a cobertura recebe 2,02 kN/m de pressão; com a regra escolhida (regra 9), no máximo "
+          "Atenção: pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante, paralela ao vento, r = 1,714: Cpi "
+          "= -0,900) a cobertura recebe 2,02 kN/m de pressão; com a regra escolhida (regra 9), no máximo "
           "1,32 kN/m.",
-          "Atenção: pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante, paralela ao vento, r = 1,71: Cpi "
-          "= -0,90) as paredes recebem 6,48 kN/m de pressão; com a regra escolhida (regra 9), no máximo "
+          "Atenção: pela NBR 6123, 6.2.5 c) (vento 90°, face C dominante, paralela ao vento, r = 1,714: Cpi "
+          "= -0,900) as paredes recebem 6,48 kN/m de pressão; com a regra escolhida (regra 9), no máximo "
           "5,77 kN/m."}));
 }
 
@@ -382,7 +382,7 @@ TEST(VerificacaoCpi, Regra9ContraAFaceDominante) {
   EXPECT_NEAR(p.EsforcoPortico[Vento0Cpi1][AguaEsquerda], (-0.8 - 0.681) * p.qVento0 * p.p, 1e-9);
   const std::vector<std::string> achados = VerificacaoCpi(p, ',');
   const std::string cobertura =
-      "Atenção: pela NBR 6123, 6.2.5 c) (vento 0°, face C dominante, barlavento, r = 7,50: Cpi = 0,80) a "
+      "Atenção: pela NBR 6123, 6.2.5 c) (vento 0°, face C dominante, barlavento, r = 7,500: Cpi = 0,800) a "
       "cobertura recebe 6,75 kN/m de sucção; com a regra escolhida (regra 9), no máximo 6,25 kN/m.";
   EXPECT_NE(std::find(achados.begin(), achados.end(), cobertura), achados.end())
       << testing::PrintToString(achados);

@@ -229,11 +229,11 @@ TEST(Porticos, PorticoGovernanteDeCadaCasoNoEmpateOPrimeiro) {
 
 TEST(Porticos, NomesDoCasoEDoPortico) {
   const std::vector<LinhaPortico> l = CalculaPorticos(Galpao(23, 5, 5));
-  EXPECT_EQ(NomeDoCasoPortico(Caso(l[0], Direcao180, 2), ','), "Vento 180°, Cpi2 = -0,50");
+  EXPECT_EQ(NomeDoCasoPortico(Caso(l[0], Direcao180, 2), ','), "Vento 180°, Cpi2 = -0,500");
   CasoPortico regra9 = Caso(l[0], Direcao270, 1);
   regra9.cpiDaPagina = 0;
   regra9.cpi = 0.713;
-  EXPECT_EQ(NomeDoCasoPortico(regra9, '.'), "Vento 270°, Cpi = 0.71");
+  EXPECT_EQ(NomeDoCasoPortico(regra9, '.'), "Vento 270°, Cpi = 0.713");
   EXPECT_EQ(NomeDoPortico(l, 5, ','), "pórtico 6 (x = 23,00 m)");
 }
 

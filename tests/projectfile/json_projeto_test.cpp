@@ -59,10 +59,17 @@ TEST(ProjetoParaJson, EveryFieldReadsBackWithItsValue) {
   ASSERT_EQ(j.tipo, ValorJson::Tipo::Objeto);
   // The 102 scalar fields of the record, its two tables and CpiCaso, its
   // identification, the file and the messages, the rule-9 values and check,
-  // the frame lines with their envelope, and the cladding's zones, the
-  // gables and the longitudinal force: a field added to Projeto must be
-  // added to the JSON too.
-  EXPECT_EQ(j.ordem.size(), 102u + 3u + 1u + 2u + 2u + 2u + 3u);
+  // the frame lines with their envelope, the cladding's zones, the gables
+  // and the longitudinal force, and the sources of the coefficients: a
+  // field added to Projeto must be added to the JSON too.
+  EXPECT_EQ(j.ordem.size(), 102u + 3u + 1u + 2u + 2u + 2u + 3u + 1u);
+  // Every source is keyed by a field of the record and is text.
+  ASSERT_EQ(j["Fontes"].tipo, ValorJson::Tipo::Objeto);
+  for (const std::string& campo : j["Fontes"].ordem) {
+    EXPECT_EQ(j[campo].tipo, ValorJson::Tipo::Numero) << campo;
+    EXPECT_EQ(j["Fontes"][campo].tipo, ValorJson::Tipo::Texto) << campo;
+  }
+  EXPECT_EQ(j["Fontes"]["S3"].texto, "NBR 6123, 5.4 e Tabela 3: grupo " + j["Grupo"].texto);
   EXPECT_EQ(j["arquivo"].texto, "/tmp/galpão.sld");
   EXPECT_EQ(j["b"].numero, 12.0);
   EXPECT_EQ(j["a"].numero, 30.0);

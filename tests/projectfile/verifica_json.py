@@ -38,4 +38,13 @@ assert abs(f[0]["atrito"] - 0.04 * 24 * 6) < 1e-9, f[0]
 assert abs(f[0]["atrito"] - f[0]["atritoCobertura"] - f[0]["atritoParedes"]) < 1e-12, f[0]
 assert abs(f[0]["total"] - f[0]["oitoes"] - f[0]["atrito"]) < 1e-12, f[0]
 assert d["coeficienteAtrito"] == 0.04 and d["qVedacao"] == 0.5
+# The sources, by field name, each one text of the standard's item or table.
+fontes = d["Fontes"]
+assert isinstance(fontes, dict), fontes
+for campo in ("S1", "S2", "S3", "Cpi1", "Cpi2"):
+    assert fontes[campo].startswith(("NBR 6123, ", "Regra ")), (campo, fontes.get(campo))
+assert fontes["S3"] == "NBR 6123, 5.4 e Tabela 3: grupo 2", fontes["S3"]
+assert "Tabela 4, coluna A1 e B1" in fontes["CpeA1_0"], fontes["CpeA1_0"]
+assert "Tabela 5, E e G" in fontes["CpeE_0"], fontes["CpeE_0"]
+assert all(campo in d for campo in fontes), [c for c in fontes if c not in d]
 print("ok", len(d), "chaves")

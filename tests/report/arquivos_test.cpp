@@ -50,7 +50,7 @@ const QString TextoDoRelatorio = QStringLiteral(
     "ß = 10.00 ° \n"
     "Ø = 4.50°\n"
     "q = 0,613 * Vk²\n"
-    "            por um professional com experiência");
+    "            por um profissional com experiência");
 
 // A report-like document: accented lines and, optionally, one picture.
 void PreencheDocumento(QTextDocument& documento, bool comFigura) {

@@ -47,16 +47,16 @@ class TabelaResultadosTest : public QObject {
     const Projeto p = ProjetoDistinto();
     const TabelaResultados t = MontaTabelaResultados(p, '.');
     QCOMPARE(t.fatores.size(), 6);
-    QCOMPARE(t.fatores[1], (QStringList{"S2", "0.89", "adimensional"}));
+    QCOMPARE(t.fatores[1], (QStringList{"S2", "0.8876", "adimensional"}));
     QCOMPARE(t.fatores[3], (QStringList{"Vk", "29.50", "m/s"}));
-    QCOMPARE(t.fatores[4], (QStringList{"q", "9.807", "kN/m²"}));
+    QCOMPARE(t.fatores[4], (QStringList{"q", "9.8067", "kN/m²"}));
     QCOMPARE(t.fatores[5], (QStringList{"q", "1000.00", "kgf/m²"}));
     QCOMPARE(t.cargas.size(), 16);
     // Case 90° with Cpi2, member q3 (wall on the left).
     const QStringList l = t.cargas[Vento90Cpi2 * NumElementos + ParedeEsquerda];
-    QCOMPARE(l, (QStringList{"Vento 90°", "-0.30", "q3 parede esquerda", "-4.20", "6.197", "631.89"}));
-    QCOMPARE(t.cargas[Vento0Cpi2 * NumElementos][1], QStringLiteral("-0.30"));
-    QCOMPARE(t.cargas[Vento90Cpi1 * NumElementos][1], QStringLiteral("0.20"));
+    QCOMPARE(l, (QStringList{"Vento 90°", "-0.300", "q3 parede esquerda", "-4.200", "6.20", "631.89"}));
+    QCOMPARE(t.cargas[Vento0Cpi2 * NumElementos][1], QStringLiteral("-0.300"));
+    QCOMPARE(t.cargas[Vento90Cpi1 * NumElementos][1], QStringLiteral("0.200"));
     QCOMPARE(t.cargas[0][2], QStringLiteral("q1 água esquerda"));
     QCOMPARE(t.cabecalhoCargas[4], QStringLiteral("Carga (kN/m)"));
     QCOMPARE(t.cabecalhoCargas[5], QStringLiteral("Carga (kgf/m)"));
@@ -71,7 +71,7 @@ class TabelaResultadosTest : public QObject {
     QCOMPARE(linhas[0], QStringLiteral("Grandeza\tValor\tUnidade"));
     QCOMPARE(linhas[7], QString());
     QCOMPARE(linhas[8], QStringLiteral("Caso\tCpi\tElemento\tCpe − Cpi\tCarga (kN/m)\tCarga (kgf/m)"));
-    QCOMPARE(linhas[9], QStringLiteral("Vento 0°\t0.20\tq1 água esquerda\t-1.00\t1.500\t153.01"));
+    QCOMPARE(linhas[9], QStringLiteral("Vento 0°\t0.200\tq1 água esquerda\t-1.000\t1.50\t153.01"));
     QCOMPARE(linhas[25], QString());
     // Then the envelope and the frame lines, each with its header.
     QCOMPARE(linhas[26], t.cabecalhoEnvoltoria.join(QLatin1Char('\t')));

@@ -16,6 +16,7 @@
 #include "engine/forca_longitudinal.h"
 #include "engine/porticos.h"
 #include "engine/vedacoes.h"
+#include "engine/versao.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -131,7 +132,8 @@ void FerramentaCalc::resumoLegivel() {
   const Projeto& p = j.projeto();
   const auto n = [](double x, int d = 2) { return QString::fromStdString(FormataFixo(x, 18, d, '.')); };
   QVERIFY2(texto.contains(QStringLiteral("Vk = %1 m/s").arg(n(p.Vk))), qPrintable(texto));
-  QVERIFY2(texto.contains(QStringLiteral("q = %1 kN/m²").arg(n(p.q, 3))), qPrintable(texto));
+  QVERIFY2(texto.contains(QStringLiteral("q = %1 kN/m²").arg(n(p.q, 4))), qPrintable(texto));
+  QVERIFY2(texto.contains(QStringLiteral("S1 = %1 ").arg(n(p.S1, 4))), qPrintable(texto));
   QVERIFY(texto.contains(QStringLiteral("kN/m")));
   // One line per load case, its four members in order.
   static const char* const kCaso[] = {"Vento 0°,  Cpi1", "Vento 0°,  Cpi2", "Vento 90°, Cpi1",
@@ -244,6 +246,10 @@ void FerramentaCalc::codigosDeSaida_data() {
          "As aberturas móveis";
   QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: sopralis-calc"
                           << "";
+  QTest::newRow("--version names the build's version and the standard")
+      << QStringList{"--version"} << 0
+      << QString("sopralis-calc ") + sopralis::VersaoSopralis() + " (NBR 6123/1988)"
+      << "";
   QTest::newRow("after --, a dash is a file name") << QStringList{"--", "-x.sld"} << 1 << ""
                                                    << "Erro na leitura do arquivo ";
 }

@@ -7,10 +7,11 @@
 #   porticos_pagina_test  every frame line on the "Esforços" page
 #   montagem_rapida_test  the window as the program builds it (pages 2 to 11 once
 #                         shown) against the window built whole
+#   contas_do_relatorio_test  every "=" of 50 generated memos worked out by hand
 #   arquivos_compartilhados_test  the window saving while sopralis-calc reads the
 #                         same file; reports named through links of other users
 foreach(teste carga_test procedimento_test calc_test cpi_direcoes_test porticos_pagina_test
-        montagem_rapida_test arquivos_compartilhados_test)
+        montagem_rapida_test arquivos_compartilhados_test contas_do_relatorio_test)
   add_executable(${teste} ${CMAKE_CURRENT_LIST_DIR}/${teste}.cpp ${CMAKE_CURRENT_LIST_DIR}/carga_apoio.h)
   target_link_libraries(${teste} PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
   target_compile_definitions(${teste} PRIVATE SOPRALIS_DADOS_TESTE="${PROJECT_SOURCE_DIR}/tests/data")

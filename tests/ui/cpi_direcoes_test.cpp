@@ -141,7 +141,7 @@ void CpiDirecoesJanela::regra9DaOsQuatroCasos() {
   const QString relatorio = Relatorio(j);
   QVERIFY(relatorio.contains(QStringLiteral("Balanço das aberturas em cada direção do vento (regra 9)\n")));
   QVERIFY(relatorio.contains(QStringLiteral("(A3 + B3)·a1/(a/2): S = ")));
-  QVERIFY(relatorio.contains(QStringLiteral("Vento 270° (pórtico espelhado) - Cpi = -0.47")));
+  QVERIFY(relatorio.contains(QStringLiteral("Vento 270° (pórtico espelhado) - Cpi = -0.465")));
   QVERIFY(relatorio.contains(QStringLiteral("tomadas como distribuídas por igual")));
   // The memo's only findings are 6.2.5 c)'s, with the threshold it says is
   // the program's.

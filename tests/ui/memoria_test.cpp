@@ -28,7 +28,9 @@
 #include <QtTest>
 
 #include "carga_apoio.h"
+#include "diagrams/separador_decimal.h"
 #include "engine/cpi_caso.h"
+#include "engine/fontes.h"
 #include "engine/formata_fixo.h"
 #include "engine/unidades.h"
 #include "report/impressao.h"
@@ -264,6 +266,32 @@ class MemoriaDeCalculo : public QObject {
     QCOMPARE(id.keys().size(), 9);
   }
 
+  // The pages' results carry their sources as tooltips, the memo's text.
+  void fontesNasDicasDasPaginas() {
+    JanelaCarga j;
+    QVERIFY(AvancaExemploAte(j, 11));
+    const Projeto& p = j.projeto();
+    const char separador = SeparadorDecimal();
+    // The example's gable is of class A: its row follows the long wall's.
+    QCOMPARE(j.controle<QWidget>("valorS2")->toolTip(),
+             QString::fromStdString(FonteDe(p, "S2", separador) +
+                                    "\nVento 0° e 180°: " + FonteDe(p, "S2Vento0", separador)));
+    QVERIFY(j.controle<QWidget>("valorS2")->toolTip().contains(
+        QStringLiteral("Tabela 1: categoria III, classe B")));
+    QVERIFY(j.controle<QWidget>("valorS3")->toolTip().startsWith(QStringLiteral("NBR 6123, 5.4 e Tabela 3")));
+    const QString paredes0 = j.controle<QWidget>("Cpe_P_0")->toolTip();
+    QVERIFY2(paredes0.contains(QStringLiteral("CpeA1_0: ") +
+                               QString::fromStdString(FonteDe(p, "CpeA1_0", separador))),
+             qPrintable(paredes0));
+    QVERIFY(!paredes0.contains(QStringLiteral("CpeA_90")));
+    QVERIFY(paredes0.contains(QStringLiteral("CpeMedio: ")));
+    const QString telhado90 = j.controle<QWidget>("Cpe_T_90")->toolTip();
+    QVERIFY2(
+        telhado90.contains(QStringLiteral("CpeE_90: NBR 6123, Tabela 5")) && !telhado90.contains("CpeFaixa"),
+        qPrintable(telhado90));
+    QVERIFY(j.controle<QWidget>("Cpe_T_Esp")->toolTip().contains(QStringLiteral("CpeFaixaCumeeira: ")));
+  }
+
   void tabelaDaPaginaIgualAoMotor() {
     JanelaCarga j;
     QVERIFY(AvancaExemploAte(j, 11));
@@ -280,8 +308,8 @@ class MemoriaDeCalculo : public QObject {
         QVERIFY(texto(0).startsWith(caso < 2 ? QStringLiteral("Vento 0°") : QStringLiteral("Vento 90°")));
         QVERIFY(texto(2).startsWith(QLatin1String(membros[membro])));
         QCOMPARE(Numero(texto(1)), CpiDoCaso(p, static_cast<Caso>(caso)));
-        QVERIFY(qAbs(Numero(texto(3)) - p.CoefComb[caso][membro]) <= 0.005 + 1e-12);
-        QVERIFY(qAbs(Numero(texto(4)) - carga) <= 0.0005 + 1e-12);
+        QVERIFY(qAbs(Numero(texto(3)) - p.CoefComb[caso][membro]) <= 0.0005 + 1e-12);
+        QVERIFY(qAbs(Numero(texto(4)) - carga) <= 0.005 + 1e-12);
         QVERIFY(qAbs(Numero(texto(5)) - carga * 1000 / 9.80665) <= 0.005 + 1e-9);
       }
     }
@@ -289,15 +317,15 @@ class MemoriaDeCalculo : public QObject {
     // wind has its S2, Vk and q.
     auto* fatores = j.controle<QTableWidget>("TabelaFatores");
     QCOMPARE(fatores->item(1, 0)->text(), QStringLiteral("S2 (vento 90°)"));
-    QCOMPARE(Numero(fatores->item(1, 1)->text()), 0.89);
+    QCOMPARE(Numero(fatores->item(1, 1)->text()), 0.8881);
     QCOMPARE(fatores->item(2, 0)->text(), QStringLiteral("S2 (vento 0°)"));
-    QCOMPARE(Numero(fatores->item(2, 1)->text()), 0.91);
+    QCOMPARE(Numero(fatores->item(2, 1)->text()), 0.9078);
     QCOMPARE(fatores->item(6, 2)->text(), QStringLiteral("kN/m²"));
-    QVERIFY(qAbs(Numero(fatores->item(6, 1)->text()) - p.q) <= 0.0005);
+    QVERIFY(qAbs(Numero(fatores->item(6, 1)->text()) - p.q) <= 0.00005);
     QCOMPARE(fatores->item(7, 2)->text(), QStringLiteral("kgf/m²"));
     QVERIFY(qAbs(Numero(fatores->item(7, 1)->text()) - KNParaKgf(p.q)) <= 0.005);
     QCOMPARE(fatores->item(8, 0)->text(), QStringLiteral("q (vento 0°)"));
-    QVERIFY(qAbs(Numero(fatores->item(8, 1)->text()) - p.qVento0) <= 0.0005);
+    QVERIFY(qAbs(Numero(fatores->item(8, 1)->text()) - p.qVento0) <= 0.00005);
   }
 
   void copiarTabelaPoeTextoComTabulacoesEHtml() {
@@ -322,15 +350,16 @@ class MemoriaDeCalculo : public QObject {
     JanelaCarga j;
     j.carrega(Dados("identificado.sld"));
     const QTextDocument& documento = *j.reporte.RichEdit1()->document();
-    // Right after the five header lines, a blank line and the identification.
-    QCOMPARE(documento.findBlockByNumber(4).text(), QStringLiteral("Distribuído livremente, sem garantia de qualquer tipo"));
-    QCOMPARE(documento.findBlockByNumber(5).text(), QString());
-    QCOMPARE(documento.findBlockByNumber(6).text(), QStringLiteral("Obra: Galpão de estocagem — Bloco C"));
-    QCOMPARE(documento.findBlockByNumber(14).text(),
+    // Right after the seven header lines, a blank line and the identification.
+    QCOMPARE(documento.findBlockByNumber(6).text(),
+             QStringLiteral("Distribuído livremente, sem garantia de qualquer tipo"));
+    QCOMPARE(documento.findBlockByNumber(7).text(), QString());
+    QCOMPARE(documento.findBlockByNumber(8).text(), QStringLiteral("Obra: Galpão de estocagem — Bloco C"));
+    QCOMPARE(documento.findBlockByNumber(16).text(),
              QStringLiteral("Observações: Telhas e terças conforme planta 2.") + QChar(QChar::LineSeparator) +
                  QStringLiteral("Pórticos a cada 5 m."));
-    QCOMPARE(documento.findBlockByNumber(15).text(), QString());
-    QCOMPARE(documento.findBlockByNumber(16).text(), QStringLiteral("Dados Geométricos"));
+    QCOMPARE(documento.findBlockByNumber(17).text(), QString());
+    QCOMPARE(documento.findBlockByNumber(18).text(), QStringLiteral("Dados Geométricos"));
 
     // The tables in the editor, and the same after our RTF writer and reader.
     QTextDocument relido;
@@ -342,8 +371,8 @@ class MemoriaDeCalculo : public QObject {
       QCOMPARE(tabelas[1]->columns(), 6);
       QCOMPARE(Celula(tabelas[1], 0, 4), QStringLiteral("Carga (kN/m)"));
       QCOMPARE(Celula(tabelas[1], 16, 2), QStringLiteral("q4 parede direita"));
-      QVERIFY(qAbs(Numero(Celula(tabelas[1], 16, 4)) - j.projeto().EsforcoPortico[Vento90Cpi2][ParedeDireita]) <=
-              0.0005);
+      QVERIFY(qAbs(Numero(Celula(tabelas[1], 16, 4)) -
+                   j.projeto().EsforcoPortico[Vento90Cpi2][ParedeDireita]) <= 0.005);
       QCOMPARE(Celula(tabelas[0], 8, 2), QStringLiteral("kgf/m²"));
       QCOMPARE(Celula(tabelas[0], 10, 2), QStringLiteral("kgf/m²"));
       QVERIFY(tabelas[1]->format().border() > 0);

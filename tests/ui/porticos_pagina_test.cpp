@@ -92,11 +92,11 @@ class PorticosNaPagina : public QObject {
 
     const QString cinco = QStringLiteral(": pórtico 2 (x = 5.00 m)");
     QCOMPARE(Titulos(j),
-             (QStringList{"Vento 0°, Cpi1 = 0.20" + cinco, "Vento 0°, Cpi2 = -0.30" + cinco,
-                          "Vento 180°, Cpi1 = 0.20: pórtico 9 (x = 40.00 m)",
-                          "Vento 180°, Cpi2 = -0.30: pórtico 9 (x = 40.00 m)",
-                          "Vento 90°, Cpi1 = 0.20" + cinco, "Vento 90°, Cpi2 = -0.30" + cinco,
-                          "Vento 270°, Cpi1 = 0.20" + cinco, "Vento 270°, Cpi2 = -0.30" + cinco}));
+             (QStringList{"Vento 0°, Cpi1 = 0.200" + cinco, "Vento 0°, Cpi2 = -0.300" + cinco,
+                          "Vento 180°, Cpi1 = 0.200: pórtico 9 (x = 40.00 m)",
+                          "Vento 180°, Cpi2 = -0.300: pórtico 9 (x = 40.00 m)",
+                          "Vento 90°, Cpi1 = 0.200" + cinco, "Vento 90°, Cpi2 = -0.300" + cinco,
+                          "Vento 270°, Cpi1 = 0.200" + cinco, "Vento 270°, Cpi2 = -0.300" + cinco}));
     // The lower pictures' "Copiar" go with their pictures; the button hides
     // the panel again, and the first-strip pictures show with them.
     QVERIFY(!j.visivel("BitBtn14") && !j.visivel("BitBtn15"));

@@ -127,7 +127,7 @@ void InicioJanela::estadosIniciais() {
   for (const char* calc : {"AbertD_barla1", "AbertD_barla2", "AbertD_sota1", "AbertD_sota2", "AbertD_semsuc1",
                            "AbertD_semsuc2", "AbertD_suc1", "AbertD_suc2"})
     QCOMPARE(j.texto(calc), QStringLiteral("calc"));
-  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
+  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("a calcular"));
 
   QVERIFY(!j.habilitado("SpeedButton1"));
   QVERIFY(!j.habilitado("VaiS3"));

@@ -307,7 +307,7 @@ void MensagensJanela::equilibrioSemSolucao() {
     j.digita(zona, QStringLiteral("1"));
   QVERIFY(!j.clica("SpeedButton1"));
   QVERIFY(!j.abaVisivel(2));
-  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
+  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("a calcular"));
   QCOMPARE(j.projeto().CpeA1_0, 0.0);
 }
 
@@ -396,7 +396,7 @@ void MensagensJanela::regraCpiSemAberturasFicaNaPagina() {
   QVERIFY(j.clica("SpeedButton13"));
   QCOMPARE(j.dialogos.mensagens, QStringList{});
   if (fixaA1 == QStringLiteral("0")) QCOMPARE(j.texto("AbertD_barla1"), QStringLiteral("calc"));
-  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
+  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("a calcular"));
   QVERIFY(j.clica(regra.toLatin1().constData()));
   QVERIFY(j.clica("SpeedButton14"));
   QCOMPARE(j.dialogos.mensagens.size(), 1);

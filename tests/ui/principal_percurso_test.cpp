@@ -124,10 +124,15 @@ void PercursoAssistente::exemploPaginaAPagina() {
   QCOMPARE(j.texto("AbertD_semsuc2"), n("-0.90"));
   QCOMPARE(j.texto("AbertD_suc1"), n("-0.90"));
   QCOMPARE(j.texto("AbertD_suc2"), n("-0.40"));
-  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("à calcular"));
-  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("à calcular"));
+  QCOMPARE(j.texto("valorCpi1"), QStringLiteral("a calcular"));
+  QCOMPARE(j.texto("valorCpi2"), QStringLiteral("a calcular"));
   QCOMPARE(j.projeto().Cpi1, 0.0);
   QVERIFY(j.marcado("Cpi_1B"));
+  // The constants of rules 1, 2 and 7 are written with the locale's separator too.
+  QString regra1;
+  for (const QLabel* l : j.janela().findChildren<QLabel*>())
+    if (l->text().startsWith(QStringLiteral("Duas faces opostas"))) regra1 = l->text();
+  QVERIFY2(regra1.contains(n("Cpi = +0.2")) && regra1.contains(n("Cpi = -0.3")), qPrintable(regra1));
 
   // Page 9: rule 1 gives +0.2 and -0.3.
   QCOMPARE(j.titulo("Vento_0_Cpi1"), QStringLiteral("Cpi 1"));

@@ -70,8 +70,8 @@ class RelatorioDoAssistente : public QObject {
     const QTextDocument& documento = *reporte.RichEdit1()->document();
     QCOMPARE(documento.begin().text(), QStringLiteral("Relatório"));
     QVERIFY(documento.toPlainText().contains(QStringLiteral("b = 12.00 m ")));
-    QVERIFY(documento.toPlainText().contains(QStringLiteral("S2 = 0.89")));
-    QVERIFY(documento.toPlainText().contains(QStringLiteral("Cpi 2 = -0.30")));
+    QVERIFY(documento.toPlainText().contains(QStringLiteral("= 0.8881\n")));
+    QVERIFY(documento.toPlainText().contains(QStringLiteral("Cpi 2 = -0.300")));
     // The nine pictures of the wizard, and one governing frame for each of
     // the eight cases of rules 1 to 8.
     QCOMPARE(ContaFiguras(documento), 9 + 8);

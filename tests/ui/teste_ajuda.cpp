@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "engine/versao.h"
 #include "janelas_testes.h"
 #include "ui/ajuda_sl.h"
 #include "ui/slides_ajuda.h"
@@ -140,7 +141,7 @@ void TesteAjuda::botoesEJanela() {
   TAjuda ajuda;
   ajuda.Monta();
   QCOMPARE(ajuda.objectName(), QString("AjudaSL"));
-  QCOMPARE(ajuda.windowTitle(), QString("Ajuda do Sopralis 1.0"));
+  QCOMPARE(ajuda.windowTitle(), QString("Ajuda do Sopralis ") + sopralis::VersaoSopralis());
   QCOMPARE(ajuda.palette().color(QPalette::Window), QColor(100, 74, 247));
   QCOMPARE(ajuda.pos(), QPoint(200, 116));
   for (int i = 0; i < 5; ++i) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/versao.h"
 #include "janelas_testes.h"
 #include "ui/ajuda_sl.h"
 #include "ui/icone_sopralis.h"
@@ -31,8 +32,8 @@ void TesteJanelasComuns::janela_data() {
   QTest::addColumn<QString>("titulo");
   QTest::addColumn<QSize>("cliente");
   QTest::newRow("notações") << Fabrica([] { return new sopralis::TNota; }) << "Notações" << QSize(536, 348);
-  QTest::newRow("ajuda") << Fabrica([] { return new sopralis::TAjuda; }) << "Ajuda do Sopralis 1.0"
-                         << QSize(777, 446);
+  QTest::newRow("ajuda") << Fabrica([] { return new sopralis::TAjuda; })
+                         << QString("Ajuda do Sopralis ") + sopralis::VersaoSopralis() << QSize(777, 446);
   QTest::newRow("sobre") << Fabrica([] { return new sopralis::TSobreSL; }) << "Sobre" << QSize(349, 332);
 }
 

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "engine/versao.h"
 #include "janelas_testes.h"
 #include "ui/sobre.h"
 
@@ -28,8 +29,7 @@ void TesteSobre::linhas_data() {
   QTest::addColumn<int>("linha");
   QTest::addColumn<QString>("texto");
   const QStringList esperadas = {
-      "Versão 2.0.2 - Julho 2008",
-      "(Build 30072008)",
+      QStringLiteral("Versão ") + sopralis::VersaoSopralis(),
       "",
       "Programa para cálculo de esforço",
       "devido ao vento de edificações",
@@ -51,7 +51,7 @@ void TesteSobre::linhas() {
   TSobreSL sobre;
   sobre.Monta();
   const QTextDocument* documento = sobre.Memo1->document();
-  QCOMPARE(documento->blockCount(), 13);
+  QCOMPARE(documento->blockCount(), 12);
   const QTextBlock bloco = documento->findBlockByNumber(linha - 1);
   QCOMPARE(bloco.text(), texto);
   QCOMPARE(bloco.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
