@@ -29,7 +29,7 @@ void Separador(QWidget* pai, int y) {
 
 PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet9"));
-  auto* quadro = Grupo(this, QStringLiteral("Combinação dos Coeficientes de Pressão"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Combinação dos Coeficientes de Pressão"));
   FigurasSobDemanda& f = ctx_.figuras;
 
   const auto caso = [&](const char* nomeGrupo, int numeroCpi, const char* nomeFigura,

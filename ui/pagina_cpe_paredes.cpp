@@ -17,7 +17,7 @@ namespace sopralis {
 
 PaginaCpeParedes::PaginaCpeParedes(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet6"));
-  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de pressão externa - Paredes"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Coeficiente de pressão externa - Paredes"));
 
   auto* vento0 = Grupo(quadro, QStringLiteral("Vento 0°"), 10, 20, 292, 446);
   cpeP0_ = new CaixaFigura(vento0, "Cpe_P_0", ctx_.figuras.Fonte(&Figuras::Cpe_P_0), 11, 22, 270, 386);

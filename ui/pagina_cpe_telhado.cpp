@@ -15,7 +15,7 @@ namespace sopralis {
 
 PaginaCpeTelhado::PaginaCpeTelhado(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet7"));
-  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de pressão externa - Telhado"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Coeficiente de pressão externa - Telhado"));
 
   auto* vento0 = Grupo(quadro, QStringLiteral("Vento 0°"), 10, 20, 232, 322);
   cpeT0_ = new CaixaFigura(vento0, "Cpe_T_0", ctx_.figuras.Fonte(&Figuras::Cpe_T_0), 11, 22, 210, 260);

@@ -65,7 +65,7 @@ QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, 
 PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet8"));
-  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de presão interna"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Coeficiente de presão interna"));
   auto* grupo = Grupo(quadro, QStringLiteral("Cpi"), 8, 18, 770, 450);
   MontaRegras(grupo);
   voltar_ = BotaoVoltar(quadro, "SpeedButton6", 580, 480);

@@ -21,7 +21,7 @@ namespace sopralis {
 
 PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet10"));
-  auto* quadro = Grupo(this, QStringLiteral("Esforços resultantes"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Esforços resultantes"));
   FigurasSobDemanda& f = ctx_.figuras;
 
   struct Caso {

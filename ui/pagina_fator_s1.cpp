@@ -21,7 +21,7 @@ namespace sopralis {
 PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), opcoes_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet3"));
-  auto* quadro = Grupo(this, QStringLiteral("Fator Topográfico"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Fator Topográfico"));
   new CaixaFigura(
       quadro, "Image3", [arte = &ctx_.arte]() -> const QImage& { return arte->taludeMorro(); }, 12, 24, 390,
       360);

@@ -59,7 +59,7 @@ PaginaFatorS2::PaginaFatorS2(ContextoPagina contexto, QWidget* pai)
       categorias_(new GrupoOpcoes(contexto.dialogos, this)),
       classes_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet4"));
-  auto* quadro = Grupo(this, QStringLiteral("Fator de Rugosidade"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Fator de Rugosidade"));
   MontaCategorias(quadro);
   MontaClasses(quadro);
 

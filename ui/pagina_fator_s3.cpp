@@ -35,7 +35,7 @@ const char* const kDescricaoGrupo[5] = {
 PaginaFatorS3::PaginaFatorS3(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), grupos_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet5"));
-  auto* quadro = Grupo(this, QStringLiteral("Fator Estátistico"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Fator Estátistico"));
   auto* grupo = Grupo(quadro, QStringLiteral("Fator S3"), 8, 18, 770, 330);
   Rotulo(grupo, QStringLiteral("Grupo"), 10, 20);
   Rotulo(grupo, QStringLiteral("Descrição"), 80, 20);

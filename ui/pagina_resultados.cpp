@@ -50,7 +50,7 @@ void Preenche(QTableWidget& grade, const QStringList& cabecalho, const QList<QSt
 PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
     : QWidget(pai), projeto_(contexto.projeto) {
   setObjectName(QStringLiteral("TabSheet11"));
-  auto* quadro = Grupo(this, QStringLiteral("Relatório Sopralis"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Relatório Sopralis"));
 
   auto* tituloFatores = new QLabel(QStringLiteral("Fatores, Vk e q"), quadro);
   tituloFatores->setFont(FonteAplicacao());

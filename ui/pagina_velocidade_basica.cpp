@@ -17,7 +17,7 @@ namespace sopralis {
 PaginaVelocidadeBasica::PaginaVelocidadeBasica(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet2"));
-  auto* quadro = Grupo(this, QStringLiteral("Análise das Isopletas de Vento"), 4, 2, 786, 520);
+  auto* quadro = QuadroFixo(this, QStringLiteral("Análise das Isopletas de Vento"));
   new CaixaFigura(
       quadro, "Image2", [arte = &ctx_.arte]() -> const QImage& { return arte->mapaIsopletas(); }, 12, 24, 390,
       420);

@@ -25,6 +25,7 @@
 #include "ui/dados_projeto.h"
 #include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
+#include "ui/geometria_janela.h"
 #include "ui/grava_projeto.h"
 #include "ui/icones_botoes.h"
 #include "ui/le_projeto.h"
@@ -48,17 +49,15 @@
 namespace sopralis {
 
 SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
-    : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      dialogos_(dialogos),
-      acompanhamento_(projeto_, dialogos),
-      arte_(CriaArteJanela()) {
+    : QMainWindow(pai), dialogos_(dialogos), acompanhamento_(projeto_, dialogos), arte_(CriaArteJanela()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sopralis"));
   QFont fonte(QStringLiteral("MS Sans Serif"), 8);
   fonte.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
   setFont(fonte);
-  setFixedSize(800, 594);
+  // Opens at the size the pages are drawn for; the pages' layouts take a
+  // larger window, and scroll in a smaller one.
+  resize(TamanhoInicial);
   MontaBarraFerramentas();
   MontaPrimeiraPagina();
   MontaTecladoDasPaginas(this, 1, 1);
@@ -73,6 +72,10 @@ void SopralisMain::MontaBarraFerramentas() {
   barra->setObjectName(QStringLiteral("ToolBar1"));
   barra->setFrameShape(QFrame::StyledPanel);
   barra->setFixedHeight(41);
+  // The captions are drawn in the button text colour: the bar takes the
+  // button colour behind them, so that any theme keeps them readable.
+  barra->setBackgroundRole(QPalette::Button);
+  barra->setAutoFillBackground(true);
   auto* fila = new QHBoxLayout(barra);
   fila->setContentsMargins(4, 5, 4, 5);
   fila->setSpacing(2);
@@ -132,8 +135,8 @@ void SopralisMain::MontaPrimeiraPagina() {
   abas_->tabBar()->setStyleSheet(
       QStringLiteral("QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid);"
                      " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
-                     " background: palette(button); }"
-                     "QTabBar::tab:selected { background: palette(base); }"));
+                     " background: palette(button); color: palette(button-text); }"
+                     "QTabBar::tab:selected { background: palette(base); color: palette(text); }"));
   setCentralWidget(abas_);
   paginas_.geometria = new PaginaGeometria(Contexto(), abas_);
   paginas_.mostraPagina = [this](int n) { MostraPagina(n); };
@@ -248,6 +251,7 @@ void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
   Protege(dialogos_, [&] { pode = PodeSair(*this, this); });
   if (pode) {
+    if (configuracoes_ != nullptr) GuardaGeometria(*this, *configuracoes_);
     evento->accept();
   } else {
     evento->ignore();
@@ -257,8 +261,17 @@ void SopralisMain::closeEvent(QCloseEvent* evento) {
 void SopralisMain::Centraliza() {
   if (const QScreen* tela = QGuiApplication::primaryScreen()) {
     const QRect area = tela->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    // On a small or much enlarged screen the window is made to fit; its
+    // pages scroll.
+    const QSize moldura = frameGeometry().size() - size();
+    resize(size().boundedTo(area.size() - moldura));
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
   }
+}
+
+void SopralisMain::LembraGeometria(QSettings* configuracoes) {
+  configuracoes_ = configuracoes;
+  if (configuracoes_ == nullptr || !RestauraGeometria(*this, *configuracoes_)) Centraliza();
 }
 
 void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, TReporte* reporte) {
