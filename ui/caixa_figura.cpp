@@ -19,9 +19,7 @@ CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, i
     : QWidget(pai), figura_(figura), tamanho_(largura, altura) {
   setObjectName(QString::fromLatin1(nome));
   setGeometry(x, y, largura, altura);
-  QSizePolicy politica(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  politica.setHeightForWidth(true);
-  setSizePolicy(politica);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, std::function<const QImage&()> fonte, int x, int y,
@@ -33,10 +31,6 @@ CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, std::function<const QIm
 const QImage& CaixaFigura::figura() const {
   if (figura_ == nullptr) figura_ = &fonte_();
   return *figura_;
-}
-
-int CaixaFigura::heightForWidth(int largura) const {
-  return tamanho_.width() > 0 ? largura * tamanho_.height() / tamanho_.width() : largura;
 }
 
 QRect CaixaFigura::AreaDaFigura() const {

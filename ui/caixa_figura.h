@@ -6,8 +6,7 @@
 // control's design size it shows the picture unscaled at its top-left corner
 // (of a picture larger than that, its top-left part). It shows the picture's
 // current pixels, so a drawing step only needs to repaint it. In a layout it
-// asks for its design size and may grow, or shrink to half of it, keeping
-// the design's proportions.
+// asks for its design size and may grow, or shrink to half of it.
 
 #include <QImage>
 #include <QWidget>
@@ -29,9 +28,6 @@ class CaixaFigura : public QWidget {
 
   QSize sizeHint() const override { return tamanho_; }
   QSize minimumSizeHint() const override { return tamanho_ / 2; }
-  // Its proportions are the design size's.
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int largura) const override;
   // Where the picture stands inside the control.
   QRect AreaDaFigura() const;
 

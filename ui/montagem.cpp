@@ -107,6 +107,15 @@ QGroupBox* Grupo(QWidget* pai, const QString& titulo, const char* nome) {
   return grupo;
 }
 
+QGroupBox* ComFiguraECopiar(QGroupBox* grupo, QWidget* figura, QPushButton* copiar) {
+  auto* coluna = new QVBoxLayout(grupo);
+  coluna->setContentsMargins(11, 4, 9, 6);
+  coluna->setSpacing(6);
+  coluna->addWidget(figura);
+  coluna->addWidget(copiar, 0, Qt::AlignLeft);
+  return grupo;
+}
+
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int largura, int altura,
                  const char* nome) {
   auto* grupo = Grupo(pai, titulo, nome);

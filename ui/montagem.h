@@ -49,6 +49,9 @@ QGroupBox* QuadroFixo(QWidget* pagina, const QString& titulo);
 QBoxLayout* LinhaDosBotoes(QBoxLayout* coluna, QPushButton* voltar, QPushButton* continuar);
 
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, const char* nome = nullptr);
+// Lays out a picture's group: the picture, and its "Copiar" below on the
+// left. Returns the group.
+QGroupBox* ComFiguraECopiar(QGroupBox* grupo, QWidget* figura, QPushButton* copiar);
 QLabel* Rotulo(QWidget* pai, const QString& texto, int pontos = 8);
 QLineEdit* Caixa(QWidget* pai, const char* nome, int largura, const QString& texto = {});
 QLineEdit* CaixaDoCampo(QWidget* pai, Campo campo, int largura, const QString& texto = {});
