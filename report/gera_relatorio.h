@@ -51,7 +51,8 @@ void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char sepa
 
 // Clears the window's editor, writes the report (every number with
 // FormataFixo(v, 6, 2, separador)), pastes the pictures through the
-// clipboard (which holds Resulta4 afterwards) and shows the window modally.
+// clipboard (which holds Resulta4 afterwards) and shows the window beside
+// the main window, without its out-of-date banner.
 void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
                    Dialogos& dialogos, char separador);
 

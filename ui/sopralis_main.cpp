@@ -22,6 +22,7 @@
 #include "engine/procedimento.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
+#include "report/relatorios.h"
 #include "ui/dados_projeto.h"
 #include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
@@ -227,7 +228,10 @@ void SopralisMain::LigaNavegacao() {
 // since as out of date.
 void SopralisMain::AcompanhaPassos() {
   paginas_.desatualizadas = new PaginasDesatualizadas(this, abas_);
-  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
+  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] {
+    alterado_ = true;
+    MarcaRelatorioDesatualizado();
+  });
 }
 
 ContextoPagina SopralisMain::Contexto() {
@@ -272,6 +276,12 @@ void SopralisMain::Centraliza() {
 void SopralisMain::LembraGeometria(QSettings* configuracoes) {
   configuracoes_ = configuracoes;
   if (configuracoes_ == nullptr || !RestauraGeometria(*this, *configuracoes_)) Centraliza();
+}
+
+// A report on screen that no longer matches the project says so until it is
+// composed again.
+void SopralisMain::MarcaRelatorioDesatualizado() {
+  if (reporte_ != nullptr) reporte_->MostraDesatualizado(true);
 }
 
 void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, TReporte* reporte) {
@@ -508,7 +518,10 @@ void SopralisMain::DadosProjetoClick() {
   dialogo->setAttribute(Qt::WA_DeleteOnClose);
   // The identification is saved with the project: a change counts on exit.
   connect(dialogo, &QDialog::accepted, this, [this, antes = projeto_.identificacao] {
-    if (!(projeto_.identificacao == antes)) alterado_ = true;
+    if (!(projeto_.identificacao == antes)) {
+      alterado_ = true;
+      MarcaRelatorioDesatualizado();
+    }
   });
   dialogos_.MostraModal(dialogo);
 }
@@ -543,8 +556,9 @@ void SopralisMain::GravaProjeto() {
   sopralis::GravaProjeto(*this, this);
 }
 
-// Composes the report into the report window and shows it modally. The
-// report takes the first of the four building views, whichever is on show.
+// Composes the report into the report window and shows it beside the main
+// window: the pages stay at hand, and the project can be saved. The report
+// takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
   MontaTodasAsPaginas();
   if (reporte_ == nullptr) return;

@@ -178,6 +178,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void LigaNavegacao();
   void AcompanhaPassos();
   void Centraliza();
+  void MarcaRelatorioDesatualizado();
   ContextoPagina Contexto();
 
   Dialogos& dialogos_;

@@ -264,7 +264,7 @@ class ComposicaoTest : public QObject {
   void S2DeEdificioBaixo();
   void SegundaComposicaoSubstituiAPrimeira();
   void AreaDeTransferenciaFicaComResulta4();
-  void JanelaMostradaModal();
+  void JanelaMostradaAoLado();
   void DesfazerNaoDesmontaORelatorio();
   void TextoNoFormatoPadrao();
 
@@ -411,11 +411,15 @@ void ComposicaoTest::AreaDeTransferenciaFicaComResulta4() {
   QVERIFY(teste::MesmaImagem(QApplication::clipboard()->image(), figuras.Resulta4));
 }
 
-void ComposicaoTest::JanelaMostradaModal() {
+void ComposicaoTest::JanelaMostradaAoLado() {
   TReporte reporte(dialogos_);
+  reporte.MostraDesatualizado(true);
   GeraRelatorio(ProjetoExemplo(), FigurasExemplo(), reporte, dialogos_, '.');
-  QCOMPARE(dialogos_.modais.size(), 1);
-  QCOMPARE(dialogos_.modais.first(), &reporte);
+  // Shown beside the main window, not modally, and current again.
+  QCOMPARE(dialogos_.mostradas, QList<QWidget*>{&reporte});
+  QVERIFY(dialogos_.modais.isEmpty());
+  QVERIFY(!reporte.isModal());
+  QVERIFY(!reporte.Desatualizado());
   // The caret is back at the top, where the report starts.
   QCOMPARE(reporte.RichEdit1()->textCursor().position(), 0);
 }

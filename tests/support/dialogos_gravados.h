@@ -3,7 +3,7 @@
 // Answers the program's message boxes and file dialogs in tests: every
 // message is recorded in order, file dialogs take the next queued answer
 // (cancelled when none is queued) and modal windows are shown without
-// blocking.
+// blocking; so are the windows shown beside the others, each recorded.
 
 #include <QList>
 #include <QStringList>
@@ -25,6 +25,8 @@ class DialogosGravados final : public Dialogos {
   QList<Pedido> pedidosAbrir, pedidosSalvar;
   QList<EscolhaArquivo> respostasAbrir, respostasSalvar;
   QList<QWidget*> modais;
+  // Windows shown beside the others, in order.
+  QList<QWidget*> mostradas;
   // Questions asked, in order, and the answers queued for them (cancel
   // when none is queued).
   QStringList perguntas;
@@ -44,6 +46,10 @@ class DialogosGravados final : public Dialogos {
   }
   void MostraModal(QWidget* janela) override {
     modais << janela;
+    janela->show();
+  }
+  void Mostra(QWidget* janela) override {
+    mostradas << janela;
     janela->show();
   }
   RespostaSalvar PerguntaSalvar(const QString& texto) override {

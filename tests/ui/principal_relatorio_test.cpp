@@ -48,8 +48,9 @@ class RelatorioDoAssistente : public QObject {
     QVERIFY(AvancaExemploAte(j, 11));
 
     QVERIFY(j.clica("Button4"));
-    QCOMPARE(j.dialogos.modais.size(), 1);
-    QCOMPARE(j.dialogos.modais.first(), &reporte);
+    // Beside the main window, not modal.
+    QCOMPARE(j.dialogos.mostradas, QList<QWidget*>{&reporte});
+    QVERIFY(j.dialogos.modais.isEmpty());
 
     const QTextDocument& documento = *reporte.RichEdit1()->document();
     QCOMPARE(documento.begin().text(), QStringLiteral("Relatório"));
