@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -191,6 +192,12 @@ const PaginasDesatualizadas& SopralisMain::desatualizadas() const {
 
 void SopralisMain::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);
+  // The window system knows the frame only now: a window that would stand
+  // out of the screen with it is fitted again.
+  if (const QScreen* tela = screen(); tela != nullptr && !isMaximized() && !isFullScreen() &&
+                                      (!tela->availableGeometry().contains(frameGeometry().topLeft()) ||
+                                       !tela->availableGeometry().contains(geometry().bottomLeft())))
+    Centraliza();
   // In the event loop's next turn: the window is on screen by then, and
   // the turn runs what was posted before it reads any input.
   if (!PaginasMontadas()) QTimer::singleShot(0, this, [this] { MontaRestantes(); });
@@ -263,13 +270,17 @@ void SopralisMain::closeEvent(QCloseEvent* evento) {
 }
 
 void SopralisMain::Centraliza() {
-  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+  if (const QScreen* tela = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = tela->availableGeometry();
-    // On a small or much enlarged screen the window is made to fit; its
-    // pages scroll.
-    const QSize moldura = frameGeometry().size() - size();
-    resize(size().boundedTo(area.size() - moldura));
-    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // On a small or much enlarged screen the window is made to fit below
+    // its title bar; its pages scroll. The thin side borders may touch the
+    // screen's edges.
+    const int titulo = geometry().top() - frameGeometry().top();
+    const int base = frameGeometry().bottom() - geometry().bottom();
+    resize(size().boundedTo(area.size() - QSize(0, titulo + base)));
+    const QSize moldura = size() + (frameGeometry().size() - geometry().size());
+    move(area.left() + std::max(0, (area.width() - moldura.width()) / 2),
+         area.top() + std::max(0, (area.height() - moldura.height()) / 2));
   }
 }
 
