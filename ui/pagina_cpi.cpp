@@ -14,6 +14,7 @@
 #include "engine/erros.h"
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "report/aviso_desatualizado.h"
 #include "report/dialogos.h"
 #include "ui/botao_opcao.h"
 #include "ui/formato.h"
@@ -208,7 +209,7 @@ void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
   // In the explanation's place when no direction can be formed.
   semAberturas9_ = Rotulo(grupo, QString(), x, y, 8);
   semAberturas9_->setObjectName(QStringLiteral("semAberturasCpi9"));
-  semAberturas9_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  PintaAviso(semAberturas9_);
   semAberturas9_->setWordWrap(true);
   semAberturas9_->setFixedWidth(700);
 }

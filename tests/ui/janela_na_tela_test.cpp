@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdlib>
 
 #include "janela_principal_teste.h"
 #include "ui/caixa_figura.h"
@@ -47,6 +49,37 @@ QRect Visivel(QWidget* w, QWidget* janela) {
   return area & janela->rect();
 }
 
+// How many pixels of `area` in `imagem` stand far in lightness from the
+// area's top-left pixel, its background.
+int PixelsContrastantes(const QImage& imagem, const QRect& area) {
+  const int fundo = qGray(imagem.pixel(area.topLeft()));
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (std::abs(qGray(imagem.pixel(x, y)) - fundo) > 120) ++n;
+  return n;
+}
+
+// A high-contrast theme whose buttons are drawn dark on a light window:
+// a caption in the button text colour shows only on the button colour.
+QPalette PaletaAltoContraste() {
+  QPalette paleta(Qt::black, Qt::white);
+  for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+    paleta.setColor(grupo, QPalette::Window, Qt::white);
+    paleta.setColor(grupo, QPalette::WindowText, Qt::black);
+    paleta.setColor(grupo, QPalette::Base, Qt::white);
+    paleta.setColor(grupo, QPalette::Text, Qt::black);
+    paleta.setColor(grupo, QPalette::Button, Qt::black);
+    paleta.setColor(grupo, QPalette::ButtonText, Qt::white);
+  }
+  paleta.setColor(QPalette::Disabled, QPalette::Window, Qt::white);
+  paleta.setColor(QPalette::Disabled, QPalette::Base, QColor(0x60, 0x60, 0x60));
+  paleta.setColor(QPalette::Disabled, QPalette::Button, QColor(0x60, 0x60, 0x60));
+  paleta.setColor(QPalette::Disabled, QPalette::Text, Qt::white);
+  paleta.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::white);
+  return paleta;
+}
+
 // The window's title bar on the screen and its client area inside the
 // screen, but for the thin side and bottom borders of its frame.
 bool DentroDaTela(const QWidget& janela) {
@@ -72,6 +105,7 @@ class JanelaNaTela : public QObject {
   void redimensionaMaximizaERestaura();
   void todoControleAoAlcance();
   void lembraTamanhoEPosicao();
+  void altoContraste();
 };
 
 void JanelaNaTela::abreDentroDaTela() {
@@ -171,6 +205,53 @@ void JanelaNaTela::lembraTamanhoEPosicao() {
   JanelaPrincipal nova;
   nova.janela().LembraGeometria(&vazias);
   QVERIFY(DentroDaTela(nova.janela()));
+}
+
+// Under a high-contrast palette the toolbar captions and the tab texts
+// stand out from what is behind them, and a disabled box does not look
+// like an enabled one.
+void JanelaNaTela::altoContraste() {
+  const QPalette antes = QApplication::palette();
+  QApplication::setPalette(PaletaAltoContraste());
+  {
+    JanelaPrincipal j;
+    j.janela().MostraTodasAsPaginas();
+    QApplication::processEvents();
+    for (const char* nome : {"SpeedButton33", "Recalcular", "SpeedButton29"}) {
+      QWidget* botao = j.controle(nome);
+      // The bar as drawn, with what stands behind the button.
+      const QImage imagem = j.controle("ToolBar1")->grab().toImage();
+      const qreal dpr = imagem.devicePixelRatio();
+      const QRect r = botao->geometry().adjusted(botao->width() / 3, 2, -2, -2);
+      // The caption, right of the glyph.
+      const QRect legenda(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+                          QPoint(qRound(r.right() * dpr), qRound(r.bottom() * dpr)));
+      QVERIFY2(PixelsContrastantes(imagem, legenda) > 15, nome);
+    }
+    QTabBar* barra = j.abas()->tabBar();
+    const QImage abas = barra->grab().toImage();
+    const qreal escala = abas.devicePixelRatio();
+    for (int aba : {0, 1, 5}) {
+      j.vaiParaAba(aba == 0 ? 2 : 1);
+      const QImage imagem = barra->grab().toImage();
+      const QRect r = barra->tabRect(aba).adjusted(3, 4, -3, -2);
+      const QRect pixels(QPoint(qRound(r.left() * escala), qRound(r.top() * escala)),
+                         QPoint(qRound(r.right() * escala), qRound(r.bottom() * escala)));
+      QVERIFY2(PixelsContrastantes(imagem, pixels) > 15, qPrintable(barra->tabText(aba)));
+    }
+
+    // The slope boxes of "Fator S1", disabled until that option is chosen,
+    // beside the enabled S1 box of the same colour.
+    j.vaiParaAba(3);
+    QApplication::processEvents();
+    const auto centro = [escala](QLineEdit* caixa) {
+      return caixa->grab().toImage().pixelColor(qRound(caixa->width() / 2 * escala),
+                                                qRound(caixa->height() / 2 * escala));
+    };
+    QVERIFY(!j.habilitado("anguloTM") && j.habilitado("valorS1"));
+    QVERIFY2(centro(j.caixa("anguloTM")) != centro(j.caixa("valorS1")), "anguloTM");
+  }
+  QApplication::setPalette(antes);
 }
 
 QTEST_MAIN(JanelaNaTela)
