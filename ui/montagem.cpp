@@ -80,13 +80,6 @@ QGroupBox* QuadroDaPagina(QWidget* pagina, const QString& titulo) {
   return quadro;
 }
 
-QGroupBox* QuadroFixo(QWidget* pagina, const QString& titulo) {
-  auto* quadro = QuadroDaPagina(pagina, titulo);
-  // Its controls stand at their positions: the frame keeps its size.
-  quadro->setFixedSize(786, 520);
-  return quadro;
-}
-
 QBoxLayout* LinhaDosBotoes(QBoxLayout* coluna, QPushButton* voltar, QPushButton* continuar) {
   auto* linha = new QHBoxLayout;
   linha->addStretch(1);

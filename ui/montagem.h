@@ -41,9 +41,6 @@ void PintaCaixa(QLineEdit* caixa, CorCaixa cor);
 // fills the page; the frame takes the page's size, and scrolls when the page
 // is smaller than the frame's layout needs. The frame is named QuadroPagina.
 QGroupBox* QuadroDaPagina(QWidget* pagina, const QString& titulo);
-// The same frame, 786 × 520, for a page whose controls stand at pixel
-// positions; the page scrolls when it is smaller than that.
-QGroupBox* QuadroFixo(QWidget* pagina, const QString& titulo);
 // "Voltar" (or nothing) and "Continuar" (or nothing) at the right of a row
 // at the bottom of `coluna`; the row is returned, for what stands on its left.
 QBoxLayout* LinhaDosBotoes(QBoxLayout* coluna, QPushButton* voltar, QPushButton* continuar);

@@ -1,5 +1,6 @@
 #include "ui/pagina_cpi.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -66,11 +67,19 @@ QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, 
 PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet8"));
-  auto* quadro = QuadroFixo(this, QStringLiteral("Coeficiente de presão interna"));
-  auto* grupo = Grupo(quadro, QStringLiteral("Cpi"), 8, 18, 770, 450);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Coeficiente de presão interna"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(8, 0, 6, 6);
+  // The rules are lines of text with their values in the gaps of the text:
+  // inside the group they stand where the text's measures put them.
+  auto* grupo = Grupo(quadro, QStringLiteral("Cpi"));
+  grupo->setFixedSize(770, 450);
+  coluna->addWidget(grupo);
   MontaRegras(grupo);
-  voltar_ = BotaoVoltar(quadro, "SpeedButton6", 580, 480);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton14", 680, 480);
+  coluna->addStretch(1);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton6");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton14");
+  LinhaDosBotoes(coluna, voltar_, continuar_);
 }
 
 QLabel* PaginaCpi::Memo(QGroupBox* grupo, const QString& texto, int y) {
