@@ -64,7 +64,7 @@ QWidget* PaginaGeometria::MontaMedidas(QWidget* quadro) {
   auto* medidas = Grupo(quadro, QStringLiteral("Medidas"));
   medidas->setFixedSize(250, 300);
   auto* grade = new QGridLayout(medidas);
-  grade->setContentsMargins(8, 16, 8, 8);
+  grade->setContentsMargins(8, 6, 8, 8);
   grade->setHorizontalSpacing(4);
   grade->setVerticalSpacing(10);
   // Columns: the roof mode, the quantity, its box and unit, then the
