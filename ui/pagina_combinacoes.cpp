@@ -75,7 +75,8 @@ PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QW
                       &comb_[3], &copiar[3]);
   grade->setColumnStretch(0, 1);
   grade->setColumnStretch(2, 1);
-  grade->setRowStretch(7, 1);
+  grade->setRowStretch(2, 1);
+  grade->setRowStretch(6, 1);
 
   // Clean templates of the four pictures, kept with the page.
   auto* auxiliares = Grupo(quadro, QStringLiteral("Imagens Auxiliares"), 10, 470, 100, 50);
