@@ -67,7 +67,6 @@ QGroupBox* QuadroDaPagina(QWidget* pagina, const QString& titulo) {
   rolagem->setObjectName(QStringLiteral("RolagemPagina"));
   rolagem->setFrameShape(QFrame::NoFrame);
   rolagem->setWidgetResizable(true);
-  // The page's own background shows through, as on a page without one.
   rolagem->viewport()->setAutoFillBackground(false);
   fora->addWidget(rolagem);
   auto* conteudo = new QWidget;
@@ -76,7 +75,12 @@ QGroupBox* QuadroDaPagina(QWidget* pagina, const QString& titulo) {
   auto* quadro = Grupo(conteudo, titulo, "QuadroPagina");
   coluna->addWidget(quadro);
   rolagem->setWidget(conteudo);
-  conteudo->setAutoFillBackground(false);  // setWidget turned it on
+  // The page's texts are drawn in the window text colour: the page takes
+  // the window colour behind them, which some styles do not give a tab's
+  // page (Fusion draws it from the button colour, dark in some
+  // high-contrast themes).
+  conteudo->setBackgroundRole(QPalette::Window);
+  conteudo->setAutoFillBackground(true);
   return quadro;
 }
 

@@ -228,6 +228,17 @@ void JanelaNaTela::altoContraste() {
                           QPoint(qRound(r.right() * dpr), qRound(r.bottom() * dpr)));
       QVERIFY2(PixelsContrastantes(imagem, legenda) > 15, nome);
     }
+    // A text of the first page, on the page as the window draws it.
+    {
+      QWidget* nota = j.controle("notaMoveis");
+      QWidget* pagina = &j.janela();  // as drawn over the tab's pane
+      const QImage imagem = pagina->grab().toImage();
+      const qreal dpr = imagem.devicePixelRatio();
+      const QRect r(nota->mapTo(pagina, QPoint(0, 0)), nota->size());
+      const QRect pixels(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+                         QPoint(qRound(r.right() * dpr), qRound(r.bottom() * dpr)));
+      QVERIFY(PixelsContrastantes(imagem, pixels) > 15);
+    }
     QTabBar* barra = j.abas()->tabBar();
     const QImage abas = barra->grab().toImage();
     const qreal escala = abas.devicePixelRatio();
