@@ -69,7 +69,7 @@ PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
   setObjectName(QStringLiteral("TabSheet8"));
   auto* quadro = QuadroDaPagina(this, QStringLiteral("Coeficiente de presão interna"));
   auto* coluna = new QVBoxLayout(quadro);
-  coluna->setContentsMargins(8, 0, 6, 6);
+  coluna->setContentsMargins(2, 0, 0, 6);
   // The rules are lines of text with their values in the gaps of the text:
   // inside the group they stand where the text's measures put them.
   auto* grupo = Grupo(quadro, QStringLiteral("Cpi"));
@@ -221,6 +221,7 @@ void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
   PintaAviso(semAberturas9_);
   semAberturas9_->setWordWrap(true);
   semAberturas9_->setFixedWidth(700);
+  semAberturas9_->hide();  // its colours show only with a reason in it
 }
 
 // The four balances as the engine formed them; without them the boxes show
@@ -230,10 +231,12 @@ void PaginaCpi::MostraRegra9(const CpiDirecoes& direcoes, const std::string& mot
     for (QLineEdit* caixa : valores9_) caixa->setText(QStringLiteral("à calcular"));
     semAberturas9_->setText(QString::fromStdString(motivo).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     semAberturas9_->adjustSize();
+    semAberturas9_->show();
     aviso9_->hide();
     return;
   }
   semAberturas9_->clear();
+  semAberturas9_->hide();
   aviso9_->show();
   for (int i = 0; i < NumDirecoes; ++i)
     valores9_[i]->setText(Formata(direcoes.cpi[static_cast<std::size_t>(i)], 4, 2));
