@@ -1,6 +1,7 @@
 #include "ui/caixa_figura.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -39,6 +40,13 @@ QRect CaixaFigura::AreaDaFigura() const {
   if (size() == tamanho_) return rect();
   const QSize lado = figura().size().scaled(size(), Qt::KeepAspectRatio);
   return QRect(QPoint((width() - lado.width()) / 2, 0), lado);
+}
+
+void CaixaFigura::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  if (tamanho_.width() <= 0) return;
+  const int justa = std::max(tamanho_.height(), width() * tamanho_.height() / tamanho_.width());
+  if (maximumHeight() != justa) setMaximumHeight(justa);
 }
 
 void CaixaFigura::paintEvent(QPaintEvent*) {

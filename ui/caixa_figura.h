@@ -33,6 +33,9 @@ class CaixaFigura : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  // No taller than its width shows the picture: a layout's spare height
+  // goes below it, and what stands under the picture stays under it.
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   mutable const QImage* figura_;

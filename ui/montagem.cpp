@@ -110,6 +110,7 @@ QGroupBox* ComFiguraECopiar(QGroupBox* grupo, QWidget* figura, QPushButton* copi
   coluna->setSpacing(6);
   coluna->addWidget(figura);
   coluna->addWidget(copiar, 0, Qt::AlignLeft);
+  coluna->addStretch(0);
   return grupo;
 }
 
