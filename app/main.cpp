@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 #include <exception>
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
   sopralis::TAjuda ajuda;
   sopralis::TReporte reporte(dialogos);
   principal.DefineJanelas(&sobre, &nota, &ajuda, &reporte);
+  // The main window opens where and as large as it was left.
+  QSettings configuracoes(QStringLiteral("Sopralis"), QStringLiteral("Sopralis"));
+  principal.LembraGeometria(&configuracoes);
   // Closing the main window ends the program, even with the help open.
   for (QWidget* secundaria : {static_cast<QWidget*>(&sobre), static_cast<QWidget*>(&nota),
                               static_cast<QWidget*>(&ajuda), static_cast<QWidget*>(&reporte)})

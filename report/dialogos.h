@@ -38,6 +38,8 @@ class Dialogos {
 
   // Shows a window modally and returns when it is closed.
   virtual void MostraModal(QWidget* janela) = 0;
+  // Shows a window beside the others, in front, and returns at once.
+  virtual void Mostra(QWidget* janela);
 
   // Modal questions with the application title as caption: "Salvar",
   // "Descartar" and "Cancelar"; and `confirmar` or "Cancelar" (true for

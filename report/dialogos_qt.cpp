@@ -115,6 +115,12 @@ EscolhaArquivo DialogosQt::Salvar(QWidget* pai, const QString& titulo, const QSt
   return Escolhe(pai, QFileDialog::AcceptSave, titulo, filtros, sufixoPadrao);
 }
 
+void Dialogos::Mostra(QWidget* janela) {
+  janela->show();
+  janela->raise();
+  janela->activateWindow();
+}
+
 void DialogosQt::MostraModal(QWidget* janela) {
   if (auto* dialogo = qobject_cast<QDialog*>(janela)) {
     dialogo->exec();

@@ -764,7 +764,8 @@ void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TRep
   DestinoJanela destino(reporte);
   ComporRelatorio(projeto, figuras, destino, separador);
   reporte.Repinta();
-  dialogos.MostraModal(&reporte);
+  reporte.MostraDesatualizado(false);
+  dialogos.Mostra(&reporte);
 }
 
 }  // namespace sopralis

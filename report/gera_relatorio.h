@@ -53,7 +53,8 @@ void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char sepa
 // Clears the window's editor, writes the report (every number with the
 // decimals of its kind and the separator given), pastes the pictures through the
 // clipboard (which holds the last one afterwards, the governing frame of
-// the last case) and shows the window modally.
+// the last case) and shows the window beside the main window, without its
+// out-of-date banner.
 void GeraRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, TReporte& reporte,
                    Dialogos& dialogos, char separador);
 

@@ -1,6 +1,7 @@
 # The report window TReporte, its ruler, document formats and printing, and
 # the composition of the calculation report.
 add_library(sopralis_report STATIC
+  aviso_desatualizado.cpp
   conversores.cpp
   documento_relatorio.cpp
   editor_relatorio.cpp

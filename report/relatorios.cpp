@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "diagrams/icone_sob_demanda.h"
+#include "report/aviso_desatualizado.h"
 #include "report/conversores.h"
 #include "report/dialogos.h"
 #include "report/documento_relatorio.h"
@@ -126,6 +127,11 @@ void TReporte::Monta() {
   CriaRegua();
   coluna->addWidget(barra_);
   coluna->addWidget(regua_);
+  aviso_ = FaixaDesatualizada(QStringLiteral("Relatório desatualizado: um dado do projeto foi alterado depois "
+                                             "que ele foi gerado.\nUse \"Gerar Relatório\" de novo."),
+                              centro);
+  aviso_->setVisible(desatualizado_);
+  coluna->addWidget(aviso_);
   coluna->addWidget(editor_, 1);
 
   status_ = new QLabel(this);
@@ -141,6 +147,11 @@ void TReporte::Monta() {
 }
 
 TReporte::~TReporte() = default;
+
+void TReporte::MostraDesatualizado(bool desatualizado) {
+  desatualizado_ = desatualizado;
+  if (aviso_ != nullptr) aviso_->setVisible(desatualizado);
+}
 
 QPrinter& TReporte::Impressora() {
   if (!impressora_) {

@@ -42,6 +42,11 @@ class TReporte : public QMainWindow {
   void Monta();
   void setVisible(bool visivel) override;
 
+  // The banner over the text: the project changed after the report was
+  // composed. Composing it again takes the banner away.
+  void MostraDesatualizado(bool desatualizado);
+  bool Desatualizado() const { return desatualizado_; }
+
   // What the composition of the report uses, in this order.
   void LimpaDocumento();
   void AdicionaLinha(const QString& texto);
@@ -129,6 +134,8 @@ class TReporte : public QMainWindow {
   QToolButton* centerAlign_ = nullptr;
   QToolButton* rightAlign_ = nullptr;
 
+  QLabel* aviso_ = nullptr;
+  bool desatualizado_ = false;
   bool montada_ = false;
   bool atualizando_ = false;
   bool arrastando_ = false;

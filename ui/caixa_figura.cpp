@@ -1,6 +1,7 @@
 #include "ui/caixa_figura.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,10 +17,10 @@ bool SuavizaNaEscala(qreal razao) { return std::abs(razao - std::round(razao)) >
 
 CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, const QImage* figura, int x, int y, int largura,
                          int altura)
-    : QWidget(pai), figura_(figura) {
+    : QWidget(pai), figura_(figura), tamanho_(largura, altura) {
   setObjectName(QString::fromLatin1(nome));
   setGeometry(x, y, largura, altura);
-  setFixedSize(largura, altura);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 CaixaFigura::CaixaFigura(QWidget* pai, const char* nome, std::function<const QImage&()> fonte, int x, int y,
@@ -33,6 +34,21 @@ const QImage& CaixaFigura::figura() const {
   return *figura_;
 }
 
+QRect CaixaFigura::AreaDaFigura() const {
+  // At the design size the picture keeps its own pixels: the few rows of a
+  // picture larger than its control were never shown.
+  if (size() == tamanho_) return rect();
+  const QSize lado = figura().size().scaled(size(), Qt::KeepAspectRatio);
+  return QRect(QPoint((width() - lado.width()) / 2, 0), lado);
+}
+
+void CaixaFigura::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  if (tamanho_.width() <= 0) return;
+  const int justa = std::max(tamanho_.height(), width() * tamanho_.height() / tamanho_.width());
+  if (maximumHeight() != justa) setMaximumHeight(justa);
+}
+
 void CaixaFigura::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   // On a high-density screen the picture, drawn pixel by pixel at its own
@@ -41,8 +57,14 @@ void CaixaFigura::paintEvent(QPaintEvent*) {
   // fractional factor that would double some rows and not others, so the
   // picture is filtered instead.
   pintor.setRenderHint(QPainter::SmoothPixmapTransform, SuavizaNaEscala(devicePixelRatioF()));
-  pintor.fillRect(rect(), Qt::white);
-  pintor.drawImage(QPoint(0, 0), figura());
+  const QRect area = AreaDaFigura();
+  pintor.fillRect(area, Qt::white);
+  if (size() == tamanho_) {
+    pintor.drawImage(QPoint(0, 0), figura());
+    return;
+  }
+  pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+  pintor.drawImage(area, figura());
 }
 
 }  // namespace sopralis

@@ -1,10 +1,12 @@
 #pragma once
 
-// The picture control of a page: shows one picture owned by the main window
-// unscaled at its top-left corner; a control smaller than its picture shows
-// the picture's top-left part. It shows the picture's current pixels, so a
-// drawing step only needs to repaint it. On a high-density screen the
-// picture is scaled as a whole.
+// The picture control of a page: shows one picture owned by the main window,
+// as large as the control allows with its proportions kept, centred
+// across the top. At the
+// control's design size it shows the picture unscaled at its top-left corner
+// (of a picture larger than that, its top-left part). It shows the picture's
+// current pixels, so a drawing step only needs to repaint it. In a layout it
+// asks for its design size and may grow, or shrink to half of it.
 
 #include <QImage>
 #include <QWidget>
@@ -24,12 +26,21 @@ class CaixaFigura : public QWidget {
 
   const QImage& figura() const;
 
+  QSize sizeHint() const override { return tamanho_; }
+  QSize minimumSizeHint() const override { return tamanho_ / 2; }
+  // Where the picture stands inside the control.
+  QRect AreaDaFigura() const;
+
  protected:
   void paintEvent(QPaintEvent* evento) override;
+  // No taller than its width shows the picture: a layout's spare height
+  // goes below it, and what stands under the picture stays under it.
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   mutable const QImage* figura_;
   std::function<const QImage&()> fonte_;
+  QSize tamanho_;
 };
 
 }  // namespace sopralis

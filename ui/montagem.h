@@ -1,14 +1,19 @@
 #pragma once
 
-// Small builders for the pages' fixed layouts: every control is placed at
-// its pixel position inside its parent, as the wizard's pages are drawn for
-// a window of fixed size.
+// Small builders for the pages. Each page is a frame inside a scroll area:
+// the frame's layout places the controls, and where the window is smaller
+// than the frame needs, the page scrolls. The builders without a position
+// make a control for a layout; those with one place it at its pixel
+// position inside its parent, for the few rows of text whose boxes stand in
+// the gaps of the text.
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 #include "engine/campos.h"
 
+class QBoxLayout;
 class QFont;
 class QGroupBox;
 class QLabel;
@@ -32,6 +37,31 @@ QFont FonteAplicacao(int pontos = -1);
 enum class CorCaixa { Janela, Botao, Menu };
 void PintaCaixa(QLineEdit* caixa, CorCaixa cor);
 
+// The framing group of a page, with its caption, inside a scroll area that
+// fills the page; the frame takes the page's size, and scrolls when the page
+// is smaller than the frame's layout needs. The frame is named QuadroPagina.
+QGroupBox* QuadroDaPagina(QWidget* pagina, const QString& titulo);
+// "Voltar" (or nothing) and "Continuar" (or nothing) at the right of a row
+// at the bottom of `coluna`; the row is returned, for what stands on its left.
+QBoxLayout* LinhaDosBotoes(QBoxLayout* coluna, QPushButton* voltar, QPushButton* continuar);
+
+QGroupBox* Grupo(QWidget* pai, const QString& titulo, const char* nome = nullptr);
+// Lays out a picture's group: the picture, and its "Copiar" below on the
+// left. Returns the group.
+QGroupBox* ComFiguraECopiar(QGroupBox* grupo, QWidget* figura, QPushButton* copiar);
+QLabel* Rotulo(QWidget* pai, const QString& texto, int pontos = 8);
+QLineEdit* Caixa(QWidget* pai, const char* nome, int largura, const QString& texto = {});
+QLineEdit* CaixaDoCampo(QWidget* pai, Campo campo, int largura, const QString& texto = {});
+QLineEdit* CaixaResultado(QWidget* pai, const char* nome, int largura, CorCaixa cor = CorCaixa::Botao,
+                          const QString& texto = {});
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, QSize tamanho = QSize(75, 25));
+QRadioButton* Opcao(QWidget* pai, const char* nome, const QString& texto);
+QLabel* RotuloRolavel(QWidget* pai, const char* nome, int altura);
+QPushButton* BotaoVoltar(QWidget* pai, const char* nome);
+QPushButton* BotaoContinuar(QWidget* pai, const char* nome);
+QPushButton* BotaoCopiar(QWidget* pai, const char* nome);
+
+// At a pixel position inside the parent.
 QGroupBox* Grupo(QWidget* pai, const QString& titulo, int x, int y, int largura, int altura,
                  const char* nome = nullptr);
 QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int pontos = 8);

@@ -1,6 +1,8 @@
 #include "ui/pagina_combinacoes.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -19,42 +21,63 @@ namespace sopralis {
 
 namespace {
 
-void Separador(QWidget* pai, int y) {
+QFrame* Separador(QWidget* pai) {
   auto* linha = new QFrame(pai);
   linha->setFrameShape(QFrame::HLine);
   linha->setFrameShadow(QFrame::Sunken);
-  linha->setGeometry(10, y, 710, 4);
+  return linha;
 }
 
 }  // namespace
 
 PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet9"));
-  auto* quadro = Grupo(this, QStringLiteral("Combinação dos Coeficientes de Pressão"), 4, 2, 786, 520);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Combinação dos Coeficientes de Pressão"));
   FigurasSobDemanda& f = ctx_.figuras;
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(6, 0, 6, 6);
+  // Each wind's row: its heading, a rule, and the two cases, each with its
+  // "Copiar" at the bottom right of its picture.
+  auto* grade = new QGridLayout;
+  grade->setHorizontalSpacing(6);
+  grade->setVerticalSpacing(4);
+  coluna->addLayout(grade, 1);
 
   const auto caso = [&](const char* nomeGrupo, int numeroCpi, const char* nomeFigura,
-                        std::function<const QImage&()> figura, const char* nomeBotao, int x, int y,
+                        std::function<const QImage&()> figura, const char* nomeBotao, int fila, int col,
                         CaixaFigura** caixa, QPushButton** copiar) {
-    auto* grupo = Grupo(quadro, QStringLiteral("Cpi %1").arg(numeroCpi), x, y, 272, 186, nomeGrupo);
-    *caixa = new CaixaFigura(grupo, nomeFigura, figura, 11, 20, 250, 160);
-    *copiar = BotaoCopiar(quadro, nomeBotao, x + 278, y + 160);
+    auto* grupo = Grupo(quadro, QStringLiteral("Cpi %1").arg(numeroCpi), nomeGrupo);
+    *caixa = new CaixaFigura(grupo, nomeFigura, figura, 0, 0, 250, 160);
+    auto* dentro = new QVBoxLayout(grupo);
+    dentro->setContentsMargins(11, 2, 11, 6);
+    dentro->addWidget(*caixa);
+    grade->addWidget(grupo, fila, col);
+    *copiar = BotaoCopiar(quadro, nomeBotao);
+    grade->addWidget(*copiar, fila, col + 1, Qt::AlignBottom | Qt::AlignLeft);
     return grupo;
   };
+  const auto vento = [&](int n, const QString& texto, int fila) {
+    linhaVento_[n] = Rotulo(quadro, texto, 10);
+    grade->addWidget(linhaVento_[n], fila, 0, 1, 4);
+    grade->addWidget(Separador(quadro), fila + 1, 0, 1, 4);
+  };
 
-  linhaVento_[0] = Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 18, 10);
-  Separador(quadro, 40);
+  vento(0, QStringLiteral("Vento 0°"), 0);
   QPushButton* copiar[4];
-  vento0Cpi1_ = caso("Vento_0_Cpi1", 1, "Comb_0_1", f.Fonte(&Figuras::Comb_0_1), "BitBtn6", 10, 46, &comb_[0],
+  vento0Cpi1_ = caso("Vento_0_Cpi1", 1, "Comb_0_1", f.Fonte(&Figuras::Comb_0_1), "BitBtn6", 2, 0, &comb_[0],
                      &copiar[0]);
-  vento0Cpi2_ = caso("Vento_0_Cpi2", 2, "Comb_0_2", f.Fonte(&Figuras::Comb_0_2), "BitBtn7", 370, 46,
-                     &comb_[1], &copiar[1]);
-  linhaVento_[1] = Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 240, 10);
-  Separador(quadro, 262);
-  vento90Cpi1_ = caso("Vento_90_Cpi1", 1, "Comb_90_1", f.Fonte(&Figuras::Comb_90_1), "BitBtn8", 10, 268,
+  vento0Cpi2_ = caso("Vento_0_Cpi2", 2, "Comb_0_2", f.Fonte(&Figuras::Comb_0_2), "BitBtn7", 2, 2, &comb_[1],
+                     &copiar[1]);
+  grade->setRowMinimumHeight(3, 16);
+  vento(1, QStringLiteral("Vento 90°"), 4);
+  vento90Cpi1_ = caso("Vento_90_Cpi1", 1, "Comb_90_1", f.Fonte(&Figuras::Comb_90_1), "BitBtn8", 6, 0,
                       &comb_[2], &copiar[2]);
-  vento90Cpi2_ = caso("Vento_90_Cpi2", 2, "Comb_90_2", f.Fonte(&Figuras::Comb_90_2), "BitBtn9", 370, 268,
+  vento90Cpi2_ = caso("Vento_90_Cpi2", 2, "Comb_90_2", f.Fonte(&Figuras::Comb_90_2), "BitBtn9", 6, 2,
                       &comb_[3], &copiar[3]);
+  grade->setColumnStretch(0, 1);
+  grade->setColumnStretch(2, 1);
+  grade->setRowStretch(2, 1);
+  grade->setRowStretch(6, 1);
 
   // Clean templates of the four pictures, kept with the page.
   auto* auxiliares = Grupo(quadro, QStringLiteral("Imagens Auxiliares"), 10, 470, 100, 50);
@@ -67,8 +90,9 @@ PaginaCombinacoes::PaginaCombinacoes(ContextoPagina contexto, QWidget* pai) : QW
   LigaClique(copiar[2], ctx_.dialogos, [this] { BitBtn8Click(); });
   LigaClique(copiar[3], ctx_.dialogos, [this] { BitBtn9Click(); });
 
-  voltar_ = BotaoVoltar(quadro, "SpeedButton25", 580, 480);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton26", 680, 480);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton25");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton26");
+  LinhaDosBotoes(coluna, voltar_, continuar_);
 }
 
 void PaginaCombinacoes::DesenhaCombinacoes() {
@@ -82,7 +106,6 @@ void PaginaCombinacoes::DesenhaCombinacoes() {
   const bool direcoes = CasosPorDirecao(p);
   linhaVento_[0]->setText(direcoes ? QStringLiteral("Vento 0° e 180°") : QStringLiteral("Vento 0°"));
   linhaVento_[1]->setText(direcoes ? QStringLiteral("Vento 90° e 270°") : QStringLiteral("Vento 90°"));
-  for (QLabel* linha : linhaVento_) linha->adjustSize();
   sopralis::DesenhaCombinacoes(ctx_.figuras(), p, separador);
   for (CaixaFigura* caixa : comb_) caixa->update();
 }

@@ -1,5 +1,6 @@
 #include "ui/pagina_cpi.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "engine/erros.h"
 #include "engine/procedimento.h"
 #include "engine/projeto.h"
+#include "report/aviso_desatualizado.h"
 #include "report/dialogos.h"
 #include "ui/botao_opcao.h"
 #include "ui/formato.h"
@@ -63,11 +65,19 @@ QLineEdit* CaixaMemo(QWidget* pai, const char* nome, int x, int y, int largura, 
 PaginaCpi::PaginaCpi(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), regras_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet8"));
-  auto* quadro = Grupo(this, QStringLiteral("Coeficiente de pressão interna"), 4, 2, 786, 520);
-  auto* grupo = Grupo(quadro, QStringLiteral("Cpi"), 8, 18, 770, 450);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Coeficiente de pressão interna"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(2, 0, 0, 6);
+  // The rules are lines of text with their values in the gaps of the text:
+  // inside the group they stand where the text's measures put them.
+  auto* grupo = Grupo(quadro, QStringLiteral("Cpi"));
+  grupo->setFixedSize(770, 450);
+  coluna->addWidget(grupo);
   MontaRegras(grupo);
-  voltar_ = BotaoVoltar(quadro, "SpeedButton6", 580, 480);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton14", 680, 480);
+  coluna->addStretch(1);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton6");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton14");
+  LinhaDosBotoes(coluna, voltar_, continuar_);
 }
 
 QLabel* PaginaCpi::Memo(QGroupBox* grupo, const QString& texto, int y) {
@@ -206,9 +216,10 @@ void PaginaCpi::MontaRegra9(QGroupBox* grupo, QLabel* memo) {
   // In the explanation's place when no direction can be formed.
   semAberturas9_ = Rotulo(grupo, QString(), x, y, 8);
   semAberturas9_->setObjectName(QStringLiteral("semAberturasCpi9"));
-  semAberturas9_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  PintaAviso(semAberturas9_);
   semAberturas9_->setWordWrap(true);
   semAberturas9_->setFixedWidth(700);
+  semAberturas9_->hide();  // its colours show only with a reason in it
 }
 
 // The four balances as the engine formed them; without them the boxes show
@@ -218,10 +229,12 @@ void PaginaCpi::MostraRegra9(const CpiDirecoes& direcoes, const std::string& mot
     for (QLineEdit* caixa : valores9_) caixa->setText(QStringLiteral("a calcular"));
     semAberturas9_->setText(QString::fromStdString(motivo).replace(QLatin1Char('\r'), QLatin1Char(' ')));
     semAberturas9_->adjustSize();
+    semAberturas9_->show();
     aviso9_->hide();
     return;
   }
   semAberturas9_->clear();
+  semAberturas9_->hide();
   aviso9_->show();
   for (int i = 0; i < NumDirecoes; ++i)
     valores9_[i]->setText(Formata(direcoes.cpi[static_cast<std::size_t>(i)], 4, 2));

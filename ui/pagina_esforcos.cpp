@@ -1,5 +1,7 @@
 #include "ui/pagina_esforcos.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
 #include "engine/projeto.h"
+#include "report/aviso_desatualizado.h"
 #include "ui/caixa_figura.h"
 #include "ui/figuras_janela.h"
 #include "ui/formato.h"
@@ -23,8 +26,14 @@ namespace sopralis {
 
 PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet10"));
-  auto* quadro = Grupo(this, QStringLiteral("Esforços resultantes"), 4, 2, 786, 520);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Esforços resultantes"));
   FigurasSobDemanda& f = ctx_.figuras;
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(6, 0, 6, 4);
+  auto* grade = new QGridLayout;
+  grade->setHorizontalSpacing(9);
+  grade->setVerticalSpacing(2);
+  coluna->addLayout(grade, 1);
 
   struct Caso {
     const char* quadro;
@@ -32,22 +41,56 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
     const char* figura;
     std::function<const QImage&()> imagem;
     const char* botao;
-    int x, y;
+    int fila, col;
   };
-  const Caso casos[4] = {
-      {"Esforco_0_cpi1", 1, "Resulta1", f.Fonte(&Figuras::Resulta1), "BitBtn10", 10, 32},
-      {"Esforco_0_cpi2", 2, "Resulta2", f.Fonte(&Figuras::Resulta2), "BitBtn11", 378, 32},
-      {"Esforco_90_cpi1", 1, "Resulta3", f.Fonte(&Figuras::Resulta3), "BitBtn14", 10, 284},
-      {"Esforco_90_cpi2", 2, "Resulta4", f.Fonte(&Figuras::Resulta4), "BitBtn15", 378, 284}};
-  linhaVento_[0] = Rotulo(quadro, QStringLiteral("Vento 0°"), 12, 14, 10);
-  linhaVento_[1] = Rotulo(quadro, QStringLiteral("Vento 90°"), 12, 265, 10);
+  const Caso casos[4] = {{"Esforco_0_cpi1", 1, "Resulta1", f.Fonte(&Figuras::Resulta1), "BitBtn10", 1, 0},
+                         {"Esforco_0_cpi2", 2, "Resulta2", f.Fonte(&Figuras::Resulta2), "BitBtn11", 1, 1},
+                         {"Esforco_90_cpi1", 1, "Resulta3", f.Fonte(&Figuras::Resulta3), "BitBtn14", 4, 0},
+                         {"Esforco_90_cpi2", 2, "Resulta4", f.Fonte(&Figuras::Resulta4), "BitBtn15", 4, 1}};
+  // Above the pictures, beside the first heading: every finding of the Cpi
+  // check, however many; the two lines scroll.
+  auto* topo = new QHBoxLayout;
+  linhaVento_[0] = Rotulo(quadro, QStringLiteral("Vento 0°"), 10);
+  topo->addWidget(linhaVento_[0], 0, Qt::AlignTop);
+  topo->addSpacing(20);
+  avisoCpi_ = RotuloRolavel(quadro, "avisoCpi", 30);
+  topo->addWidget(quadro->findChild<QWidget*>(QStringLiteral("avisoCpiRolagem")), 1);
+  grade->addLayout(topo, 0, 0, 1, 2);
+  linhaVento_[1] = Rotulo(quadro, QStringLiteral("Vento 90°"), 10);
+  grade->addWidget(linhaVento_[1], 3, 0, 1, 2);
+  grade->setRowMinimumHeight(3, 24);
   QPushButton* copiar[4];
   for (int i = 0; i < 4; ++i) {
     const Caso& c = casos[i];
-    quadroCaso_[i] = Grupo(quadro, QStringLiteral("Cpi %1").arg(c.cpi), c.x, c.y, 359, 204, c.quadro);
-    resulta_[i] = new CaixaFigura(quadroCaso_[i], c.figura, c.imagem, 11, 20, 337, 180);
-    copiar[i] = BotaoCopiar(quadro, c.botao, c.x, c.y + 206);
+    quadroCaso_[i] = Grupo(quadro, QStringLiteral("Cpi %1").arg(c.cpi), c.quadro);
+    resulta_[i] = new CaixaFigura(quadroCaso_[i], c.figura, c.imagem, 0, 0, 337, 180);
+    auto* dentro = new QVBoxLayout(quadroCaso_[i]);
+    dentro->setContentsMargins(11, 2, 11, 4);
+    dentro->addWidget(resulta_[i]);
+    grade->addWidget(quadroCaso_[i], c.fila, c.col);
+    copiar[i] = BotaoCopiar(quadro, c.botao);
+    if (i < 3) grade->addWidget(copiar[i], c.fila + 1, c.col, Qt::AlignLeft);
   }
+  // The pictures fill the page down to its buttons, which share the row of
+  // the last "Copiar".
+  voltar_ = BotaoVoltar(quadro, "SpeedButton18");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton21");
+  auto* ultima = new QHBoxLayout;
+  ultima->addWidget(copiar[3]);
+  ultima->addStretch(1);
+  // Every frame line, shown over the first-strip pictures by its button
+  // beside "Voltar".
+  porticos_ = new QuadroPorticos(quadro, ctx_.dialogos);
+  grade->addWidget(porticos_, 0, 0, 5, 2);
+  porticos_->OcultaComOPainel({copiar[2], copiar[3]});
+  ultima->addWidget(porticos_->alterna());
+  ultima->addSpacing(4);
+  ultima->addWidget(voltar_);
+  ultima->addSpacing(10);
+  ultima->addWidget(continuar_);
+  grade->addLayout(ultima, 5, 1);
+  grade->setRowStretch(1, 1);
+  grade->setRowStretch(4, 1);
 
   // Clean template of the four pictures, kept with the page.
   auto* auxiliar = Grupo(quadro, QStringLiteral("Imagem Auxiliar"), 740, 36, 44, 60);
@@ -59,20 +102,9 @@ PaginaEsforcos::PaginaEsforcos(ContextoPagina contexto, QWidget* pai) : QWidget(
   LigaClique(copiar[2], ctx_.dialogos, [this] { BitBtn12Click(); });
   LigaClique(copiar[3], ctx_.dialogos, [this] { BitBtn13Click(); });
 
-  // Every finding, however many: the two lines above the pictures scroll.
-  avisoCpi_ = RotuloRolavel(quadro, "avisoCpi", 130, 1, 652, 30);
   avisoCpi_->setFont(FontePagina(7));
-  avisoCpi_->setStyleSheet(QStringLiteral("color: #a00000;"));
+  PintaAviso(avisoCpi_);
   avisoCpi_->setVisible(false);
-
-  voltar_ = BotaoVoltar(quadro, "SpeedButton18", 580, 488);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton21", 680, 488);
-
-  // Every frame line, shown over the first-strip pictures by its button.
-  porticos_ = new QuadroPorticos(quadro, ctx_.dialogos);
-  porticos_->setGeometry(6, 32, 774, 452);
-  porticos_->alterna()->setGeometry(466, 488, 110, 25);
-  porticos_->OcultaComOPainel({copiar[2], copiar[3]});
 }
 
 void PaginaEsforcos::DesenhaEsforcos() {
@@ -86,7 +118,6 @@ void PaginaEsforcos::DesenhaEsforcos() {
   const bool direcoes = CasosPorDirecao(p);
   linhaVento_[0]->setText(direcoes ? QStringLiteral("Vento 0° e 180°") : QStringLiteral("Vento 0°"));
   linhaVento_[1]->setText(direcoes ? QStringLiteral("Vento 90° e 270°") : QStringLiteral("Vento 90°"));
-  for (QLabel* linha : linhaVento_) linha->adjustSize();
   // The check of the chosen rule against the balance in each direction:
   // advice beside the loads, not a refusal.
   const std::vector<std::string> achados = VerificacaoCpi(p, separador);

@@ -1,5 +1,7 @@
 #include "ui/pagina_fator_s1.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,51 +23,84 @@ namespace sopralis {
 PaginaFatorS1::PaginaFatorS1(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), opcoes_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet3"));
-  auto* quadro = Grupo(this, QStringLiteral("Fator Topográfico"), 4, 2, 786, 520);
-  new CaixaFigura(
-      quadro, "Image3", [arte = &ctx_.arte]() -> const QImage& { return arte->taludeMorro(); }, 12, 24, 390,
-      360);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Fator Topográfico"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(8, 6, 6, 6);
+  auto* fila = new QHBoxLayout;
+  fila->setSpacing(18);
+  coluna->addLayout(fila, 1);
+  auto* esquerda = new QVBoxLayout;
+  esquerda->setSpacing(16);
+  fila->addLayout(esquerda, 1);
+  esquerda->addWidget(new CaixaFigura(
+      quadro, "Image3", [arte = &ctx_.arte]() -> const QImage& { return arte->taludeMorro(); }, 0, 0, 390,
+      360));
+  esquerda->addWidget(Rotulo(
+      quadro, QStringLiteral("    Pode ser admitido um fluxo de ar bidimensional soprando no sentido \n"
+                             "indicado na figura.\n"
+                             "    Nos pontos A e C (Taludes) e no ponto A (Morros): S1=1.00 ")));
+  esquerda->addStretch(1);
 
-  auto* grupoS1 = Grupo(quadro, QStringLiteral("Fator S1"), 420, 24, 355, 128);
-  auto* opcao1 =
-      Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 1), QStringLiteral("Terreno plano ou fracamente "), 14, 24);
-  Rotulo(grupoS1, QStringLiteral("acidentado"), 33, 44);
-  auto* opcao2 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 2), QStringLiteral("Talude e Morros"), 14, 66);
-  auto* opcao3 =
-      Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 3), QStringLiteral("Vales profundos, protegidos"), 14, 88);
-  Rotulo(grupoS1, QStringLiteral("de vento de qualquer direção"), 33, 108);
+  auto* direita = new QVBoxLayout;
+  direita->setSpacing(10);
+  fila->addLayout(direita);
+  auto* grupoS1 = Grupo(quadro, QStringLiteral("Fator S1"));
+  grupoS1->setFixedSize(355, 128);
+  auto* opcoes = new QGridLayout(grupoS1);
+  opcoes->setContentsMargins(14, 8, 8, 8);
+  opcoes->setVerticalSpacing(2);
+  opcoes->setColumnMinimumWidth(0, 19);
+  opcoes->setColumnStretch(1, 1);
+  auto* opcao1 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 1), QStringLiteral("Terreno plano ou fracamente "));
+  opcoes->addWidget(opcao1, 0, 0, 1, 2, Qt::AlignLeft);
+  opcoes->addWidget(Rotulo(grupoS1, QStringLiteral("acidentado")), 1, 1);
+  auto* opcao2 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 2), QStringLiteral("Talude e Morros"));
+  opcoes->addWidget(opcao2, 2, 0, 1, 2, Qt::AlignLeft);
+  auto* opcao3 = Opcao(grupoS1, NomeBotao(Campo::OpcaoS1, 3), QStringLiteral("Vales profundos, protegidos"));
+  opcoes->addWidget(opcao3, 3, 0, 1, 2, Qt::AlignLeft);
+  opcoes->addWidget(Rotulo(grupoS1, QStringLiteral("de vento de qualquer direção")), 4, 1);
+  direita->addWidget(grupoS1);
   opcao1->setChecked(true);
   opcoes_->Adiciona(opcao1, [this] { Check1_S1Click(); });
   opcoes_->Adiciona(opcao2, [this] { Check2_S1Click(); });
   opcoes_->Adiciona(opcao3, [this] { Check3_S1Click(); });
 
-  taludes_ = Grupo(quadro, QStringLiteral("Taludes e Morros"), 420, 162, 355, 132, "Taludes");
-  const auto entrada = [&](Campo campo, int y) {
+  taludes_ = Grupo(quadro, QStringLiteral("Taludes e Morros"), "Taludes");
+  taludes_->setFixedSize(355, 132);
+  auto* grade = new QGridLayout(taludes_);
+  grade->setContentsMargins(20, 10, 20, 10);
+  grade->setHorizontalSpacing(6);
+  const auto entrada = [&](Campo campo, int fila) {
     const DadosCampo& dados = DadosDe(campo);
-    Rotulo(taludes_, QString::fromStdString(dados.rotulo), 20, y + 2);
-    auto* caixa = CaixaDoCampo(taludes_, campo, 44, y, 70);
-    Rotulo(taludes_, QString::fromStdString(dados.unidade), 120, y + 2);
+    grade->addWidget(Rotulo(taludes_, QString::fromStdString(dados.rotulo)), fila, 0);
+    auto* caixa = CaixaDoCampo(taludes_, campo, 70);
+    grade->addWidget(caixa, fila, 1);
+    grade->addWidget(Rotulo(taludes_, QString::fromStdString(dados.unidade)), fila, 2);
     PintaCaixa(caixa, CorCaixa::Botao);
     return caixa;
   };
-  anguloTM_ = entrada(Campo::theta, 26);
-  alturaVTM_ = entrada(Campo::z, 60);
-  compriTM_ = entrada(Campo::d, 94);
-  auto* calcular = Botao(taludes_, "Button1", QStringLiteral("Calc&ular"), 210, 58, 85, 27);
+  anguloTM_ = entrada(Campo::theta, 0);
+  alturaVTM_ = entrada(Campo::z, 1);
+  compriTM_ = entrada(Campo::d, 2);
+  grade->setColumnStretch(3, 1);
+  auto* calcular = Botao(taludes_, "Button1", QStringLiteral("Calc&ular"), QSize(85, 27));
+  grade->addWidget(calcular, 1, 4);
   LigaClique(calcular, ctx_.dialogos, [this] { Button1Click(); });
   taludes_->setEnabled(false);
+  direita->addWidget(taludes_);
 
-  Rotulo(quadro, QStringLiteral("S1"), 440, 320, 10);
-  valorS1_ = CaixaResultado(quadro, "valorS1", 466, 318, 70, CorCaixa::Botao, Formata(1.0, 4, 2));
+  auto* linhaS1 = new QHBoxLayout;
+  linhaS1->setContentsMargins(20, 14, 0, 0);
+  linhaS1->addWidget(Rotulo(quadro, QStringLiteral("S1"), 10));
+  valorS1_ = CaixaResultado(quadro, "valorS1", 70, CorCaixa::Botao, Formata(1.0, 4, 2));
+  linhaS1->addWidget(valorS1_);
+  linhaS1->addStretch(1);
+  direita->addLayout(linhaS1);
+  direita->addStretch(1);
 
-  Rotulo(quadro,
-         QStringLiteral("    Pode ser admitido um fluxo de ar bidimensional soprando no sentido \n"
-                        "indicado na figura.\n"
-                        "    Nos pontos A e C (Taludes) e no ponto A (Morros): S1=1.00 "),
-         12, 400);
-
-  voltar_ = BotaoVoltar(quadro, "SpeedButton5", 580, 480);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton4", 680, 480);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton5");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton4");
+  LinhaDosBotoes(coluna, voltar_, continuar_);
 
   // With embankments and hills, S1 belongs to the three boxes only once
   // "Calcular" has run on what they hold now.

@@ -1,5 +1,7 @@
 #include "ui/pagina_fator_s2.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,66 +61,108 @@ PaginaFatorS2::PaginaFatorS2(ContextoPagina contexto, QWidget* pai)
       categorias_(new GrupoOpcoes(contexto.dialogos, this)),
       classes_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet4"));
-  auto* quadro = Grupo(this, QStringLiteral("Fator de Rugosidade"), 4, 2, 786, 520);
-  MontaCategorias(quadro);
-  MontaClasses(quadro);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Fator de Rugosidade"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(8, 0, 6, 6);
+  coluna->addWidget(MontaCategorias(quadro), 1);
 
-  auto* grupoS2 = Grupo(quadro, QStringLiteral("Fator S2"), 486, 376, 170, 96);
-  Rotulo(grupoS2, QStringLiteral("S2"), 14, 30, 10);
-  valorS2_ = CaixaResultado(grupoS2, "valorS2", 40, 28, 70);
-  auto* calcular = Botao(grupoS2, "Button2", QStringLiteral("Calc&ular"), 40, 60, 85, 27);
+  // Below: the class and S2, under them the class of each wind's frontal
+  // surface; on the right "Voltar" above "Continuar".
+  auto* fila = new QHBoxLayout;
+  coluna->addLayout(fila);
+  auto* esquerda = new QVBoxLayout;
+  fila->addLayout(esquerda);
+  auto* grupos = new QHBoxLayout;
+  grupos->setSpacing(8);
+  esquerda->addLayout(grupos);
+  grupos->addWidget(MontaClasses(quadro));
+  auto* grupoS2 = Grupo(quadro, QStringLiteral("Fator S2"));
+  grupoS2->setFixedSize(170, 96);
+  auto* gradeS2 = new QGridLayout(grupoS2);
+  gradeS2->setContentsMargins(14, 6, 8, 6);
+  gradeS2->addWidget(Rotulo(grupoS2, QStringLiteral("S2"), 10), 0, 0);
+  valorS2_ = CaixaResultado(grupoS2, "valorS2", 70);
+  gradeS2->addWidget(valorS2_, 0, 1);
+  auto* calcular = Botao(grupoS2, "Button2", QStringLiteral("Calc&ular"), QSize(85, 27));
+  gradeS2->addWidget(calcular, 1, 1);
+  gradeS2->setColumnStretch(2, 1);
   LigaClique(calcular, ctx_.dialogos, [this] { Button2Click(); });
-
-  // Below the class and S2: the class of each wind's frontal surface.
-  classesDirecoes_ = Rotulo(quadro, QString(), 12, 476, 8);
+  grupos->addWidget(grupoS2);
+  grupos->addStretch(1);
+  classesDirecoes_ = Rotulo(quadro, QString(), 8);
   classesDirecoes_->setObjectName(QStringLiteral("classesPorDirecao"));
-  classesDirecoes_->setFixedWidth(650);
+  classesDirecoes_->setMinimumWidth(650);
+  esquerda->addWidget(classesDirecoes_);
 
-  voltar_ = BotaoVoltar(quadro, "SpeedButton7", 680, 410);
-  vaiS3_ = BotaoContinuar(quadro, "VaiS3", 680, 480);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton7");
+  vaiS3_ = BotaoContinuar(quadro, "VaiS3");
   vaiS3_->setEnabled(false);
+  auto* botoes = new QVBoxLayout;
+  botoes->setContentsMargins(0, 28, 0, 0);
+  botoes->addWidget(voltar_);
+  botoes->addStretch(1);
+  botoes->addWidget(vaiS3_);
+  fila->addStretch(1);
+  fila->addLayout(botoes);
 }
 
-void PaginaFatorS2::MontaCategorias(QWidget* quadro) {
-  auto* grupo = Grupo(quadro, QStringLiteral("Categoria do terreno"), 8, 18, 770, 352);
-  Rotulo(grupo, QStringLiteral("Categoria"), 8, 18);
-  Rotulo(grupo, QStringLiteral("Descrição do ambiente"), 80, 18);
-  int y = 38;
+QWidget* PaginaFatorS2::MontaCategorias(QWidget* quadro) {
+  auto* grupo = Grupo(quadro, QStringLiteral("Categoria do terreno"));
+  grupo->setMinimumHeight(352);
+  auto* grade = new QGridLayout(grupo);
+  grade->setContentsMargins(8, 2, 8, 8);
+  grade->setHorizontalSpacing(6);
+  grade->setVerticalSpacing(8);
+  grade->setColumnMinimumWidth(0, 66);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Categoria")), 0, 0);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Descrição do ambiente")), 0, 1);
   for (int n = 0; n < 5; ++n) {
-    auto* opcao = Opcao(grupo, NomeBotao(Campo::Categoria, n + 1), QString::fromLatin1(kRomano[n]), 16, y);
-    auto* descricao = Rotulo(grupo, QString::fromUtf8(kDescricaoCategoria[n]), 80, y + 1, 8);
+    auto* opcao = Opcao(grupo, NomeBotao(Campo::Categoria, n + 1), QString::fromLatin1(kRomano[n]));
+    grade->addWidget(opcao, n + 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grade->addWidget(Rotulo(grupo, QString::fromUtf8(kDescricaoCategoria[n]), 8), n + 1, 1, Qt::AlignTop);
     if (n == 2) opcao->setChecked(true);
     static constexpr void (PaginaFatorS2::*kClique[5])() = {
         &PaginaFatorS2::categoria1Click, &PaginaFatorS2::categoria2Click, &PaginaFatorS2::categoria3Click,
         &PaginaFatorS2::categoria4Click, &PaginaFatorS2::categoria5Click};
     categorias_->Adiciona(opcao, [this, n] { (this->*kClique[n])(); });
-    y += descricao->height() + 8;
   }
+  grade->setColumnStretch(1, 1);
+  grade->setRowStretch(6, 1);
+  return grupo;
 }
 
-void PaginaFatorS2::MontaClasses(QWidget* quadro) {
-  auto* grupo = Grupo(quadro, QStringLiteral("Classe de edificação"), 8, 376, 470, 96);
-  Rotulo(grupo, QStringLiteral("Classe"), 8, 16);
-  Rotulo(grupo, QStringLiteral("Descrição"), 70, 16);
+QWidget* PaginaFatorS2::MontaClasses(QWidget* quadro) {
+  auto* grupo = Grupo(quadro, QStringLiteral("Classe de edificação"));
+  grupo->setFixedSize(470, 96);
+  auto* grade = new QGridLayout(grupo);
+  grade->setContentsMargins(8, 0, 8, 6);
+  grade->setHorizontalSpacing(6);
+  grade->setVerticalSpacing(1);
+  grade->setColumnMinimumWidth(0, 56);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Classe")), 0, 0);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Descrição")), 0, 1);
   static constexpr const char* kNome[3] = {"classeA", "classeB", "classeC"};
   static constexpr const char* kLetra[3] = {"A", "B", "C"};
   static const char* const kDescricao[3] = {"Maior dimensão menor ou igual a 20m",
                                             "Maior dimensão entre 20 e 50m",
                                             "Maior dimensão maior ou igual 50m"};
   for (int i = 0; i < 3; ++i) {
-    const int y = 34 + 19 * i;
-    auto* opcao = Opcao(grupo, kNome[i], QString::fromLatin1(kLetra[i]), 16, y);
-    Rotulo(grupo, QString::fromUtf8(kDescricao[i]), 70, y + 1);
+    auto* opcao = Opcao(grupo, kNome[i], QString::fromLatin1(kLetra[i]));
+    grade->addWidget(opcao, i + 1, 0, Qt::AlignLeft);
+    grade->addWidget(Rotulo(grupo, QString::fromUtf8(kDescricao[i])), i + 1, 1);
     if (i == 0) opcao->setChecked(true);
     static constexpr void (PaginaFatorS2::*kClique[3])() = {
         &PaginaFatorS2::classeAClick, &PaginaFatorS2::classeBClick, &PaginaFatorS2::classeCClick};
     classes_->Adiciona(opcao, [this, i] { (this->*kClique[i])(); });
   }
-  Rotulo(grupo, QStringLiteral("Maior dimensão"), 300, 36);
-  valorMaiorDi_ = CaixaResultado(grupo, "valorMaiorDi", 300, 56, 80);
-  Rotulo(grupo, QStringLiteral("m"), 386, 58);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Maior dimensão")), 1, 2, 1, 2);
+  valorMaiorDi_ = CaixaResultado(grupo, "valorMaiorDi", 80);
+  grade->addWidget(valorMaiorDi_, 2, 2);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("m")), 2, 3);
+  grade->setColumnStretch(4, 1);
   // The class follows from the building's size: the user cannot choose it.
   grupo->setEnabled(false);
+  return grupo;
 }
 
 void PaginaFatorS2::MostraClasse() {
@@ -149,7 +193,6 @@ void PaginaFatorS2::EscreveClasses(bool comS2) {
                   p.ClasseVento0, p.S2Vento0) +
             QLatin1Char('\n') + atravessado;
   classesDirecoes_->setText(texto);
-  classesDirecoes_->adjustSize();
 }
 
 void PaginaFatorS2::EscolheCategoria(int n) {

@@ -45,8 +45,8 @@ class PaginaFatorS2 : public QWidget {
   void Button2Click();  // the S2 step of the engine's table
 
  private:
-  void MontaCategorias(QWidget* quadro);
-  void MontaClasses(QWidget* quadro);
+  QWidget* MontaCategorias(QWidget* quadro);
+  QWidget* MontaClasses(QWidget* quadro);
   void EscolheCategoria(int n);
   void EscolheClasse(const char* classe);
   // Each wind's frontal surface and class, with its S2 once calculated.

@@ -1,5 +1,7 @@
 #include "ui/pagina_fator_s3.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,26 +37,42 @@ const char* const kDescricaoGrupo[5] = {
 PaginaFatorS3::PaginaFatorS3(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), grupos_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet5"));
-  auto* quadro = Grupo(this, QStringLiteral("Fator Estátistico"), 4, 2, 786, 520);
-  auto* grupo = Grupo(quadro, QStringLiteral("Fator S3"), 8, 18, 770, 330);
-  Rotulo(grupo, QStringLiteral("Grupo"), 10, 20);
-  Rotulo(grupo, QStringLiteral("Descrição"), 80, 20);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Fator Estátistico"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(8, 0, 6, 6);
+  auto* grupo = Grupo(quadro, QStringLiteral("Fator S3"));
+  grupo->setMinimumHeight(330);
+  coluna->addWidget(grupo);
+  auto* grade = new QGridLayout(grupo);
+  grade->setContentsMargins(10, 4, 10, 10);
+  grade->setHorizontalSpacing(8);
+  grade->setVerticalSpacing(12);
+  grade->setColumnMinimumWidth(0, 62);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Grupo")), 0, 0);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Descrição")), 0, 1, 1, 2);
   static constexpr void (PaginaFatorS3::*kClique[5])() = {
       &PaginaFatorS3::grupo1Click, &PaginaFatorS3::grupo2Click, &PaginaFatorS3::grupo3Click,
       &PaginaFatorS3::grupo4Click, &PaginaFatorS3::grupo5Click};
-  int y = 44;
   for (int n = 0; n < 5; ++n) {
-    auto* opcao = Opcao(grupo, NomeBotao(Campo::Grupo, n + 1), QString::number(n + 1), 18, y);
-    auto* descricao = Rotulo(grupo, QString::fromUtf8(kDescricaoGrupo[n]), 80, y + 1);
+    auto* opcao = Opcao(grupo, NomeBotao(Campo::Grupo, n + 1), QString::number(n + 1));
+    grade->addWidget(opcao, n + 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grade->addWidget(Rotulo(grupo, QString::fromUtf8(kDescricaoGrupo[n])), n + 1, 1, 1, 2, Qt::AlignTop);
     if (n == 1) opcao->setChecked(true);
     grupos_->Adiciona(opcao, [this, n] { (this->*kClique[n])(); });
-    y += descricao->height() + 14;
   }
-  Rotulo(grupo, QStringLiteral("S3"), 80, y + 8, 10);
-  valorS3_ = CaixaResultado(grupo, "valorS3", 108, y + 6, 70);
+  auto* linhaS3 = new QHBoxLayout;
+  linhaS3->addWidget(Rotulo(grupo, QStringLiteral("S3"), 10));
+  valorS3_ = CaixaResultado(grupo, "valorS3", 70);
+  linhaS3->addWidget(valorS3_);
+  linhaS3->addStretch(1);
+  grade->addLayout(linhaS3, 6, 1, 1, 2);
+  grade->setColumnStretch(2, 1);
+  grade->setRowStretch(7, 1);
+  coluna->addStretch(1);
 
-  voltar_ = BotaoVoltar(quadro, "SpeedButton9", 580, 480);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton8", 680, 480);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton9");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton8");
+  LinhaDosBotoes(coluna, voltar_, continuar_);
 }
 
 void PaginaFatorS3::EscolheGrupo(int n) {

@@ -1,5 +1,7 @@
 #include "ui/pagina_geometria.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +36,17 @@ const QString kNotaAberturasMoveis = QStringLiteral(
 PaginaGeometria::PaginaGeometria(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto), modoTelhado_(new GrupoOpcoes(contexto.dialogos, this)) {
   setObjectName(QStringLiteral("TabSheet1"));
-  auto* quadro = Grupo(this, QStringLiteral("Dimensões"), 4, 2, 786, 520);
-  MontaMedidas(quadro);
-  MontaAberturas(quadro);
-  MontaCarrossel(quadro);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton1", 680, 480);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Dimensões"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(4, 2, 6, 6);
+  auto* fila = new QHBoxLayout;
+  fila->setContentsMargins(0, 0, 4, 0);
+  coluna->addLayout(fila, 1);
+  fila->addWidget(MontaMedidas(quadro), 0, Qt::AlignTop);
+  fila->addLayout(MontaAberturas(quadro));
+  fila->addLayout(MontaCarrossel(quadro), 1);
+  continuar_ = BotaoContinuar(quadro, "SpeedButton1");
+  LinhaDosBotoes(coluna, nullptr, continuar_);
   continuar_->setEnabled(false);
   // The openings lead on only with the geometry as confirmed: an edit of a
   // measure or of the roof mode waits for "Confirmar" again. The box the
@@ -53,91 +61,130 @@ PaginaGeometria::PaginaGeometria(ContextoPagina contexto, QWidget* pai)
     });
 }
 
-void PaginaGeometria::MontaMedidas(QWidget* quadro) {
-  auto* medidas = Grupo(quadro, QStringLiteral("Medidas"), 8, 20, 250, 300);
-  const auto linha = [&](Campo campo, int y) {
+QWidget* PaginaGeometria::MontaMedidas(QWidget* quadro) {
+  auto* medidas = Grupo(quadro, QStringLiteral("Medidas"));
+  medidas->setFixedSize(250, 300);
+  auto* grade = new QGridLayout(medidas);
+  grade->setContentsMargins(8, 6, 8, 8);
+  grade->setHorizontalSpacing(4);
+  grade->setVerticalSpacing(10);
+  // Columns: the roof mode, the quantity, its box and unit, then the
+  // derived value, its box and unit.
+  const auto linha = [&](Campo campo, int fila) {
     const DadosCampo& dados = DadosDe(campo);
-    Rotulo(medidas, QString::fromStdString(dados.rotulo), 30, y + 2);
-    auto* caixa = CaixaDoCampo(medidas, campo, 50, y, 62);
-    Rotulo(medidas, QString::fromStdString(dados.unidade), 116, y + 2);
+    grade->addWidget(Rotulo(medidas, QString::fromStdString(dados.rotulo)), fila, 1, Qt::AlignRight);
+    auto* caixa = CaixaDoCampo(medidas, campo, 62);
+    grade->addWidget(caixa, fila, 2);
+    grade->addWidget(Rotulo(medidas, QString::fromStdString(dados.unidade)), fila, 3);
     return caixa;
   };
-  const auto resultado = [&](const QString& simbolo, const char* nome, int y) {
-    Rotulo(medidas, simbolo, 145, y + 2);
-    auto* caixa = CaixaResultado(medidas, nome, 165, y, 55);
-    Rotulo(medidas, QStringLiteral("m"), 224, y + 2);
+  const auto resultado = [&](const QString& simbolo, const char* nome, int fila) {
+    grade->addWidget(Rotulo(medidas, simbolo), fila, 4, Qt::AlignRight);
+    auto* caixa = CaixaResultado(medidas, nome, 55);
+    grade->addWidget(caixa, fila, 5);
+    grade->addWidget(Rotulo(medidas, QStringLiteral("m")), fila, 6);
     return caixa;
   };
-  largura_ = linha(Campo::b, 26);
-  largura1_ = resultado(QStringLiteral("b1"), "largura1", 26);
-  compri_ = linha(Campo::a, 56);
-  compri1_ = resultado(QStringLiteral("a1"), "compri1", 56);
-  compri2_ = resultado(QStringLiteral("a2"), "compri2", 86);
-  altura_ = linha(Campo::h, 86);
+  largura_ = linha(Campo::b, 0);
+  largura1_ = resultado(QStringLiteral("b1"), "largura1", 0);
+  compri_ = linha(Campo::a, 1);
+  compri1_ = resultado(QStringLiteral("a1"), "compri1", 1);
+  compri2_ = resultado(QStringLiteral("a2"), "compri2", 2);
+  altura_ = linha(Campo::h, 2);
 
   // The two roof modes carry no caption: each stands left of its quantity.
-  checkAng_ = Opcao(medidas, NomeBotao(Campo::ModoTelhado, 1), QString(), 10, 118);
-  angulo_ = linha(Campo::beta, 116);
-  checkH1_ = Opcao(medidas, NomeBotao(Campo::ModoTelhado, 2), QString(), 10, 148);
-  alturaT_ = linha(Campo::h1, 146);
+  checkAng_ = Opcao(medidas, NomeBotao(Campo::ModoTelhado, 1), QString());
+  grade->addWidget(checkAng_, 3, 0);
+  angulo_ = linha(Campo::beta, 3);
+  checkH1_ = Opcao(medidas, NomeBotao(Campo::ModoTelhado, 2), QString());
+  grade->addWidget(checkH1_, 4, 0);
+  alturaT_ = linha(Campo::h1, 4);
 
-  Rotulo(medidas, QStringLiteral("Distância entre pórticos"), 12, 182);
-  d_portico_ = linha(Campo::p, 202);
+  grade->addWidget(Rotulo(medidas, QStringLiteral("Distância entre pórticos")), 5, 0, 1, 7);
+  d_portico_ = linha(Campo::p, 6);
 
-  auto* confirmar = Botao(medidas, "Button3", QStringLiteral("Con&firmar"), 85, 248, 85, 27);
+  auto* confirmar = Botao(medidas, "Button3", QStringLiteral("Con&firmar"), QSize(85, 27));
+  grade->addWidget(confirmar, 7, 0, 1, 7, Qt::AlignHCenter);
+  grade->setRowStretch(8, 1);
+  grade->setColumnStretch(7, 1);
   LigaClique(confirmar, ctx_.dialogos, [this] { Button3Click(); });
 
   checkAng_->setChecked(true);
   modoTelhado_->Adiciona(checkAng_, [this] { Check_angClick(); });
   modoTelhado_->Adiciona(checkH1_, [this] { Check_h1Click(); });
   EscolheEntradaTelhado(true);
+  return medidas;
 }
 
-void PaginaGeometria::MontaAberturas(QWidget* quadro) {
-  auto* grupo = Grupo(quadro, QStringLiteral("Área das abeturas"), 266, 20, 192, 300);
-  Rotulo(grupo, QStringLiteral("Fixa"), 48, 18);
-  Rotulo(grupo, QStringLiteral("Móvel"), 117, 18);
+QBoxLayout* PaginaGeometria::MontaAberturas(QWidget* quadro) {
+  auto* coluna = new QVBoxLayout;
+  auto* grupo = Grupo(quadro, QStringLiteral("Área das abeturas"));
+  grupo->setFixedSize(192, 300);
+  auto* grade = new QGridLayout(grupo);
+  grade->setContentsMargins(8, 14, 8, 8);
+  grade->setHorizontalSpacing(3);
+  grade->setVerticalSpacing(5);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Fixa")), 0, 1, Qt::AlignHCenter);
+  grade->addWidget(Rotulo(grupo, QStringLiteral("Móvel")), 0, 3, Qt::AlignHCenter);
   for (int zona = 0; zona < NumZonasAbertura; ++zona) {
-    const int y = 38 + 25 * zona;
-    Rotulo(grupo, QString::fromLatin1(ZonasAbertura[zona].zona), 10, y + 2);
-    abertura_[zona][0] = CaixaDoCampo(grupo, CampoFixa(zona), 36, y, 50, QStringLiteral("0"));
-    Rotulo(grupo, QStringLiteral("m²"), 89, y + 2);
-    abertura_[zona][1] = CaixaDoCampo(grupo, CampoMovel(zona), 108, y, 50, QStringLiteral("0"));
-    Rotulo(grupo, QStringLiteral("m²"), 161, y + 2);
+    const int fila = zona + 1;
+    grade->addWidget(Rotulo(grupo, QString::fromLatin1(ZonasAbertura[zona].zona)), fila, 0);
+    abertura_[zona][0] = CaixaDoCampo(grupo, CampoFixa(zona), 50, QStringLiteral("0"));
+    grade->addWidget(abertura_[zona][0], fila, 1);
+    grade->addWidget(Rotulo(grupo, QStringLiteral("m²")), fila, 2);
+    abertura_[zona][1] = CaixaDoCampo(grupo, CampoMovel(zona), 50, QStringLiteral("0"));
+    grade->addWidget(abertura_[zona][1], fila, 3);
+    grade->addWidget(Rotulo(grupo, QStringLiteral("m²")), fila, 4);
   }
+  grade->setRowStretch(NumZonasAbertura + 1, 1);
+  coluna->addWidget(grupo);
   // Below the group: the movable areas go to the report only.
-  auto* nota = Rotulo(quadro, kNotaAberturasMoveis, 268, 326);
+  auto* nota = Rotulo(quadro, kNotaAberturasMoveis);
   nota->setObjectName(QStringLiteral("notaMoveis"));
   nota->setWordWrap(true);
   nota->setFixedWidth(196);
-  nota->adjustSize();
+  coluna->addWidget(nota);
+  coluna->addStretch(1);
+  return coluna;
 }
 
-void PaginaGeometria::MontaCarrossel(QWidget* quadro) {
-  auto* painel = new QWidget(quadro);
-  painel->setGeometry(468, 24, 310, 280);
+QBoxLayout* PaginaGeometria::MontaCarrossel(QWidget* quadro) {
+  auto* coluna = new QVBoxLayout;
+  // The four views share one place; the hidden ones take no room.
+  auto* lugar = new QGridLayout;
   static constexpr const char* kNomes[4] = {"Im_Galpao01", "Im_Galpao02", "Im_Galpao03", "Im_Galpao04"};
   for (int i = 0; i < 4; ++i) {
     galpao_[i] = new CaixaFigura(
-        painel, kNomes[i], [arte = &ctx_.arte, i]() -> const QImage& { return arte->galpao(i); }, 0, 0, 310,
+        quadro, kNomes[i], [arte = &ctx_.arte, i]() -> const QImage& { return arte->galpao(i); }, 0, 0, 310,
         280);
     galpao_[i]->setVisible(i == 0);
+    lugar->addWidget(galpao_[i], 0, 0);
   }
-  const auto botao = [&](const char* nome, const QString& seta, const QString& dica, int x) {
+  coluna->addLayout(lugar);
+  const auto botao = [&](const char* nome, const QString& seta, const QString& dica) {
     auto* b = new QToolButton(quadro);
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(seta);
     b->setToolTip(dica);
     // The page face lacks these signs.
     b->setFont(FonteAplicacao(16));
-    b->setGeometry(x, 310, 36, 32);
+    b->setFixedSize(36, 32);
     return b;
   };
   // Back turns anticlockwise, forward clockwise.
-  auto* voltaFigura = botao("SpeedButton16", QStringLiteral("↺"), QStringLiteral("Vista anterior"), 580);
-  auto* avancaFigura = botao("SpeedButton15", QStringLiteral("↻"), QStringLiteral("Próxima vista"), 630);
+  auto* voltaFigura = botao("SpeedButton16", QStringLiteral("↺"), QStringLiteral("Vista anterior"));
+  auto* avancaFigura = botao("SpeedButton15", QStringLiteral("↻"), QStringLiteral("Próxima vista"));
+  auto* setas = new QHBoxLayout;
+  setas->addStretch(1);
+  setas->addWidget(voltaFigura);
+  setas->addSpacing(14);
+  setas->addWidget(avancaFigura);
+  setas->addStretch(1);
+  coluna->addLayout(setas);
+  coluna->addStretch(1);
   LigaClique(avancaFigura, ctx_.dialogos, [this] { SpeedButton15Click(); });
   LigaClique(voltaFigura, ctx_.dialogos, [this] { SpeedButton16Click(); });
+  return coluna;
 }
 
 void PaginaGeometria::MostraDimensoes() {

@@ -9,6 +9,7 @@
 #include "engine/zonas_abertura.h"
 #include "ui/pagina.h"
 
+class QBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -48,9 +49,9 @@ class PaginaGeometria : public QWidget {
   void SpeedButton16Click();
 
  private:
-  void MontaMedidas(QWidget* quadro);
-  void MontaAberturas(QWidget* quadro);
-  void MontaCarrossel(QWidget* quadro);
+  QWidget* MontaMedidas(QWidget* quadro);
+  QBoxLayout* MontaAberturas(QWidget* quadro);
+  QBoxLayout* MontaCarrossel(QWidget* quadro);
   void EscolheEntradaTelhado(bool porAngulo);
   void MostraFiguraDoIndice();
 

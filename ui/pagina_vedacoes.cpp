@@ -75,7 +75,9 @@ QLineEdit* CaixaDeEspacamento(Campo campo) {
 PaginaVedacoes::PaginaVedacoes(const ContextoPagina& contexto, QWidget* pai)
     : QWidget(pai), projeto_(contexto.projeto) {
   setObjectName(QStringLiteral("TabSheet12"));
-  auto* raiz = new QVBoxLayout(this);
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Vedações e contraventamento"));
+  auto* raiz = new QVBoxLayout(quadro);
+  raiz->setContentsMargins(6, 0, 6, 4);
 
   // The inputs: the three spacings and C'f, then "Calcular".
   auto* entradas = new QGroupBox(QStringLiteral("Barras e telhas"));
@@ -130,9 +132,9 @@ PaginaVedacoes::PaginaVedacoes(const ContextoPagina& contexto, QWidget* pai)
   rolagem->setWidget(desenho_);
   rolagem->setWidgetResizable(true);
   colunaFigura->addWidget(rolagem, 1);
-  copiar_ = new QPushButton(QStringLiteral("Copiar"));
-  copiar_->setObjectName(QStringLiteral("CopiaVedacoes"));
-  connect(copiar_, &QPushButton::clicked, this, [this] { CopiaFigura(figura_); });
+  copiar_ = BotaoCopiar(paginaFigura, "CopiaVedacoes");
+  connect(copiar_, &QPushButton::clicked, this,
+          [this] { CopiaFigura(figura_, QStringLiteral("Vedações - cobertura em planta, parede A e oitão C")); });
   colunaFigura->addWidget(copiar_, 0, Qt::AlignRight);
   vistas->addTab(paginaFigura, QStringLiteral("F&igura"));
   raiz->addWidget(vistas, 1);
@@ -143,14 +145,8 @@ PaginaVedacoes::PaginaVedacoes(const ContextoPagina& contexto, QWidget* pai)
   forca_->setWordWrap(true);
   raiz->addWidget(forca_);
 
-  auto* botoes = new QHBoxLayout;
-  voltar_ = new QPushButton(QStringLiteral("&Voltar"));
-  voltar_->setObjectName(QStringLiteral("VoltaVedacoes"));
-  botoes->addWidget(voltar_);
-  botoes->addStretch();
-  raiz->addLayout(botoes);
-  // Room below for the out-of-date banner, which sits over the page's foot.
-  raiz->addSpacing(36);
+  voltar_ = BotaoVoltar(quadro, "VoltaVedacoes");
+  LinhaDosBotoes(raiz, voltar_, nullptr);
   Mostra();
 }
 
@@ -171,7 +167,7 @@ void PaginaVedacoes::Mostra() {
   }
   try {
     fatores_->setText(QStringLiteral("Vedações (classe A): S2 = %1   q = %2 kN/m²   (+ pressão, − sucção)")
-                          .arg(N(p.S2Vedacao), Formata(p.qVedacao, 18, 3)));
+                          .arg(Formata(p.S2Vedacao, 18, 4), Formata(p.qVedacao, 18, 4)));
     QList<QStringList> linhas;
     for (const PressaoVedacao& z : PressoesVedacao(p)) {
       const double s = EspacamentoDe(p, z.superficie);

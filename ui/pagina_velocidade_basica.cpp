@@ -1,5 +1,6 @@
 #include "ui/pagina_velocidade_basica.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,25 +18,40 @@ namespace sopralis {
 PaginaVelocidadeBasica::PaginaVelocidadeBasica(ContextoPagina contexto, QWidget* pai)
     : QWidget(pai), ctx_(contexto) {
   setObjectName(QStringLiteral("TabSheet2"));
-  auto* quadro = Grupo(this, QStringLiteral("Análise das Isopletas de Vento"), 4, 2, 786, 520);
-  new CaixaFigura(
-      quadro, "Image2", [arte = &ctx_.arte]() -> const QImage& { return arte->mapaIsopletas(); }, 12, 24, 390,
+  auto* quadro = QuadroDaPagina(this, QStringLiteral("Análise das Isopletas de Vento"));
+  auto* coluna = new QVBoxLayout(quadro);
+  coluna->setContentsMargins(8, 6, 6, 6);
+  auto* fila = new QHBoxLayout;
+  fila->setSpacing(28);
+  coluna->addLayout(fila, 1);
+  auto* mapa = new CaixaFigura(
+      quadro, "Image2", [arte = &ctx_.arte]() -> const QImage& { return arte->mapaIsopletas(); }, 0, 0, 390,
       420);
+  fila->addWidget(mapa, 1);
 
-  auto* grupo = Grupo(quadro, QStringLiteral("Velocidade Básica"), 430, 40, 200, 62);
-  Rotulo(grupo, QString::fromStdString(DadosDe(Campo::V0).rotulo), 16, 28);
-  vbasica_ = CaixaDoCampo(grupo, Campo::V0, 42, 26, 80);
-  Rotulo(grupo, QString::fromStdString(DadosDe(Campo::V0).unidade), 128, 28);
+  auto* lado = new QVBoxLayout;
+  lado->setContentsMargins(0, 16, 0, 0);
+  lado->setSpacing(20);
+  fila->addLayout(lado, 1);
+  auto* grupo = Grupo(quadro, QStringLiteral("Velocidade Básica"));
+  grupo->setFixedSize(200, 62);
+  auto* linha = new QHBoxLayout(grupo);
+  linha->setContentsMargins(14, 10, 8, 8);
+  linha->addWidget(Rotulo(grupo, QString::fromStdString(DadosDe(Campo::V0).rotulo)));
+  vbasica_ = CaixaDoCampo(grupo, Campo::V0, 80);
+  linha->addWidget(vbasica_);
+  linha->addWidget(Rotulo(grupo, QString::fromStdString(DadosDe(Campo::V0).unidade)));
+  linha->addStretch(1);
+  lado->addWidget(grupo);
+  lado->addWidget(Rotulo(quadro, QStringLiteral("Vo: Máxima velocidade média sobre 3 segundos,\n"
+                                                "      que pode ser extendida em média uma vez \n"
+                                                "      em 50 anos, a 10m sobre o nível do terreno\n"
+                                                "      em lugar aberto e plano.")));
+  lado->addStretch(1);
 
-  Rotulo(quadro,
-         QStringLiteral("Vo: Máxima velocidade média sobre 3 segundos,\n"
-                        "      que pode ser extendida em média uma vez \n"
-                        "      em 50 anos, a 10m sobre o nível do terreno\n"
-                        "      em lugar aberto e plano."),
-         430, 122);
-
-  voltar_ = BotaoVoltar(quadro, "SpeedButton3", 580, 480);
-  continuar_ = BotaoContinuar(quadro, "SpeedButton2", 680, 480);
+  voltar_ = BotaoVoltar(quadro, "SpeedButton3");
+  continuar_ = BotaoContinuar(quadro, "SpeedButton2");
+  LinhaDosBotoes(coluna, voltar_, continuar_);
 }
 
 }  // namespace sopralis

@@ -1,6 +1,7 @@
 #include "ui/paginas_desatualizadas.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "engine/campos.h"
 #include "engine/erros.h"
 #include "engine/procedimento.h"
+#include "report/aviso_desatualizado.h"
 #include "ui/montagem.h"
 
 namespace sopralis {
@@ -44,17 +46,43 @@ const QString kAvisoGeometria = QStringLiteral(
 // one short line between the two lower "Copiar".
 const QString kAvisoCurto = QStringLiteral("Desatualizada: use \"Recalcular\" (F5).");
 
+// Keeps the banner at the bottom left of the page's frame, where the frame
+// holds nothing but its buttons on the right, wherever the layout and the
+// scrolling put the frame.
+class SegueQuadro final : public QObject {
+ public:
+  SegueQuadro(QLabel* faixa, QWidget* quadro, QRect lugar)
+      : QObject(faixa), faixa_(faixa), quadro_(quadro), lugar_(lugar) {
+    for (QWidget* w = quadro; w != nullptr && w != faixa->parentWidget(); w = w->parentWidget())
+      w->installEventFilter(this);
+    Posiciona();
+  }
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) Posiciona();
+    return false;
+  }
+
+ private:
+  void Posiciona() {
+    const QPoint canto = quadro_->mapTo(faixa_->parentWidget(), QPoint(0, quadro_->height()));
+    faixa_->setGeometry(QRect(canto + lugar_.topLeft(), lugar_.size()));
+  }
+  QLabel* faixa_;
+  QWidget* quadro_;
+  QRect lugar_;  // from the frame's bottom-left corner
+};
+
 QLabel* Faixa(QWidget* pagina, int numero) {
   auto* faixa = pagina->findChild<QLabel*>(QStringLiteral("AvisoDesatualizada"), Qt::FindDirectChildrenOnly);
   if (faixa != nullptr) return faixa;
-  faixa = new QLabel(numero == 1 ? kAvisoGeometria : numero == 10 ? kAvisoCurto : kAviso, pagina);
-  faixa->setObjectName(QStringLiteral("AvisoDesatualizada"));
+  faixa = FaixaDesatualizada(numero == 1 ? kAvisoGeometria : numero == 10 ? kAvisoCurto : kAviso, pagina);
   faixa->setFont(FonteAplicacao());
-  faixa->setStyleSheet(QStringLiteral(
-      "QLabel { background: #fff3b0; color: #7a2e00; border: 1px solid #d08a00; padding: 2px 6px; }"));
-  faixa->setGeometry(numero == 10 ? QRect(94, 492, 280, 23) : QRect(10, 482, 560, 34));
   faixa->setWordWrap(numero != 10);
-  faixa->hide();
+  const QRect lugar = numero == 10 ? QRect(90, -30, 280, 23) : QRect(6, -40, 560, 34);
+  if (auto* quadro = pagina->findChild<QWidget*>(QStringLiteral("QuadroPagina")))
+    new SegueQuadro(faixa, quadro, lugar);
+  else
+    faixa->setGeometry(lugar.translated(4, 522));
   return faixa;
 }
 

@@ -15,6 +15,7 @@ add_library(sopralis_ui STATIC
   icones_botoes.cpp
   le_projeto.cpp
   leitura_caixas.cpp
+  geometria_janela.cpp
   montagem.cpp
   origem_caixas.cpp
   pagina_combinacoes.cpp

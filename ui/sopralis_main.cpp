@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -22,10 +23,12 @@
 #include "engine/procedimento.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
+#include "report/relatorios.h"
 #include "ui/dados_projeto.h"
 #include "ui/dicas_opcoes.h"
 #include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
+#include "ui/geometria_janela.h"
 #include "ui/grava_projeto.h"
 #include "ui/icones_botoes.h"
 #include "ui/le_projeto.h"
@@ -50,17 +53,15 @@
 namespace sopralis {
 
 SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
-    : QMainWindow(pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      dialogos_(dialogos),
-      acompanhamento_(projeto_, dialogos),
-      arte_(CriaArteJanela()) {
+    : QMainWindow(pai), dialogos_(dialogos), acompanhamento_(projeto_, dialogos), arte_(CriaArteJanela()) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Sopralis"));
   QFont fonte(QStringLiteral("MS Sans Serif"), 8);
   fonte.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
   setFont(fonte);
-  setFixedSize(800, 594);
+  // Opens at the size the pages are drawn for; the pages' layouts take a
+  // larger window, and scroll in a smaller one.
+  resize(TamanhoInicial);
   MontaBarraFerramentas();
   MontaPrimeiraPagina();
   PoeDicasDasOpcoes(*this);
@@ -76,6 +77,10 @@ void SopralisMain::MontaBarraFerramentas() {
   barra->setObjectName(QStringLiteral("ToolBar1"));
   barra->setFrameShape(QFrame::StyledPanel);
   barra->setFixedHeight(41);
+  // The captions are drawn in the button text colour: the bar takes the
+  // button colour behind them, so that any theme keeps them readable.
+  barra->setBackgroundRole(QPalette::Button);
+  barra->setAutoFillBackground(true);
   auto* fila = new QHBoxLayout(barra);
   fila->setContentsMargins(4, 5, 4, 5);
   fila->setSpacing(2);
@@ -135,8 +140,8 @@ void SopralisMain::MontaPrimeiraPagina() {
   abas_->tabBar()->setStyleSheet(
       QStringLiteral("QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid);"
                      " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
-                     " background: palette(button); }"
-                     "QTabBar::tab:selected { background: palette(base); }"));
+                     " background: palette(button); color: palette(button-text); }"
+                     "QTabBar::tab:selected { background: palette(base); color: palette(text); }"));
   setCentralWidget(abas_);
   paginas_.geometria = new PaginaGeometria(Contexto(), abas_);
   paginas_.mostraPagina = [this](int n) { MostraPagina(n); };
@@ -193,6 +198,12 @@ const PaginasDesatualizadas& SopralisMain::desatualizadas() const {
 
 void SopralisMain::showEvent(QShowEvent* evento) {
   QMainWindow::showEvent(evento);
+  // The window system knows the frame only now: a window that would stand
+  // out of the screen with it is fitted again.
+  if (const QScreen* tela = screen(); tela != nullptr && !isMaximized() && !isFullScreen() &&
+                                      (!tela->availableGeometry().contains(frameGeometry().topLeft()) ||
+                                       !tela->availableGeometry().contains(geometry().bottomLeft())))
+    Centraliza();
   // In the event loop's next turn: the window is on screen by then, and
   // the turn runs what was posted before it reads any input.
   if (!PaginasMontadas()) QTimer::singleShot(0, this, [this] { MontaRestantes(); });
@@ -233,7 +244,10 @@ void SopralisMain::LigaNavegacao() {
 // since as out of date.
 void SopralisMain::AcompanhaPassos() {
   paginas_.desatualizadas = new PaginasDesatualizadas(this, abas_);
-  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
+  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] {
+    alterado_ = true;
+    MarcaRelatorioDesatualizado();
+  });
 }
 
 ContextoPagina SopralisMain::Contexto() {
@@ -257,6 +271,7 @@ void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
   Protege(dialogos_, [&] { pode = PodeSair(*this, this); });
   if (pode) {
+    if (configuracoes_ != nullptr) GuardaGeometria(*this, *configuracoes_);
     evento->accept();
   } else {
     evento->ignore();
@@ -264,10 +279,29 @@ void SopralisMain::closeEvent(QCloseEvent* evento) {
 }
 
 void SopralisMain::Centraliza() {
-  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+  if (const QScreen* tela = screen() != nullptr ? screen() : QGuiApplication::primaryScreen()) {
     const QRect area = tela->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    // On a small or much enlarged screen the window is made to fit below
+    // its title bar; its pages scroll. The thin side borders may touch the
+    // screen's edges.
+    const int titulo = geometry().top() - frameGeometry().top();
+    const int base = frameGeometry().bottom() - geometry().bottom();
+    resize(size().boundedTo(area.size() - QSize(0, titulo + base)));
+    const QSize moldura = size() + (frameGeometry().size() - geometry().size());
+    move(area.left() + std::max(0, (area.width() - moldura.width()) / 2),
+         area.top() + std::max(0, (area.height() - moldura.height()) / 2));
   }
+}
+
+void SopralisMain::LembraGeometria(QSettings* configuracoes) {
+  configuracoes_ = configuracoes;
+  if (configuracoes_ == nullptr || !RestauraGeometria(*this, *configuracoes_)) Centraliza();
+}
+
+// A report on screen that no longer matches the project says so until it is
+// composed again.
+void SopralisMain::MarcaRelatorioDesatualizado() {
+  if (reporte_ != nullptr) reporte_->MostraDesatualizado(true);
 }
 
 void SopralisMain::DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, TReporte* reporte) {
@@ -516,7 +550,10 @@ void SopralisMain::DadosProjetoClick() {
   dialogo->setAttribute(Qt::WA_DeleteOnClose);
   // The identification is saved with the project: a change counts on exit.
   connect(dialogo, &QDialog::accepted, this, [this, antes = projeto_.identificacao] {
-    if (!(projeto_.identificacao == antes)) alterado_ = true;
+    if (!(projeto_.identificacao == antes)) {
+      alterado_ = true;
+      MarcaRelatorioDesatualizado();
+    }
   });
   dialogos_.MostraModal(dialogo);
 }
@@ -551,8 +588,9 @@ void SopralisMain::GravaProjeto() {
   sopralis::GravaProjeto(*this, this);
 }
 
-// Composes the report into the report window and shows it modally. The
-// report takes the first of the four building views, whichever is on show.
+// Composes the report into the report window and shows it beside the main
+// window: the pages stay at hand, and the project can be saved. The report
+// takes the first of the four building views, whichever is on show.
 void SopralisMain::GeraRelatorio() {
   MontaTodasAsPaginas();
   if (reporte_ == nullptr) return;

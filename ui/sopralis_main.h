@@ -5,6 +5,7 @@
 // run; the pages hold the controls and the operations on them.
 
 #include <QMainWindow>
+#include <QSize>
 #include <string>
 
 #include "engine/geometria.h"
@@ -15,6 +16,7 @@
 #include "ui/janela_projeto.h"
 #include "ui/pagina.h"
 
+class QSettings;
 class QTabWidget;
 class QToolButton;
 
@@ -40,6 +42,8 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
 
  public:
   static constexpr int NumPaginas = 12;
+  // The size the window opens at, its client area.
+  static constexpr QSize TamanhoInicial{800, 594};
 
   // How much of the window the constructor builds. Completa: every page.
   // PaginasAoMostrar: the toolbar and "Geometria", the only page reachable
@@ -57,6 +61,11 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   const Figuras& figuras() { return figuras_(); }
   Dialogos& dialogos() const override { return dialogos_; }
   QWidget& Controles() override;
+
+  // The window's size, position and maximised state are kept in
+  // `configuracoes` (owned by the caller) when it closes, and restored now;
+  // without them it opens centred at its starting size.
+  void LembraGeometria(QSettings* configuracoes);
 
   // The secondary windows opened from the toolbar, and the report window
   // (all owned by the caller).
@@ -171,6 +180,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void LigaNavegacao();
   void AcompanhaPassos();
   void Centraliza();
+  void MarcaRelatorioDesatualizado();
   ContextoPagina Contexto();
 
   Dialogos& dialogos_;
@@ -194,6 +204,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   Recusas recusas_;
   QString arquivo_;
   bool alterado_ = false;
+  QSettings* configuracoes_ = nullptr;
 };
 
 // The window's unit name.

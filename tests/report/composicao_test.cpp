@@ -316,7 +316,7 @@ class ComposicaoTest : public QObject {
   void AssinaturaNoFim();
   void SegundaComposicaoSubstituiAPrimeira();
   void AreaDeTransferenciaFicaComAUltimaFigura();
-  void JanelaMostradaModal();
+  void JanelaMostradaAoLado();
   void DesfazerNaoDesmontaORelatorio();
   void TextoNoFormatoPadrao();
   void VedacoesEContraventamento_data();
@@ -593,11 +593,15 @@ void ComposicaoTest::AreaDeTransferenciaFicaComAUltimaFigura() {
   QVERIFY(!teste::MesmaImagem(imagens.last(), FiguraParaImpressao(figuras.Resulta4)));
 }
 
-void ComposicaoTest::JanelaMostradaModal() {
+void ComposicaoTest::JanelaMostradaAoLado() {
   TReporte reporte(dialogos_);
+  reporte.MostraDesatualizado(true);
   GeraRelatorio(ProjetoExemplo(), FigurasExemplo(), reporte, dialogos_, '.');
-  QCOMPARE(dialogos_.modais.size(), 1);
-  QCOMPARE(dialogos_.modais.first(), &reporte);
+  // Shown beside the main window, not modally, and current again.
+  QCOMPARE(dialogos_.mostradas, QList<QWidget*>{&reporte});
+  QVERIFY(dialogos_.modais.isEmpty());
+  QVERIFY(!reporte.isModal());
+  QVERIFY(!reporte.Desatualizado());
   // The caret is back at the top, where the report starts.
   QCOMPARE(reporte.RichEdit1()->textCursor().position(), 0);
 }

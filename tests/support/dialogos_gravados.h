@@ -3,8 +3,9 @@
 // Answers the program's message boxes and file dialogs in tests: every
 // message is recorded in order, file dialogs take the next queued answer
 // (cancelled when none is queued) and modal windows are shown without
-// blocking. The print dialog takes the next queued answer, which may set
-// the printer as the user would (cancelled when none is queued).
+// blocking; so are the windows shown beside the others, each recorded. The
+// print dialog takes the next queued answer, which may set the printer as
+// the user would (cancelled when none is queued).
 
 #include <QList>
 #include <QStringList>
@@ -27,6 +28,8 @@ class DialogosGravados final : public Dialogos {
   QList<Pedido> pedidosAbrir, pedidosSalvar;
   QList<EscolhaArquivo> respostasAbrir, respostasSalvar;
   QList<QWidget*> modais;
+  // Windows shown beside the others, in order.
+  QList<QWidget*> mostradas;
   // Questions asked, in order, and the answers queued for them (cancel
   // when none is queued).
   QStringList perguntas;
@@ -49,6 +52,10 @@ class DialogosGravados final : public Dialogos {
   }
   void MostraModal(QWidget* janela) override {
     modais << janela;
+    janela->show();
+  }
+  void Mostra(QWidget* janela) override {
+    mostradas << janela;
     janela->show();
   }
   RespostaSalvar PerguntaSalvar(const QString& texto) override {

@@ -145,7 +145,7 @@ void ArmadilhasDesatualizadas::relatorioRecusadoEnquantoDesatualizado() {
       QStringList{"O relatório não foi gerado: há páginas desatualizadas (Cpe - Paredes, Cpe - Telhado, Cpi, "
                   "Combinações, Esforços, Resultados).\rUm dado foi alterado depois que elas foram "
                   "calculadas. Use \"Recalcular\" (F5) ou refaça os passos com \"Continuar\"."});
-  QVERIFY(j.dialogos.modais.isEmpty());
+  QVERIFY(j.dialogos.modais.isEmpty() && j.dialogos.mostradas.isEmpty());
 }
 
 // Pressing the "Continuar" buttons again brings the pages up to date, in
@@ -201,7 +201,7 @@ void ArmadilhasDesatualizadas::recalcularRefazSemReescreverAsCaixas() {
   QCOMPARE(j.paginaCorrente(), 9);
   QCOMPARE(PaginasComFaixa(j), QList<int>{});
   QCOMPARE(j.janela().relatorios, 0);
-  QVERIFY(j.dialogos.modais.isEmpty());
+  QVERIFY(j.dialogos.modais.isEmpty() && j.dialogos.mostradas.isEmpty());
   // The boxes read as typed, not as the loader writes them.
   QCOMPARE(j.texto("altura"), QStringLiteral("7"));
   QCOMPARE(j.texto("Vbasica"), QStringLiteral("35"));

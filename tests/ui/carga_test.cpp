@@ -281,7 +281,7 @@ void CargaProjeto::carregaExemplo() {
   QVERIFY(j.habilitado("SalvaArquivo"));
   QCOMPARE(j.janela().relatorios, 1);
   QCOMPARE(j.janela().paginaNoRelatorio, 11);
-  QCOMPARE(j.dialogos.modais, QList<QWidget*>{&j.reporte});
+  QCOMPARE(j.dialogos.mostradas, QList<QWidget*>{&j.reporte});
   QVERIFY(j.reporte.RichEdit1()->toPlainText().contains(n("b = 12.00 m")));
 
   // The same results as the user's walk through the pages, the cladding's
@@ -523,6 +523,7 @@ void CargaProjeto::falhaDeCarga() {
   QCOMPARE(j.janela().relatorios, 0);
   QVERIFY(!j.habilitado("SalvaArquivo"));
   QCOMPARE(j.dialogos.modais.size(), 0);
+  QCOMPARE(j.dialogos.mostradas.size(), 0);
 
   // The file was closed: it can be replaced at once.
   if (QFileInfo(arquivo).isFile()) {

@@ -143,10 +143,10 @@ void LinhaDeComando::carregaComoLerArquivo() {
   QVERIFY2(resultado->concluida, qPrintable(resultado->causa));
   QCOMPARE(j.dialogos.mensagens, QStringList{});
   QCOMPARE(j.dialogos.pedidosAbrir.size(), 0);  // no dialog: the name is given
-  // It ends with the report window shown modally, from page 11.
+  // It ends with the report window shown, from page 11.
   QCOMPARE(j.janela().relatorios, 1);
   QCOMPARE(j.janela().paginaNoRelatorio, 11);
-  QCOMPARE(j.dialogos.modais, QList<QWidget*>{&j.reporte});
+  QCOMPARE(j.dialogos.mostradas, QList<QWidget*>{&j.reporte});
   QVERIFY(j.todasAsAbasVisiveis());
   QVERIFY(j.habilitado("SalvaArquivo"));
   QCOMPARE(j.texto("largura"), QStringLiteral("12.00"));
@@ -191,6 +191,7 @@ void LinhaDeComando::falhaVoltaAPrimeiraPagina() {
   QCOMPARE(j.todasAsAbasVisiveis(), abasVisiveis);
   QCOMPARE(j.janela().relatorios, 0);
   QCOMPARE(j.dialogos.modais.size(), 0);
+  QCOMPARE(j.dialogos.mostradas.size(), 0);
   QVERIFY(j.janela().isVisible());
 
   // The window goes on as at start: the example walked by hand works.

@@ -28,12 +28,18 @@ namespace {
 constexpr auto kRapida = SopralisMain::Montagem::PaginasAoMostrar;
 
 // One line per widget of the window, in the order of the widget tree. The
-// tab bar's scroll buttons are left out while hidden: the bar places them
-// afresh whenever it shows them.
+// tab bar's scroll buttons and the scroll bars of the pages' scroll areas
+// are left out while hidden: their owners place them afresh whenever they
+// show them.
 QStringList Descricao(const QWidget& janela) {
   QStringList linhas;
   for (const QWidget* w : janela.findChildren<QWidget*>()) {
     if (qobject_cast<const QTabBar*>(w->parentWidget()) != nullptr && !w->isVisibleTo(&janela)) continue;
+    const QWidget* dono = w->parentWidget();
+    const bool barraDeRolagem =
+        w->objectName().startsWith(QLatin1String("qt_scrollarea_")) ||
+        (dono != nullptr && dono->objectName().startsWith(QLatin1String("qt_scrollarea_")));
+    if (barraDeRolagem && !w->isVisibleTo(&janela)) continue;
     QString texto;
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texto = b->text();
     if (const auto* r = qobject_cast<const QLabel*>(w)) texto = r->text();

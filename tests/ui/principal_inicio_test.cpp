@@ -36,9 +36,12 @@ class InicioJanela : public QObject {
 void InicioJanela::janelaEBarra() {
   JanelaPrincipal j;
   QCOMPARE(j.janela().windowTitle(), QStringLiteral("Sopralis"));
+  // It opens at the size its pages are drawn for, and may be resized and
+  // maximised.
   QCOMPARE(j.janela().size(), QSize(800, 594));
-  QCOMPARE(j.janela().minimumSize(), j.janela().maximumSize());
-  QVERIFY(!(j.janela().windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(j.janela().minimumSize().width() < 800 && j.janela().minimumSize().height() < 594);
+  QVERIFY(j.janela().maximumSize().width() > 2560 && j.janela().maximumSize().height() > 1600);
+  QVERIFY(j.janela().windowFlags() & Qt::WindowMaximizeButtonHint);
   QCOMPARE(j.controle("ToolBar1")->height(), 41);
 
   const struct {

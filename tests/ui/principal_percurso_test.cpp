@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "diagrams/desenha_vedacoes.h"
+#include "diagrams/figura_impressao.h"
 #include "diagrams/figuras.h"
 #include "engine/forca_longitudinal.h"
 #include "engine/vedacoes.h"
@@ -264,7 +265,12 @@ void PercursoAssistente::paginaDasVedacoes() {
   QApplication::clipboard()->clear();
   j.controle<QTabWidget>("VistasVedacoes")->setCurrentIndex(1);
   QVERIFY(j.clica("CopiaVedacoes"));
-  QCOMPARE(QApplication::clipboard()->image().size(), QSize(LarguraFiguraVedacoes, AlturaFiguraVedacoes));
+  // The picture at print quality under its title, as every "Copiar" gives it.
+  const QImage desenho = j.controle<QLabel>("FiguraVedacoes")->pixmap().toImage();
+  QCOMPARE(desenho.size(), QSize(LarguraFiguraVedacoes, AlturaFiguraVedacoes));
+  QCOMPARE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+           FiguraComTitulo(desenho, QStringLiteral("Vedações - cobertura em planta, parede A e oitão C"))
+               .convertToFormat(QImage::Format_RGB32));
   j.controle<QTabWidget>("VistasVedacoes")->setCurrentIndex(0);
 
   // A spacing beyond any shed is refused where it was typed.

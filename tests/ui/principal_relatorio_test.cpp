@@ -1,6 +1,7 @@
 // "Gerar Relatório" on the last page of the wizard: the report window gets
 // the whole report of the project on screen, with its pictures, and is
-// shown modally; and the "Copiar" buttons that put one picture on the
+// shown beside the main window, which stays usable; an edit after it was
+// composed puts the out-of-date banner on it; and the "Copiar" buttons that put one picture on the
 // clipboard. Layer: main window with the real engine, diagrams and report
 // window, offscreen.
 
@@ -52,6 +53,7 @@ class RelatorioDoAssistente : public QObject {
   Q_OBJECT
 
  private slots:
+  void relatorioAbertoDeixaAJanelaEmUso();
   void initTestCase() { QApplication::setApplicationName(QStringLiteral("Sopralis")); }
 
   void copiarPoeAFiguraNaAreaDeTransferencia_data();
@@ -64,8 +66,9 @@ class RelatorioDoAssistente : public QObject {
     QVERIFY(AvancaExemploAte(j, 11));
 
     QVERIFY(j.clica("Button4"));
-    QCOMPARE(j.dialogos.modais.size(), 1);
-    QCOMPARE(j.dialogos.modais.first(), &reporte);
+    // Beside the main window, not modal.
+    QCOMPARE(j.dialogos.mostradas, QList<QWidget*>{&reporte});
+    QVERIFY(j.dialogos.modais.isEmpty());
 
     const QTextDocument& documento = *reporte.RichEdit1()->document();
     QCOMPARE(documento.begin().text(), QStringLiteral("Relatório"));
@@ -141,6 +144,43 @@ void RelatorioDoAssistente::copiarPoeAFiguraNaAreaDeTransferencia() {
            FiguraComTitulo(antes, titulo).convertToFormat(QImage::Format_RGB32));
   QCOMPARE(j.controle<CaixaFigura>(figura.toLatin1().constData())->figura(), antes);
   QVERIFY(j.dialogos.mensagens.isEmpty());
+}
+
+// With the report open the pages can still be used and the project saved;
+// an edit puts the banner on the report until it is composed again.
+void RelatorioDoAssistente::relatorioAbertoDeixaAJanelaEmUso() {
+  JanelaPrincipal j;
+  TReporte reporte(j.dialogos);
+  j.janela().DefineJanelas(nullptr, nullptr, nullptr, &reporte);
+  QVERIFY(AvancaExemploAte(j, 11));
+  QVERIFY(j.clica("Button4"));
+  QVERIFY(reporte.isVisible());
+  QCOMPARE(reporte.windowModality(), Qt::NonModal);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  const auto faixa = [&] { return reporte.findChild<QLabel*>(QStringLiteral("AvisoDesatualizada")); };
+  QVERIFY(faixa() != nullptr);
+  QVERIFY(!faixa()->isVisibleTo(&reporte));
+
+  // Saving asks for a file with the report still open.
+  QVERIFY(j.clica("SalvaArquivo"));
+  QCOMPARE(j.dialogos.pedidosSalvar.size(), 1);
+
+  // Back on the first page, an edit: the report no longer matches.
+  j.vaiParaAba(1);
+  j.digita("altura", QStringLiteral("7"));
+  QVERIFY(reporte.Desatualizado());
+  QVERIFY(faixa()->isVisibleTo(&reporte));
+  QVERIFY(reporte.isVisible());
+
+  // "Recalcular" brings the pages up to date, not the report; composing it
+  // again does.
+  QTest::keyClick(&j.janela(), Qt::Key_F5);
+  QVERIFY(faixa()->isVisibleTo(&reporte));
+  j.vaiParaAba(11);
+  QVERIFY(j.clica("Button4"));
+  QVERIFY(!faixa()->isVisibleTo(&reporte));
+  QVERIFY(reporte.RichEdit1()->toPlainText().contains(QStringLiteral("h = 7.00 m")));
+  QCOMPARE(j.dialogos.mensagens, QStringList{});
 }
 
 QTEST_MAIN(RelatorioDoAssistente)
