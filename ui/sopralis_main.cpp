@@ -474,6 +474,7 @@ void SopralisMain::RecalcularClick() {
     Executa(PrimeiraEtapa, projeto_.EtapaAlcancada);
   } catch (const ErroGeometriaRejeitada&) {
     TornaCorrente(1);
+    paginas_.geometria->FocaComprimento();
     return;
   } catch (const ErroNaCaixa& erro) {
     if (erro.caixa() != nullptr)

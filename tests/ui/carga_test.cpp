@@ -481,11 +481,12 @@ void CargaProjeto::falhaDeCarga_data() {
       << Dados("abc_linha2.sld") << false << QStringList{}
       << QStringList{"largura=12.00", "compri=", "altura=", "abertA1_F=0"} << true << 12.0
       << QStringLiteral("Linha 2: 'abc' não é um número.");
-  QTest::newRow("a smaller than b: the geometry boxes emptied")
+  QTest::newRow("a smaller than b: the file's measures kept in their boxes")
       << Dados("a_menor_que_b.sld") << false
       << QStringList{QStringLiteral(
              "Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão")}
-      << QStringList{"largura=", "compri=", "altura=", "angulo=", "d_portico=", "alturaT=", "abertA1_F=0"}
+      << QStringList{"largura=30.00", "compri=12.00", "altura=6.00", "angulo=10.00", "d_portico=5.00",
+                     "alturaT=", "compri1=", "abertA1_F=0"}
       << true << 0.0 << QString();
   QTest::newRow("file that does not exist: nothing shown")
       << Dados("nao_existe.sld") << false << QStringList{} << QStringList{"largura=", "abertA1_F=0"} << false
