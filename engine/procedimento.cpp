@@ -419,10 +419,10 @@ void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento) {
 
 // --- Records ------------------------------------------------------------------------
 
-double ComoNaCaixa(double x) {
+double ComoNaCaixa(double x, int casas) {
   if (std::isnan(x)) throw ErroOperacaoInvalida();
   if (std::isinf(x)) throw ErroEstouro();
-  return LeNumero(FormataFixo(x, 18, 2, '.'), '.');
+  return LeNumero(FormataFixo(x, 18, std::max(casas, 2), '.'), '.');
 }
 
 double OrigemRegistros::ForaDosRegistros(Campo campo) {
@@ -435,9 +435,9 @@ void OrigemRegistros::LeAte(Campo campo, bool usa) {
   while (proximo_ <= alvo) {
     const DadosCampo& dados = Campos()[static_cast<std::size_t>(proximo_)];
     if (!dados.noArquivo) break;
-    const double valor = dados.tipo == TipoCampo::Decimal
-                             ? LeDecimal(!EhAreaFixa(dados.campo))
-                             : static_cast<double>(LeOpcao(dados.minimo, dados.maximo, dados.opcional));
+    const NumeroLido valor = dados.tipo == TipoCampo::Decimal
+                                 ? LeDecimal(!EhAreaFixa(dados.campo))
+                                 : NumeroLido(LeOpcao(dados.minimo, dados.maximo, dados.opcional), 0);
     lidos_[static_cast<std::size_t>(proximo_)] = valor;
     ++proximo_;
     // A record read and not used (S1's lengths on flat terrain) goes into
@@ -455,7 +455,7 @@ double OrigemRegistros::Decimal(Campo campo) {
 int OrigemRegistros::Opcao(Campo campo) {
   if (!DadosDe(campo).noArquivo) return static_cast<int>(ForaDosRegistros(campo));
   LeAte(campo, true);
-  return Escolheu(campo, static_cast<int>(lidos_[static_cast<std::size_t>(Indice(campo))]));
+  return Escolheu(campo, static_cast<int>(lidos_[static_cast<std::size_t>(Indice(campo))].valor));
 }
 
 void OrigemRegistros::Dispensa(Campo campo) {

@@ -109,9 +109,19 @@ class OrigemEntradas {
   virtual char Separador() const { return '.'; }
 };
 
-// The number a box shows for x (FormataFixo(x, 18, 2)) read back as the
-// operations read it: the value the steps compute with.
-double ComoNaCaixa(double x);
+// The number a box shows for x (FormataFixo(x, 18, casas), two decimals
+// at least) read back as the operations read it: the value the steps
+// compute with.
+double ComoNaCaixa(double x, int casas = 2);
+
+// A number of a project file and the decimals it was written with, so that
+// its box shows it as written: 3.125 stays 3,125, not 3,13. Files of
+// earlier versions hold two.
+struct NumeroLido {
+  NumeroLido(double v = 0, int c = 2) : valor(v), casas(c) {}
+  double valor;
+  int casas;
+};
 
 // Records read one after another in the order of Campo, as a project file
 // holds them: asking for a field reads every record up to its own, so that
@@ -126,19 +136,19 @@ class OrigemRegistros : public OrigemEntradas {
  protected:
   // The next record: a number (the last of its line or not), or an option
   // in minimo..maximo (`opcional`: one older files lack, 0 when absent).
-  virtual double LeDecimal(bool fimDaLinha) = 0;
+  virtual NumeroLido LeDecimal(bool fimDaLinha) = 0;
   virtual int LeOpcao(int minimo, int maximo, bool opcional) = 0;
   // A number just read, before any later record is.
-  virtual void Leu(Campo campo, double valor) { (void)campo, (void)valor; }
+  virtual void Leu(Campo campo, const NumeroLido& valor) { (void)campo, (void)valor; }
   // An option read, when the step asks for it: what the step gets.
   virtual int Escolheu(Campo campo, int lido) {
     (void)campo;
     return lido;
   }
   // What the step computes with, from the record read.
-  virtual double Valor(Campo campo, double lido) {
+  virtual double Valor(Campo campo, const NumeroLido& lido) {
     (void)campo;
-    return ComoNaCaixa(lido);
+    return ComoNaCaixa(lido.valor, lido.casas);
   }
   // A field that no record holds. By default a conversion error: the roof
   // height of the roof-height mode is in no file, and its box is empty in
@@ -148,7 +158,7 @@ class OrigemRegistros : public OrigemEntradas {
  private:
   void LeAte(Campo campo, bool usa);
   int proximo_ = 0;
-  std::array<double, NumCampos> lidos_{};
+  std::array<NumeroLido, NumCampos> lidos_{};
 };
 
 // --- The table of steps ---------------------------------------------------------

@@ -23,8 +23,9 @@ class OrigemSld : public OrigemRegistros {
   char Separador() const override { return separador_; }
 
  protected:
-  double LeDecimal(bool fimDaLinha) override {
-    return leitor_.LeDecimal(fimDaLinha ? FimDoRegistro::Sim : FimDoRegistro::Nao);
+  NumeroLido LeDecimal(bool fimDaLinha) override {
+    const double valor = leitor_.LeDecimal(fimDaLinha ? FimDoRegistro::Sim : FimDoRegistro::Nao);
+    return {valor, leitor_.CasasDoUltimo()};
   }
   int LeOpcao(int minimo, int maximo, bool opcional) override {
     if (opcional && !leitor_.ProximoEhInteiro()) return 0;

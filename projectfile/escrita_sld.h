@@ -32,9 +32,15 @@ struct EntradasSld {
 std::string EscreveSld(const EntradasSld& entradas, char separadorDecimal);
 
 // One decimal number of the file: rounded decimally, half away from zero, to
-// two decimals, point separator, right-aligned by blanks in `largura`
-// characters (6 or 8); a longer number is written whole. A value that rounds
-// to zero is written without a sign. x must be finite.
-std::string FormataCampo(double x, int largura);
+// `casas` decimals (two unless the box was typed with more), point
+// separator, right-aligned by blanks in `largura` characters (6 or 8); a
+// longer number is written whole. A value that rounds to zero is written
+// without a sign. x must be finite.
+std::string FormataCampo(double x, int largura, int casas = 2);
+
+// The decimals a box's text is written with: as many as it was typed with,
+// two at least (so that a value typed with two or fewer keeps the columns
+// of every earlier file) and CasasMaximas at most.
+int CasasDaCaixa(const std::string& texto, char separadorDecimal);
 
 }  // namespace sopralis

@@ -37,9 +37,9 @@ class OrigemSldNasCaixas final : public OrigemSld {
   OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor);
 
  protected:
-  void Leu(Campo campo, double valor) override;
+  void Leu(Campo campo, const NumeroLido& valor) override;
   int Escolheu(Campo campo, int lido) override;
-  double Valor(Campo campo, double lido) override;
+  double Valor(Campo campo, const NumeroLido& lido) override;
   double ForaDosRegistros(Campo campo) override;
 
  private:

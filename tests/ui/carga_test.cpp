@@ -71,6 +71,7 @@ class CargaProjeto : public QObject {
   void carregaDuasVezes();
   void gravaECarrega_data();
   void gravaECarrega();
+  void reabreComoFoiCalculado();
 };
 
 // --- Saving --------------------------------------------------------------
@@ -125,7 +126,7 @@ void CargaProjeto::gravaCaixasComoLeem_data() {
   QTest::newRow("negative box keeps its sign") << QLocale::c() << "largura"
                                                << "-12" << 0 << 1 << QStringList{"-12.00"};
   QTest::newRow("edited after its confirmation") << QLocale::c() << "altura"
-                                                 << "7.125" << 0 << 3 << QStringList{"  7.13"};
+                                                 << "7.125" << 0 << 3 << QStringList{" 7.125"};
   QTest::newRow("opening areas side by side, N8 N8") << kBrasil << "abertB2_M"
                                                      << "1,5" << 0 << 10 << QStringList{"    0.00    1.50"};
   QTest::newRow("hills: the three boxes") << QLocale::c() << ""
@@ -637,6 +638,45 @@ void CargaProjeto::gravaECarrega() {
   outra.carrega(arquivo);
   QCOMPARE(outra.dialogos.mensagens, QStringList{});
   ComparaProjetos(outra.projeto(), j.projeto());
+}
+
+// A project typed with more than two decimals reopens as it was computed:
+// its boxes show what was typed, every result is the same, and saving it
+// again writes the same bytes.
+void CargaProjeto::reabreComoFoiCalculado() {
+  QLocale::setDefault(kBrasil);
+  QTemporaryDir pasta;
+  JanelaCarga j;
+  QVERIFY(PercorreExemplo(j));
+  j.vaiParaAba(1);
+  j.digita("altura", QStringLiteral("6,125"));
+  j.digita("abertA1_F", QStringLiteral("4,0625"));
+  j.digita("abertB1_M", QStringLiteral("1,333"));
+  j.vaiParaAba(2);
+  j.digita("Vbasica", QStringLiteral("35,5"));
+  j.vaiParaAba(11);
+  QVERIFY(j.clica("Recalcular"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{});
+  QCOMPARE(j.projeto().h, 6.125);
+  const QString arquivo = pasta.filePath(QStringLiteral("tres_casas.sld"));
+  j.grava(arquivo);
+  const QList<QByteArray> linhas = Conteudo(arquivo).split('\n');
+  QCOMPARE(linhas.at(2), QByteArray(" 6.125\r"));
+  QCOMPARE(linhas.at(5), QByteArray("  4.0625    0.00\r"));
+  QCOMPARE(linhas.at(8), QByteArray("    0.00   1.333\r"));
+  QCOMPARE(linhas.at(15), QByteArray(" 35.50\r"));  // two decimals or fewer: the columns as ever
+
+  JanelaCarga outra;
+  outra.carrega(arquivo);
+  QCOMPARE(outra.dialogos.mensagens, QStringList{});
+  QCOMPARE(outra.texto("altura"), QStringLiteral("6,125"));
+  QCOMPARE(outra.texto("abertA1_F"), QStringLiteral("4,0625"));
+  QCOMPARE(outra.texto("abertB1_M"), QStringLiteral("1,333"));
+  QCOMPARE(outra.texto("Vbasica"), QStringLiteral("35,50"));
+  ComparaProjetos(outra.projeto(), j.projeto());
+  const QString denovo = pasta.filePath(QStringLiteral("de_novo.sld"));
+  outra.grava(denovo);
+  QCOMPARE(Conteudo(denovo), Conteudo(arquivo));
 }
 
 QTEST_MAIN(CargaProjeto)
