@@ -208,6 +208,8 @@ void JanelaTest::Menus() {
   // "Sair" closes the window, which ends its modal display.
   reporte_->show();
   QVERIFY(QTest::qWaitForWindowExposed(reporte_.get()));
+  // Edits not saved are asked about first.
+  dialogos_.respostasSalvarAntes << RespostaSalvar::Descartar;
   menus[0]->menu()->actions().last()->trigger();
   QVERIFY(!reporte_->isVisible());
 }
