@@ -384,14 +384,28 @@ void ExecutaEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompan
   }
 }
 
-void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento) {
+int EtapasAtePagina(int pagina) {
+  int n = 0;
+  for (const DadosEtapa& etapa : kEtapas) {
+    const bool rodou = etapa.paginaSeguinte != 0 ? etapa.paginaSeguinte <= pagina : etapa.pagina < pagina;
+    if (!rodou) break;
+    ++n;
+  }
+  return n;
+}
+
+void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento,
+                    int paginaAlcancada) {
+  const int etapas = EtapasAtePagina(paginaAlcancada);
   try {
-    ExecutaEtapas(p, recusas, origem, acompanhamento, PrimeiraEtapa, UltimaEtapa);
+    if (etapas > 0)
+      ExecutaEtapas(p, recusas, origem, acompanhamento, PrimeiraEtapa, EtapaDeIndice(etapas - 1));
   } catch (const ErroRegraCpi& recusa) {
     // The page's own words first, as its "Continuar" shows them.
     acompanhamento.Mensagem(recusa.what());
     throw;
   }
+  origem.Restantes();
 }
 
 void VerificaRecusas(const Recusas& recusas) {
@@ -460,6 +474,19 @@ int OrigemRegistros::Opcao(Campo campo) {
 
 void OrigemRegistros::Dispensa(Campo campo) {
   if (DadosDe(campo).noArquivo) LeAte(campo, false);
+}
+
+void OrigemRegistros::Restantes() {
+  for (const DadosCampo& dados : Campos()) {
+    if (!dados.noArquivo || Indice(dados.campo) < proximo_) continue;
+    const bool talude = dados.campo == Campo::theta || dados.campo == Campo::z || dados.campo == Campo::d;
+    if (dados.tipo != TipoCampo::Decimal)
+      Opcao(dados.campo);
+    else if (talude && lidos_[static_cast<std::size_t>(Indice(Campo::OpcaoS1))].valor != 2)
+      Dispensa(dados.campo);
+    else
+      Decimal(dados.campo);
+  }
 }
 
 }  // namespace sopralis

@@ -107,6 +107,10 @@ class OrigemEntradas {
   virtual void Dispensa(Campo campo) { (void)campo; }
   // The decimal separator of the numbers in the messages.
   virtual char Separador() const { return '.'; }
+  // After a replay that stopped on an earlier page: the inputs the steps
+  // did not reach, put where the user finds them (a file's later records
+  // into their boxes and options).
+  virtual void Restantes() {}
 };
 
 // The number a box shows for x (FormataFixo(x, 18, casas), two decimals
@@ -132,6 +136,9 @@ class OrigemRegistros : public OrigemEntradas {
   double Decimal(Campo campo) final;
   int Opcao(Campo campo) final;
   void Dispensa(Campo campo) final;
+  // Every record left, each as its step would ask for it; S1's lengths only
+  // with the hill option, as the steps use them.
+  void Restantes() final;
 
  protected:
   // The next record: a number (the last of its line or not), or an option
@@ -199,6 +206,9 @@ std::vector<Campo> CamposDaEtapa(Etapa etapa);
 // has been reached.
 int DestinoDaEtapa(Etapa etapa);
 
+// The page of the results, where the last step leads.
+inline constexpr int UltimaPagina = 11;
+
 // Runs the steps de..ate in order; stops at the first failure with its
 // error (a rejected geometry is ErroGeometriaRejeitada). An option is
 // chosen, and its operation run, only when it differs from the one
@@ -209,7 +219,18 @@ void ExecutaEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompan
 // Every step, as "Ler Arquivo" and the batch run replay a project: a
 // refused Cpi rule gives its reason as a message too, as the Cpi page's
 // "Continuar" shows it. The report is the caller's.
-void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento);
+//
+// A project saved before its last page replays up to `paginaAlcancada`: the
+// steps that led to that page run, the page's own calculations ("Confirmar"
+// on page 1, "Calcular" on pages 3 and 4, the Cpi rule on page 8) wait for
+// the user, and the later inputs are only put in place (Restantes).
+void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento,
+                    int paginaAlcancada = UltimaPagina);
+
+// How many steps of the table, from the first, a project that reached page
+// 1..11 has run: those whose next page is reached, and those of earlier
+// pages that lead to no page.
+int EtapasAtePagina(int pagina);
 
 // Before the report: throws the refusal that stopped the coefficients or
 // the Cpi, if one stands.

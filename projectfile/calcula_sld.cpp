@@ -25,7 +25,7 @@ class MensagensLote final : public Acompanhamento {
 
 DesfechoSld CarregaSld(const std::string& caminho,
                        const std::function<void(const Identificacao&)>& identifica,
-                       const std::function<void(LeitorSld&)>& reproduz) {
+                       const std::function<void(LeitorSld&, int)>& reproduz) {
   DesfechoSld desfecho;
   std::string explicacao;
   try {
@@ -36,7 +36,7 @@ DesfechoSld CarregaSld(const std::string& caminho,
     // the previous project's on this one's memo.
     identifica(conteudo.identificacao);
     LeitorSld leitor(std::move(conteudo.numeros));
-    reproduz(leitor);
+    reproduz(leitor, conteudo.paginaAlcancada == 0 ? UltimaPagina : conteudo.paginaAlcancada);
     desfecho.concluido = true;
     return desfecho;
   } catch (const ErroArquivo& erro) {
@@ -63,7 +63,13 @@ CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
   MensagensLote mensagens(calculo.mensagens);
   const DesfechoSld desfecho = CarregaSld(
       caminho, [&](const Identificacao& identificacao) { calculo.projeto.identificacao = identificacao; },
-      [&](LeitorSld& leitor) {
+      [&](LeitorSld& leitor, int paginaAlcancada) {
+        // A project saved before its results has none to give: computing
+        // the rest from what its later pages held would present numbers
+        // nobody confirmed.
+        if (paginaAlcancada < UltimaPagina)
+          throw ErroLeituraSld(0, "o projeto foi gravado na página " + std::to_string(paginaAlcancada) +
+                                      ", antes dos resultados; abra-o no Sopralis e conclua-o");
         OrigemSld origem(leitor, separador);
         Recusas recusas;
         ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);

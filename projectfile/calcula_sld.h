@@ -49,11 +49,12 @@ struct DesfechoSld {
 };
 
 // The file `caminho` read whole and closed, then its identification given
-// to `identifica` and its records to `reproduz`, which runs the steps;
+// to `identifica` and its records to `reproduz`, which runs the steps up
+// to the page the file was saved on (UltimaPagina for a complete project);
 // every failure of either becomes the outcome.
 DesfechoSld CarregaSld(const std::string& caminho,
                        const std::function<void(const Identificacao&)>& identifica,
-                       const std::function<void(LeitorSld&)>& reproduz);
+                       const std::function<void(LeitorSld&, int paginaAlcancada)>& reproduz);
 
 struct CalculoSld {
   Projeto projeto;

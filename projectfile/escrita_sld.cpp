@@ -8,8 +8,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/campos.h"
 #include "engine/erros.h"
 #include "engine/leitura_numero.h"
+#include "engine/procedimento.h"
 #include "projectfile/leitura_sld.h"
 
 namespace sopralis {
@@ -93,30 +95,32 @@ std::string EscreveSld(const EntradasSld& e, char separador) {
     arquivo += conteudo;
     arquivo += kFimDeLinha;
   };
-  const auto campo = [&](const std::string& caixa, int largura) {
+  const auto campo = [&](const std::string& texto, Campo c, int largura) {
+    const bool vazia = texto.find_first_not_of(" \t") == std::string::npos;
+    const std::string caixa = vazia && DadosDe(DadosDe(c).etapa).pagina >= e.paginaAlcancada ? "0" : texto;
     return FormataCampo(LeCaixa(caixa, separador), largura, CasasDaCaixa(caixa, separador));
   };
-  const auto n6 = [&](const std::string& caixa) { return campo(caixa, kN6); };
+  const auto n6 = [&](const std::string& caixa, Campo c) { return campo(caixa, c, kN6); };
 
-  linha(n6(e.largura));
-  linha(n6(e.compri));
-  linha(n6(e.altura));
-  linha(n6(e.angulo));
-  linha(n6(e.d_portico));
+  linha(n6(e.largura, Campo::b));
+  linha(n6(e.compri, Campo::a));
+  linha(n6(e.altura, Campo::h));
+  linha(n6(e.angulo, Campo::beta));
+  linha(n6(e.d_portico, Campo::p));
   for (int zona = 0; zona < NumZonasAbertura; ++zona) {
-    const std::string fixa = campo(e.abertF[static_cast<std::size_t>(zona)], kN8);
-    const std::string movel = campo(e.abertM[static_cast<std::size_t>(zona)], kN8);
+    const std::string fixa = campo(e.abertF[static_cast<std::size_t>(zona)], CampoFixa(zona), kN8);
+    const std::string movel = campo(e.abertM[static_cast<std::size_t>(zona)], CampoMovel(zona), kN8);
     // An area too long for its eight columns would run into the first one;
     // a blank keeps the two numbers apart for the reader.
     linha(movel.front() == ' ' ? fixa + movel : fixa + ' ' + movel);
   }
-  linha(n6(e.Vbasica));
+  linha(n6(e.Vbasica, Campo::V0));
   linha(std::to_string(e.opcaoS1));
   const bool morro = e.opcaoS1 == 2;
   const std::string zero = FormataCampo(0, kN6);
-  linha(morro ? n6(e.anguloTM) : zero);
-  linha(morro ? n6(e.alturaVTM) : zero);
-  linha(morro ? n6(e.compriTM) : zero);
+  linha(morro ? n6(e.anguloTM, Campo::theta) : zero);
+  linha(morro ? n6(e.alturaVTM, Campo::z) : zero);
+  linha(morro ? n6(e.compriTM, Campo::d) : zero);
   linha(std::to_string(e.categoria));
   linha(std::to_string(e.grupo));
   linha(std::to_string(e.opcaoCpi));

@@ -24,11 +24,16 @@ struct EntradasSld {
   int grupo = 2;                              // 1 ... 5
   int opcaoCpi = 1;                           // 1 for Cpi_1B ... 9 for Cpi_9B
   bool incluiMoveisCpi = false;               // line 24: rule 9 counts the movable openings
+  // The page the project has reached (1..11). A box of that page or a later
+  // one that is empty, as at the start, is written as 0: the steps of those
+  // pages have not read it yet.
+  int paginaAlcancada = 11;
 };
 
-// The whole file. Every box is read, in the order of the lines, before
-// anything is returned; a box that holds no number (an empty one included)
-// throws ErroConversao with its text, and nothing is written.
+// The numbered lines. Every box is read, in the order of the lines, before
+// anything is returned; a box that holds no number (an empty one of an
+// earlier page included) throws ErroConversao with its text, and nothing is
+// written.
 std::string EscreveSld(const EntradasSld& entradas, char separadorDecimal);
 
 // One decimal number of the file: rounded decimally, half away from zero, to

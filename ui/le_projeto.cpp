@@ -22,9 +22,9 @@ ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome) {
   const DesfechoSld desfecho = CarregaSld(
       nome.toStdString(),
       [&](const Identificacao& identificacao) { janela.projetoParaCarga().identificacao = identificacao; },
-      [&](LeitorSld& leitor) {
+      [&](LeitorSld& leitor, int paginaAlcancada) {
         OrigemSldNasCaixas origem(janela, leitor);
-        janela.ReproduzProjeto(origem);
+        janela.ReproduzProjeto(origem, paginaAlcancada);
       });
   ResultadoCarga resultado;
   resultado.concluida = desfecho.concluido;

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -60,6 +61,7 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
   setFont(fonte);
   setFixedSize(800, 594);
   MontaBarraFerramentas();
+  MontaAtalhos();
   MontaPrimeiraPagina();
   MontaTecladoDasPaginas(this, 1, 1);
   if (montagem == Montagem::Completa) MontaRestantes();
@@ -99,11 +101,13 @@ void SopralisMain::MontaBarraFerramentas() {
   };
   // Alt+letter presses a button: the toolbar's letters (L, G, S, N, A, P)
   // differ from those of the pages' buttons (V, C, F, U, R).
+  botao("Novo", QStringLiteral("N&ovo"), IconeBotao::Dados, &SopralisMain::NovoClick)
+      ->setToolTip(QStringLiteral("Começa um projeto vazio (Ctrl+N)"));
   botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
         &SopralisMain::SpeedButton33Click);
   salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), IconeBotao::Gravar,
                         &SopralisMain::SalvaArquivoClick);
-  salvaArquivo_->setEnabled(false);
+  // From the first page on: what was typed so far can always be kept.
   botao("DadosProjeto", QStringLiteral("&Dados do projeto"), IconeBotao::Dados,
         &SopralisMain::DadosProjetoClick);
   auto* recalcular = botao("Recalcular", QStringLiteral("R&ecalcular"), IconeBotao::Recalcular,
@@ -224,7 +228,7 @@ void SopralisMain::LigaNavegacao() {
 // since as out of date.
 void SopralisMain::AcompanhaPassos() {
   paginas_.desatualizadas = new PaginasDesatualizadas(this, abas_);
-  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] { alterado_ = true; });
+  connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] { DefineAlterado(true); });
 }
 
 ContextoPagina SopralisMain::Contexto() {
@@ -238,15 +242,65 @@ QWidget& SopralisMain::Controles() {
 
 void SopralisMain::ProjetoGravadoOuLido(const QString& arquivo) {
   arquivo_ = arquivo;
-  alterado_ = false;
-  setWindowTitle(QStringLiteral("Sopralis - ") + QFileInfo(arquivo).fileName());
+  DefineAlterado(false);
+}
+
+void SopralisMain::DefineAlterado(bool alterado) {
+  alterado_ = alterado;
+  AtualizaTitulo();
+}
+
+void SopralisMain::AtualizaTitulo() {
+  QString titulo = QStringLiteral("Sopralis");
+  if (!arquivo_.isEmpty()) titulo += QStringLiteral(" - ") + QFileInfo(arquivo_).fileName();
+  if (alterado_) titulo += QStringLiteral(" *");
+  setWindowTitle(titulo);
+}
+
+void SopralisMain::ComecaProjetoNovo() {
+  MontaTodasAsPaginas();
+  // The old pages leave the window's children at once, so that nothing
+  // finds their controls by name, and go when the event loop next turns.
+  delete paginas_.desatualizadas;
+  QWidget* antigas = takeCentralWidget();
+  antigas->hide();
+  antigas->setParent(nullptr);
+  antigas->deleteLater();
+  paginas_ = PaginasDaJanela{};
+  velocidade_ = nullptr;
+  projeto_ = Projeto{};
+  recusas_ = Recusas{};
+  figuras_ = FigurasSobDemanda{};
+  MontaPrimeiraPagina();
+  MontaTecladoDasPaginas(this, 1, 1);
+  MontaRestantes();
+  // On a window already on screen a new central widget shows only in the
+  // event loop's next turn; the pages are there at once.
+  abas_->show();
+  arquivo_.clear();
+  DefineAlterado(false);
 }
 
 bool SopralisMain::GravacaoHabilitada() const { return salvaArquivo_->isEnabled(); }
 
+// The keyboard shortcuts of the toolbar's buttons and of the report.
+void SopralisMain::MontaAtalhos() {
+  const auto atalho = [this](const QKeySequence& tecla, void (SopralisMain::*handler)()) {
+    auto* a = new QShortcut(tecla, this);
+    connect(a, &QShortcut::activated, this,
+            [this, handler] { Protege(dialogos_, [&] { (this->*handler)(); }); });
+  };
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_O), &SopralisMain::SpeedButton33Click);
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_S), &SopralisMain::SalvaClick);
+  atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SopralisMain::SalvaArquivoClick);
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_N), &SopralisMain::NovoClick);
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_P), &SopralisMain::RelatorioClick);
+  atalho(QKeySequence(Qt::Key_F1), &SopralisMain::SpeedButton32Click);
+}
+
 void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
-  Protege(dialogos_, [&] { pode = PodeSair(*this, this); });
+  Protege(dialogos_, [&] { pode = PodeDeixarOProjeto(*this, this, QStringLiteral("sair")); });
   if (pode) {
     evento->accept();
   } else {
@@ -275,8 +329,6 @@ void SopralisMain::MostraPagina(int n) {
   if (n < 1 || n > NumPaginas) return;
   abas_->setTabVisible(n - 1, true);
   abas_->setCurrentIndex(n - 1);
-  // The loads are on record from their page on: the project can be saved.
-  if (n >= DestinoDaEtapa(Etapa::Esforcos)) salvaArquivo_->setEnabled(true);
 }
 
 void SopralisMain::TornaCorrente(int n) {
@@ -285,11 +337,12 @@ void SopralisMain::TornaCorrente(int n) {
   abas_->setCurrentIndex(n - 1);
 }
 
-void SopralisMain::MostraTodasAsPaginas() {
+void SopralisMain::MostraPaginasAte(int ultima) {
   MontaTodasAsPaginas();
   abas_->setCurrentIndex(0);
-  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, true);
-  projeto_.EtapaAlcancada = UltimaEtapa;
+  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, n <= ultima);
+  const int etapas = EtapasAtePagina(ultima);
+  projeto_.EtapaAlcancada = etapas > 0 ? EtapaDeIndice(etapas - 1) : PrimeiraEtapa;
 }
 
 bool SopralisMain::PaginaVisivel(int n) const {
@@ -320,11 +373,12 @@ void SopralisMain::Executa(Etapa de, Etapa ate) {
   NaCaixaDaEntrada(*this, [&] { ExecutaEtapas(projeto_, recusas_, caixas, acompanhamento_, de, ate); });
 }
 
-void SopralisMain::ReproduzProjeto(OrigemEntradas& origem) {
-  MostraTodasAsPaginas();
-  NaCaixaDaEntrada(*this, [&] { ReproduzEtapas(projeto_, recusas_, origem, acompanhamento_); });
-  TornaCorrente(NumPaginas);
-  Button4Click();
+void SopralisMain::ReproduzProjeto(OrigemEntradas& origem, int paginaAlcancada) {
+  const int ultima = std::clamp(paginaAlcancada, 1, NumPaginas);
+  MostraPaginasAte(ultima);
+  NaCaixaDaEntrada(*this, [&] { ReproduzEtapas(projeto_, recusas_, origem, acompanhamento_, ultima); });
+  TornaCorrente(ultima);
+  if (ultima == NumPaginas) Button4Click();
 }
 
 void SopralisMain::SelecionaOpcao(Campo campo, int n) {
@@ -462,6 +516,19 @@ void SopralisMain::SalvaArquivoClick() {
   MontaTodasAsPaginas();
   GravaProjeto();
 }
+void SopralisMain::SalvaClick() {
+  MontaTodasAsPaginas();
+  SalvaProjeto(*this, this);
+}
+void SopralisMain::NovoClick() {
+  if (PodeDeixarOProjeto(*this, this, QStringLiteral("começar um novo projeto"))) ComecaProjetoNovo();
+}
+void SopralisMain::RelatorioClick() {
+  if (PaginaVisivel(NumPaginas)) {
+    TornaCorrente(NumPaginas);
+    Button4Click();
+  }
+}
 void SopralisMain::SpeedButton30Click() { close(); }
 // "Recalcular" (F5): the steps again from the boxes and options as they
 // read, as far as the project has gone, and back to the page the user was
@@ -496,7 +563,7 @@ void SopralisMain::DadosProjetoClick() {
   dialogo->setAttribute(Qt::WA_DeleteOnClose);
   // The identification is saved with the project: a change counts on exit.
   connect(dialogo, &QDialog::accepted, this, [this, antes = projeto_.identificacao] {
-    if (!(projeto_.identificacao == antes)) alterado_ = true;
+    if (!(projeto_.identificacao == antes)) DefineAlterado(true);
   });
   dialogos_.MostraModal(dialogo);
 }

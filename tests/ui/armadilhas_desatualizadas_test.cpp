@@ -229,7 +229,6 @@ void ArmadilhasDesatualizadas::recalcularVaiAteOndeOUsuarioChegou() {
   QCOMPARE(j.paginaCorrente(), 1);
   QVERIFY(j.abaVisivel(5));
   QVERIFY(!j.abaVisivel(6));
-  QVERIFY(!j.habilitado("SalvaArquivo"));
   QCOMPARE(j.projeto().a, 36.0);
   QCOMPARE(j.texto("compri2"), QStringLiteral("9.00"));  // a/2 - a1 = 18 - 9
   QVERIFY(j.dialogos.mensagens.isEmpty());

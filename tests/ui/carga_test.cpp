@@ -87,7 +87,7 @@ void CargaProjeto::gravaExemploByteAByte() {
   QLocale::setDefault(local);
   QTemporaryDir pasta;
   JanelaCarga j;
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));  // from the first page on
   QVERIFY(PercorreExemplo(j));
   QVERIFY(j.habilitado("SalvaArquivo"));
   const Projeto antes = j.projeto();
@@ -250,7 +250,7 @@ void CargaProjeto::carregaExemplo() {
   const auto n = [&](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char('.'), sep); };
 
   JanelaCarga j;
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));
   j.carrega(Dados("exemplo.sld"));
   QCOMPARE(j.dialogos.pedidosAbrir.size(), 1);
   QCOMPARE(j.dialogos.pedidosAbrir[0].titulo, QStringLiteral("selecione o arquivo de dados do Sopralis"));
@@ -521,7 +521,7 @@ void CargaProjeto::falhaDeCarga() {
   QCOMPARE(j.paginaCorrente(), 1);
   QCOMPARE(j.projeto().b, b);
   QCOMPARE(j.janela().relatorios, 0);
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));
   QCOMPARE(j.dialogos.modais.size(), 0);
 
   // The file was closed: it can be replaced at once.
