@@ -56,6 +56,12 @@ EntradasSld EntradasDaJanela(JanelaProjeto& janela) {
 
 }  // namespace
 
+std::string ConteudoDoProjeto(JanelaProjeto& janela) {
+  const EntradasSld entradas = EntradasDaJanela(janela);
+  return EscreveSld(entradas, SeparadorDecimal()) + EscrevePaginaAlcancada(entradas.paginaAlcancada) +
+         EscreveIdentificacao(janela.projeto().identificacao);
+}
+
 bool GravaProjeto(JanelaProjeto& janela, QWidget* pai) {
   const QString atual = janela.ArquivoDoProjeto();
   const EscolhaArquivo escolha =
@@ -79,11 +85,7 @@ bool GravaProjetoEmArquivo(JanelaProjeto& janela, const QString& nome) {
   const std::string caminho = nome.toStdString();
   std::string explicacao;
   try {
-    const EntradasSld entradas = EntradasDaJanela(janela);
-    const std::string conteudo = EscreveSld(entradas, SeparadorDecimal()) +
-                                 EscrevePaginaAlcancada(entradas.paginaAlcancada) +
-                                 EscreveIdentificacao(janela.projeto().identificacao);
-    GravaArquivoAtomico(caminho, conteudo);
+    GravaArquivoAtomico(caminho, ConteudoDoProjeto(janela));
     janela.ProjetoGravadoOuLido(nome);
     return true;
   } catch (const ErroArquivo& erro) {

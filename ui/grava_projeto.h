@@ -5,12 +5,17 @@
 // the project record or on the pages changes.
 
 #include <QString>
+#include <string>
 
 class QWidget;
 
 namespace sopralis {
 
 class JanelaProjeto;
+
+// The file as the boxes and options read now, with the page reached and the
+// identification. Throws ErroConversao for a box that holds no number.
+std::string ConteudoDoProjeto(JanelaProjeto& janela);
 
 // The toolbar's "Gravar Arquivo" (Ctrl+Shift+S): the save dialog (over
 // `pai`), starting at the project's file when it has one, the question

@@ -29,6 +29,7 @@ add_library(sopralis_ui STATIC
   pagina_velocidade_basica.cpp
   paginas_desatualizadas.cpp
   protecao.cpp
+  recuperacao.cpp
   saida.cpp
   sopralis_main.cpp
   teclado.cpp

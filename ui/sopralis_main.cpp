@@ -245,6 +245,11 @@ void SopralisMain::ProjetoGravadoOuLido(const QString& arquivo) {
   DefineAlterado(false);
 }
 
+void SopralisMain::ProjetoRecuperado() {
+  arquivo_.clear();
+  DefineAlterado(true);
+}
+
 void SopralisMain::DefineAlterado(bool alterado) {
   alterado_ = alterado;
   AtualizaTitulo();

@@ -104,6 +104,8 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   QString ArquivoDoProjeto() const override { return arquivo_; }
   bool ProjetoAlterado() const override { return alterado_; }
   void ProjetoGravadoOuLido(const QString& arquivo) override;
+  // A recovery copy just loaded: a project with changes and no file.
+  void ProjetoRecuperado();
   // An empty project, as the program starts: the pages built anew, every
   // box and option at its start, no file, no identification.
   void ComecaProjetoNovo();
