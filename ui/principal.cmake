@@ -3,6 +3,7 @@
 # that replays the wizard.
 add_library(sopralis_ui STATIC
   acompanhamento_janela.cpp
+  arquivos_recentes.cpp
   botao_opcao.cpp
   caixa_figura.cpp
   dados_projeto.cpp

@@ -23,6 +23,7 @@
 #include "engine/procedimento.h"
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
+#include "ui/arquivos_recentes.h"
 #include "ui/dados_projeto.h"
 #include "ui/erro_na_caixa.h"
 #include "ui/formato.h"
@@ -103,8 +104,9 @@ void SopralisMain::MontaBarraFerramentas() {
   // differ from those of the pages' buttons (V, C, F, U, R).
   botao("Novo", QStringLiteral("N&ovo"), IconeBotao::Dados, &SopralisMain::NovoClick)
       ->setToolTip(QStringLiteral("Começa um projeto vazio (Ctrl+N)"));
-  botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
-        &SopralisMain::SpeedButton33Click);
+  auto* lerArquivo = botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
+                           &SopralisMain::SpeedButton33Click);
+  recentes_ = new ArquivosRecentes(lerArquivo, [this](const QString& arquivo) { AbreRecente(arquivo); });
   salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), IconeBotao::Gravar,
                         &SopralisMain::SalvaArquivoClick);
   // From the first page on: what was typed so far can always be kept.
@@ -242,10 +244,12 @@ QWidget& SopralisMain::Controles() {
 
 void SopralisMain::ProjetoGravadoOuLido(const QString& arquivo) {
   arquivo_ = arquivo;
+  recentes_->Adiciona(arquivo);
   DefineAlterado(false);
 }
 
 void SopralisMain::ProjetoRecuperado() {
+  recentes_->Remove(arquivo_);
   arquivo_.clear();
   DefineAlterado(true);
 }
@@ -528,6 +532,15 @@ void SopralisMain::SalvaClick() {
 void SopralisMain::NovoClick() {
   if (PodeDeixarOProjeto(*this, this, QStringLiteral("começar um novo projeto"))) ComecaProjetoNovo();
 }
+// As "Ler Arquivo" with the file chosen; one that is gone leaves the list.
+void SopralisMain::AbreRecente(const QString& arquivo) {
+  Protege(dialogos_, [&] {
+    MontaTodasAsPaginas();
+    if (!QFileInfo::exists(arquivo)) recentes_->Remove(arquivo);
+    LeProjetoDeArquivo(*this, arquivo);
+  });
+}
+
 void SopralisMain::RelatorioClick() {
   if (PaginaVisivel(NumPaginas)) {
     TornaCorrente(NumPaginas);

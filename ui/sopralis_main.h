@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace sopralis {
 
+class ArquivosRecentes;
 class Dialogos;
 class TReporte;
 class PaginaGeometria;
@@ -55,6 +56,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   // The project loader stores the values it reads as it reads them.
   Projeto& projetoParaCarga() override { return projeto_; }
   const Figuras& figuras() { return figuras_(); }
+  ArquivosRecentes& arquivosRecentes() const { return *recentes_; }
   Dialogos& dialogos() const override { return dialogos_; }
   QWidget& Controles() override;
 
@@ -155,6 +157,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void SalvaClick();          // Ctrl+S: the project's own file, or the dialog
   void NovoClick();           // "Novo" (Ctrl+N)
   void RelatorioClick();      // Ctrl+P: "Gerar Relatório" once its page is reached
+  void AbreRecente(const QString& arquivo);  // an entry of the menu on "Ler Arquivo"
   void SpeedButton30Click();  // "Sair"
   void SpeedButton29Click();  // "Notações"
   void SpeedButton32Click();  // "Ajuda"
@@ -196,6 +199,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
 
   QTabWidget* abas_ = nullptr;
   QToolButton* salvaArquivo_ = nullptr;
+  ArquivosRecentes* recentes_ = nullptr;
   PaginaVelocidadeBasica* velocidade_ = nullptr;
 
   QWidget* sobre_ = nullptr;

@@ -5,11 +5,15 @@
 // Layer: the real main window, offscreen, the dialogs answered by the test.
 
 #include <QApplication>
+#include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "carga_apoio.h"
 #include "projectfile/calcula_sld.h"
+#include "ui/arquivos_recentes.h"
 #include "ui/dados_projeto.h"
 
 using namespace sopralis;
@@ -59,6 +63,7 @@ class ArquivoDoProjeto : public QObject {
   void chaveDePaginaInvalidaReproduzTudo();
   void loteRecusaProjetoIncompleto();
   void atalhos();
+  void arquivosRecentes();
 };
 
 // The first Ctrl+S is "Gravar Arquivo"; from then on it writes the same
@@ -313,6 +318,47 @@ void ArquivoDoProjeto::atalhos() {
   QCOMPARE(j.paginaCorrente(), 11);
   Tecla(j, Qt::Key_F1, Qt::NoModifier);
   QVERIFY(ajuda.isVisible());
+}
+
+// The five projects last saved or opened, newest first, on the menu of
+// "Ler Arquivo"; an entry opens its file, one that is gone leaves the list.
+void ArquivoDoProjeto::arquivosRecentes() {
+  QTemporaryDir pasta;
+  JanelaCarga j;
+  QSettings().remove(QStringLiteral("arquivosRecentes"));
+  QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")), qPrintable(QSettings().fileName()));
+  ArquivosRecentes& recentes = j.janela().arquivosRecentes();
+  QCOMPARE(recentes.Lista(), QStringList{});
+  QVERIFY(j.controle<QToolButton>("SpeedButton33")->menu() == recentes.menu());
+  j.carrega(Dados("exemplo.sld"));
+  QStringList nomes;
+  for (int i = 1; i <= 6; ++i) {
+    nomes.prepend(pasta.filePath(QStringLiteral("p%1.sld").arg(i)));
+    j.grava(nomes.first());
+  }
+  QCOMPARE(recentes.Lista(), nomes.mid(0, 5));
+  const QList<QAction*> acoes = recentes.menu()->actions();
+  QCOMPARE(acoes.size(), 5);
+  QCOMPARE(acoes.first()->text(), QStringLiteral("&1 p6.sld"));
+  QCOMPARE(acoes.last()->text(), QStringLiteral("&5 p2.sld"));
+  // An entry opens its file, which goes to the top, once.
+  const int antes = j.janela().relatorios;
+  acoes.at(2)->trigger();
+  QTRY_COMPARE(j.janela().relatorios, antes + 1);
+  QCOMPARE(j.janela().ArquivoDoProjeto(), nomes.at(2));
+  QCOMPARE(recentes.Lista().first(), nomes.at(2));
+  QCOMPARE(recentes.Lista().size(), 5);
+  QCOMPARE(recentes.Lista().count(nomes.at(2)), 1);
+  // Kept for the next run.
+  JanelaCarga outra;
+  QCOMPARE(outra.janela().arquivosRecentes().Lista(), recentes.Lista());
+  // A file that is gone: the loading's message, and out of the list.
+  QVERIFY(QFile::remove(nomes.at(4)));
+  const qsizetype mensagens = j.dialogos.mensagens.size();
+  recentes.menu()->actions().last()->trigger();
+  QTRY_COMPARE(j.dialogos.mensagens.size(), mensagens + 1);
+  QVERIFY(j.dialogos.mensagens.last().startsWith(QStringLiteral("Erro na leitura do arquivo ")));
+  QVERIFY(!recentes.Lista().contains(nomes.at(4)));
 }
 
 QTEST_MAIN(ArquivoDoProjeto)

@@ -1,0 +1,80 @@
+#include "ui/arquivos_recentes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QToolButton>
+#include <utility>
+
+namespace sopralis {
+
+namespace {
+
+const QString kChave = QStringLiteral("arquivosRecentes");
+
+// One name for one file, however it was reached.
+QString Normal(const QString& arquivo) { return QDir::cleanPath(QFileInfo(arquivo).absoluteFilePath()); }
+
+}  // namespace
+
+ArquivosRecentes::ArquivosRecentes(QToolButton* botao, std::function<void(const QString&)> abre)
+    : QObject(botao), menu_(new QMenu(botao)), abre_(std::move(abre)) {
+  menu_->setObjectName(QStringLiteral("ArquivosRecentes"));
+  botao->setMenu(menu_);
+  // A click still opens the dialog; the arrow beside it, the list.
+  botao->setPopupMode(QToolButton::MenuButtonPopup);
+  AtualizaMenu();
+}
+
+QStringList ArquivosRecentes::Lista() const {
+  QStringList lista = QSettings().value(kChave).toStringList();
+  lista.removeAll(QString());
+  return lista.mid(0, Maximo);
+}
+
+void ArquivosRecentes::Grava(const QStringList& lista) {
+  QSettings().setValue(kChave, lista.mid(0, Maximo));
+  AtualizaMenu();
+}
+
+void ArquivosRecentes::Adiciona(const QString& arquivo) {
+  QStringList lista = Lista();
+  const QString nome = Normal(arquivo);
+  lista.removeAll(nome);
+  lista.prepend(nome);
+  Grava(lista);
+}
+
+void ArquivosRecentes::Remove(const QString& arquivo) {
+  QStringList lista = Lista();
+  if (lista.removeAll(Normal(arquivo)) > 0) Grava(lista);
+}
+
+void ArquivosRecentes::AtualizaMenu() {
+  menu_->clear();
+  const QStringList lista = Lista();
+  if (lista.isEmpty()) {
+    menu_->addAction(QStringLiteral("(nenhum projeto recente)"))->setEnabled(false);
+    return;
+  }
+  for (int i = 0; i < lista.size(); ++i) {
+    const QString arquivo = lista[i];
+    // The name, with its number as the Alt letter; the folder in the tip.
+    QString nome = QFileInfo(arquivo).fileName();
+    nome.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* acao = menu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nome));
+    acao->setObjectName(QStringLiteral("Recente%1").arg(i + 1));
+    acao->setToolTip(QDir::toNativeSeparators(arquivo));
+    acao->setStatusTip(QDir::toNativeSeparators(arquivo));
+    // Queued: the menu is rebuilt by the loading it starts.
+    connect(acao, &QAction::triggered, this, [this, arquivo] {
+      QMetaObject::invokeMethod(
+          this, [this, arquivo] { abre_(arquivo); }, Qt::QueuedConnection);
+    });
+  }
+  menu_->setToolTipsVisible(true);
+}
+
+}  // namespace sopralis
