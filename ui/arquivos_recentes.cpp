@@ -19,12 +19,16 @@ QString Normal(const QString& arquivo) { return QDir::cleanPath(QFileInfo(arquiv
 
 }  // namespace
 
-ArquivosRecentes::ArquivosRecentes(QToolButton* botao, std::function<void(const QString&)> abre)
-    : QObject(botao), menu_(new QMenu(botao)), abre_(std::move(abre)) {
+ArquivosRecentes::ArquivosRecentes(QToolButton* botao, std::function<void(const QString&)> abre,
+                                   QList<QAction*> antes)
+    : QObject(botao), menu_(new QMenu(botao)), abre_(std::move(abre)), antes_(std::move(antes)) {
   menu_->setObjectName(QStringLiteral("ArquivosRecentes"));
   botao->setMenu(menu_);
-  // A click still opens the dialog; the arrow beside it, the list.
-  botao->setPopupMode(QToolButton::MenuButtonPopup);
+  // A click still opens the dialog; held down, the button shows the list.
+  // No arrow beside it: the toolbar's captions fill its width already.
+  botao->setPopupMode(QToolButton::DelayedPopup);
+  botao->setToolTip(
+      QStringLiteral("Lê um projeto (Ctrl+O). Mantenha pressionado para o projeto novo e os recentes."));
   AtualizaMenu();
 }
 
@@ -52,8 +56,21 @@ void ArquivosRecentes::Remove(const QString& arquivo) {
   if (lista.removeAll(Normal(arquivo)) > 0) Grava(lista);
 }
 
+QList<QAction*> ArquivosRecentes::Entradas() const {
+  QList<QAction*> entradas;
+  for (QAction* acao : menu_->actions())
+    if (acao->objectName().startsWith(QLatin1String("Recente"))) entradas << acao;
+  return entradas;
+}
+
 void ArquivosRecentes::AtualizaMenu() {
-  menu_->clear();
+  // The actions of the list go; those given to stay on top stay.
+  for (QAction* acao : menu_->actions()) {
+    menu_->removeAction(acao);
+    if (!antes_.contains(acao)) delete acao;
+  }
+  for (QAction* acao : antes_) menu_->addAction(acao);
+  if (!antes_.isEmpty()) menu_->addSeparator();
   const QStringList lista = Lista();
   if (lista.isEmpty()) {
     menu_->addAction(QStringLiteral("(nenhum projeto recente)"))->setEnabled(false);

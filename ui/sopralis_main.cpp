@@ -1,5 +1,6 @@
 #include "ui/sopralis_main.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -102,11 +103,13 @@ void SopralisMain::MontaBarraFerramentas() {
   };
   // Alt+letter presses a button: the toolbar's letters (L, G, S, N, A, P)
   // differ from those of the pages' buttons (V, C, F, U, R).
-  botao("Novo", QStringLiteral("N&ovo"), IconeBotao::Dados, &SopralisMain::NovoClick)
-      ->setToolTip(QStringLiteral("Começa um projeto vazio (Ctrl+N)"));
   auto* lerArquivo = botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
                            &SopralisMain::SpeedButton33Click);
-  recentes_ = new ArquivosRecentes(lerArquivo, [this](const QString& arquivo) { AbreRecente(arquivo); });
+  // Its menu: "Novo" and the recent projects.
+  auto* novo = new QAction(QStringLiteral("N&ovo projeto\tCtrl+N"), this);
+  novo->setObjectName(QStringLiteral("Novo"));
+  connect(novo, &QAction::triggered, this, [this] { Protege(dialogos_, [this] { NovoClick(); }); });
+  recentes_ = new ArquivosRecentes(lerArquivo, [this](const QString& arquivo) { AbreRecente(arquivo); }, {novo});
   salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), IconeBotao::Gravar,
                         &SopralisMain::SalvaArquivoClick);
   // From the first page on: what was typed so far can always be kept.

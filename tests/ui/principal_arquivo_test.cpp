@@ -161,7 +161,7 @@ void ArquivoDoProjeto::novoComecaVazio() {
   QVERIFY(!j.projeto().identificacao.obra.empty());
   j.janela().SelecionaOpcaoS1(3);
   j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
-  QVERIFY(j.clica("Novo"));
+  j.janela().findChild<QAction*>(QStringLiteral("Novo"))->trigger();
   const Projeto novo;
   ComparaProjetos(j.projeto(), novo);
   QVERIFY(j.projeto().identificacao == Identificacao{});
@@ -196,7 +196,7 @@ void ArquivoDoProjeto::novoPerguntaAntes() {
   // Unchanged since it was loaded: no question.
   j.dialogos.perguntas.clear();
   j.carrega(Dados("exemplo.sld"));
-  QVERIFY(j.clica("Novo"));
+  j.janela().NovoClick();
   QCOMPARE(j.dialogos.perguntas, QStringList{});
   QVERIFY(j.texto("largura").isEmpty());
 }
@@ -337,7 +337,9 @@ void ArquivoDoProjeto::arquivosRecentes() {
     j.grava(nomes.first());
   }
   QCOMPARE(recentes.Lista(), nomes.mid(0, 5));
-  const QList<QAction*> acoes = recentes.menu()->actions();
+  // "Novo" first, then the files.
+  QCOMPARE(recentes.menu()->actions().first()->objectName(), QStringLiteral("Novo"));
+  const QList<QAction*> acoes = recentes.Entradas();
   QCOMPARE(acoes.size(), 5);
   QCOMPARE(acoes.first()->text(), QStringLiteral("&1 p6.sld"));
   QCOMPARE(acoes.last()->text(), QStringLiteral("&5 p2.sld"));
@@ -355,7 +357,7 @@ void ArquivoDoProjeto::arquivosRecentes() {
   // A file that is gone: the loading's message, and out of the list.
   QVERIFY(QFile::remove(nomes.at(4)));
   const qsizetype mensagens = j.dialogos.mensagens.size();
-  recentes.menu()->actions().last()->trigger();
+  recentes.Entradas().last()->trigger();
   QTRY_COMPARE(j.dialogos.mensagens.size(), mensagens + 1);
   QVERIFY(j.dialogos.mensagens.last().startsWith(QStringLiteral("Erro na leitura do arquivo ")));
   QVERIFY(!recentes.Lista().contains(nomes.at(4)));

@@ -42,8 +42,7 @@ void InicioJanela::janelaEBarra() {
     const char* nome;
     const char* texto;
     bool habilitado;
-  } barra[] = {{"Novo", "Novo", true},
-               {"SpeedButton33", "Ler Arquivo", true}, {"SalvaArquivo", "Gravar Arquivo", true},
+  } barra[] = {{"SpeedButton33", "Ler Arquivo", true}, {"SalvaArquivo", "Gravar Arquivo", true},
                {"SpeedButton30", "Sair", true},        {"SpeedButton29", "Notações", true},
                {"SpeedButton32", "Ajuda", true},       {"SpeedButton24", "Sobre o Programa", true}};
   int xAnterior = -1;

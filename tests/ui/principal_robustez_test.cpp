@@ -4,6 +4,7 @@
 // the program's known messages, and no infinity or NaN shown anywhere.
 // Layer: main window with the real engine and diagrams, offscreen.
 
+#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -139,7 +140,7 @@ void RobustezJanela::passeioAleatorio() {
       ++reabertos;
     } else if (arquivo == 2) {
       j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
-      QVERIFY(j.clica("Novo"));
+      j.janela().findChild<QAction*>(QStringLiteral("Novo"))->trigger();
       j.dialogos.respostasSalvarAntes.clear();
       ++novos;
     }
