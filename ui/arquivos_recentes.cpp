@@ -1,6 +1,7 @@
 #include "ui/arquivos_recentes.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -13,6 +14,15 @@ namespace sopralis {
 namespace {
 
 const QString kChave = QStringLiteral("arquivosRecentes");
+
+// The program's settings: ~/.config/Sopralis/Sopralis.conf on Linux, the
+// registry under Sopralis on Windows. Tests name an organization of their
+// own.
+QSettings Configuracao() {
+  const QString organizacao = QCoreApplication::organizationName();
+  return QSettings(QSettings::UserScope, organizacao.isEmpty() ? QStringLiteral("Sopralis") : organizacao,
+                   QStringLiteral("Sopralis"));
+}
 
 // One name for one file, however it was reached.
 QString Normal(const QString& arquivo) { return QDir::cleanPath(QFileInfo(arquivo).absoluteFilePath()); }
@@ -33,13 +43,13 @@ ArquivosRecentes::ArquivosRecentes(QToolButton* botao, std::function<void(const 
 }
 
 QStringList ArquivosRecentes::Lista() const {
-  QStringList lista = QSettings().value(kChave).toStringList();
+  QStringList lista = Configuracao().value(kChave).toStringList();
   lista.removeAll(QString());
   return lista.mid(0, Maximo);
 }
 
 void ArquivosRecentes::Grava(const QStringList& lista) {
-  QSettings().setValue(kChave, lista.mid(0, Maximo));
+  Configuracao().setValue(kChave, lista.mid(0, Maximo));
   AtualizaMenu();
 }
 

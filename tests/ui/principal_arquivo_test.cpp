@@ -325,8 +325,10 @@ void ArquivoDoProjeto::atalhos() {
 void ArquivoDoProjeto::arquivosRecentes() {
   QTemporaryDir pasta;
   JanelaCarga j;
-  QSettings().remove(QStringLiteral("arquivosRecentes"));
-  QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")), qPrintable(QSettings().fileName()));
+  QSettings configuracao(QSettings::UserScope, QCoreApplication::organizationName(),
+                         QStringLiteral("Sopralis"));
+  configuracao.remove(QStringLiteral("arquivosRecentes"));
+  QVERIFY2(configuracao.fileName().contains(QStringLiteral("qttest")), qPrintable(configuracao.fileName()));
   ArquivosRecentes& recentes = j.janela().arquivosRecentes();
   QCOMPARE(recentes.Lista(), QStringList{});
   QVERIFY(j.controle<QToolButton>("SpeedButton33")->menu() == recentes.menu());
