@@ -42,7 +42,6 @@ class JanelaProjeto {
   virtual void ProjetoGravadoOuLido(const QString& arquivo) = 0;
   virtual QString ArquivoDoProjeto() const = 0;
   virtual bool ProjetoAlterado() const = 0;
-  virtual bool GravacaoHabilitada() const = 0;
 };
 
 }  // namespace sopralis

@@ -293,8 +293,6 @@ void SopralisMain::ComecaProjetoNovo() {
   DefineAlterado(false);
 }
 
-bool SopralisMain::GravacaoHabilitada() const { return salvaArquivo_->isEnabled(); }
-
 // The keyboard shortcuts of the toolbar's buttons and of the report.
 void SopralisMain::MontaAtalhos() {
   const auto atalho = [this](const QKeySequence& tecla, void (SopralisMain::*handler)()) {

@@ -111,7 +111,6 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   // An empty project, as the program starts: the pages built anew, every
   // box and option at its start, no file, no identification.
   void ComecaProjetoNovo();
-  bool GravacaoHabilitada() const override;
 
   PaginaGeometria* paginaGeometria() const { return paginas_.geometria; }
   PaginaCpi* paginaCpi() const {
