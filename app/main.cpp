@@ -18,6 +18,7 @@
 #include "ui/icone_sopralis.h"
 #include "ui/linha_de_comando.h"
 #include "ui/notacao.h"
+#include "ui/recuperacao.h"
 #include "ui/sobre.h"
 #include "ui/sopralis_main.h"
 
@@ -79,14 +80,18 @@ int main(int argc, char** argv) {
   for (QWidget* secundaria : {static_cast<QWidget*>(&sobre), static_cast<QWidget*>(&nota),
                               static_cast<QWidget*>(&ajuda), static_cast<QWidget*>(&reporte)})
     secundaria->setAttribute(Qt::WA_QuitOnClose, false);
+  // A copy of the project every minute while it has changes not saved;
+  // the next start after a program that did not end normally offers it.
+  sopralis::Recuperacao recuperacao(principal);
   principal.show();
   // The loading ends with the report window shown modally, which needs the
   // event loop running: it starts from the loop's first turn. The program
   // icon is handed to the window system then too, once the main window is
   // on screen: the window system reads every size of it.
-  QTimer::singleShot(0, &principal, [&principal] {
+  QTimer::singleShot(0, &principal, [&principal, &recuperacao] {
     QApplication::setWindowIcon(sopralis::IconeSopralis());
-    sopralis::AbreArquivoDosArgumentos(principal, QApplication::arguments());
+    // A copy reopened is the user's choice over the file named.
+    if (!recuperacao.OfereceCopia()) sopralis::AbreArquivoDosArgumentos(principal, QApplication::arguments());
   });
   return aplicacao.exec();
 }

@@ -25,7 +25,10 @@ class DialogosLote final : public Dialogos {
  public:
   void Mensagem(const QString&) override {}
   EscolhaArquivo Abrir(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
-  EscolhaArquivo Salvar(QWidget*, const QString&, const QStringList&, const QString&) override { return {}; }
+  EscolhaArquivo Salvar(QWidget*, const QString&, const QStringList&, const QString&,
+                        const QString& = QString()) override {
+    return {};
+  }
   void MostraModal(QWidget*) override {}
 };
 

@@ -86,4 +86,29 @@ double LeNumero(std::string_view texto, char separador) {
   return valor;
 }
 
+int DecimaisDoTexto(std::string_view texto, char separador) {
+  const std::size_t e = texto.find_first_of("eE");
+  const std::string_view mantissa = texto.substr(0, e);
+  const std::size_t sep = mantissa.find(separador);
+  long casas = 0;
+  if (sep != std::string_view::npos)
+    for (std::size_t i = sep + 1; i < mantissa.size() && EhDigito(mantissa[i]); ++i) ++casas;
+  if (e != std::string_view::npos) {
+    std::string_view expoente = texto.substr(e + 1);
+    bool negativo = false;
+    if (!expoente.empty() && (expoente.front() == '+' || expoente.front() == '-')) {
+      negativo = expoente.front() == '-';
+      expoente.remove_prefix(1);
+    }
+    long valor = 0;
+    for (char c : expoente) {
+      if (!EhDigito(c)) break;
+      // Beyond any decimals a double holds; only the sign of the sum counts.
+      if (valor < 100000) valor = valor * 10 + (c - '0');
+    }
+    casas += negativo ? valor : -valor;
+  }
+  return casas < 0 ? 0 : casas > 100000 ? 100000 : static_cast<int>(casas);
+}
+
 }  // namespace sopralis

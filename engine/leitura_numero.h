@@ -11,4 +11,9 @@ namespace sopralis {
 // ErroConversao with the text as typed.
 double LeNumero(std::string_view texto, char separador);
 
+// The decimals a number was typed with: the digits after the separator,
+// less the exponent ("3,125" 3, "12" 0, "1,25e1" 1, "5e-3" 3). Read on a
+// text that LeNumero accepts; never below 0.
+int DecimaisDoTexto(std::string_view texto, char separador);
+
 }  // namespace sopralis

@@ -420,14 +420,31 @@ void ExecutaEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompan
   }
 }
 
-void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento) {
+int EtapasAtePagina(int pagina) {
+  // A project that reached its results replays them all, the cladding's
+  // page after them too.
+  if (pagina >= UltimaPagina) return static_cast<int>(kEtapas.size());
+  int n = 0;
+  for (const DadosEtapa& etapa : kEtapas) {
+    const bool rodou = etapa.paginaSeguinte != 0 ? etapa.paginaSeguinte <= pagina : etapa.pagina < pagina;
+    if (!rodou) break;
+    ++n;
+  }
+  return n;
+}
+
+void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento,
+                    int paginaAlcancada) {
+  const int etapas = EtapasAtePagina(paginaAlcancada);
   try {
-    ExecutaEtapas(p, recusas, origem, acompanhamento, PrimeiraEtapa, UltimaEtapa);
+    if (etapas > 0)
+      ExecutaEtapas(p, recusas, origem, acompanhamento, PrimeiraEtapa, EtapaDeIndice(etapas - 1));
   } catch (const ErroRegraCpi& recusa) {
     // The page's own words first, as its "Continuar" shows them.
     acompanhamento.Mensagem(recusa.what());
     throw;
   }
+  origem.Restantes();
 }
 
 void VerificaRecusas(const Recusas& recusas) {
@@ -455,10 +472,10 @@ void EscolheRegraCpi(Projeto& p, int regra, Acompanhamento& acompanhamento) {
 
 // --- Records ------------------------------------------------------------------------
 
-double ComoNaCaixa(double x) {
+double ComoNaCaixa(double x, int casas) {
   if (std::isnan(x)) throw ErroOperacaoInvalida();
   if (std::isinf(x)) throw ErroEstouro();
-  return LeNumero(FormataFixo(x, 18, 2, '.'), '.');
+  return LeNumero(FormataFixo(x, 18, std::max(casas, 2), '.'), '.');
 }
 
 double OrigemRegistros::ForaDosRegistros(Campo campo) {
@@ -474,9 +491,9 @@ void OrigemRegistros::LeAte(Campo campo, bool usa) {
   while (proximo_ <= alvo) {
     const DadosCampo& dados = Campos()[static_cast<std::size_t>(proximo_)];
     if (!dados.noArquivo) break;
-    const double valor = dados.tipo == TipoCampo::Decimal
-                             ? LeDecimal(!EhAreaFixa(dados.campo))
-                             : static_cast<double>(LeOpcao(dados.minimo, dados.maximo, dados.opcional));
+    const NumeroLido valor = dados.tipo == TipoCampo::Decimal
+                                 ? LeDecimal(!EhAreaFixa(dados.campo))
+                                 : NumeroLido(LeOpcao(dados.minimo, dados.maximo, dados.opcional), 0);
     lidos_[static_cast<std::size_t>(proximo_)] = valor;
     ++proximo_;
     // A record read and not used (S1's lengths on flat terrain) goes into
@@ -494,11 +511,24 @@ double OrigemRegistros::Decimal(Campo campo) {
 int OrigemRegistros::Opcao(Campo campo) {
   if (!DadosDe(campo).noArquivo) return static_cast<int>(ForaDosRegistros(campo));
   LeAte(campo, true);
-  return Escolheu(campo, static_cast<int>(lidos_[static_cast<std::size_t>(Indice(campo))]));
+  return Escolheu(campo, static_cast<int>(lidos_[static_cast<std::size_t>(Indice(campo))].valor));
 }
 
 void OrigemRegistros::Dispensa(Campo campo) {
   if (DadosDe(campo).noArquivo) LeAte(campo, false);
+}
+
+void OrigemRegistros::Restantes() {
+  for (const DadosCampo& dados : Campos()) {
+    if (!dados.noArquivo || Indice(dados.campo) < proximo_) continue;
+    const bool talude = dados.campo == Campo::theta || dados.campo == Campo::z || dados.campo == Campo::d;
+    if (dados.tipo != TipoCampo::Decimal)
+      Opcao(dados.campo);
+    else if (talude && lidos_[static_cast<std::size_t>(Indice(Campo::OpcaoS1))].valor != 2)
+      Dispensa(dados.campo);
+    else
+      Decimal(dados.campo);
+  }
 }
 
 }  // namespace sopralis

@@ -110,11 +110,25 @@ class OrigemEntradas {
   virtual double Opcional(Campo campo) { return Decimal(campo); }
   // The decimal separator of the numbers in the messages.
   virtual char Separador() const { return '.'; }
+  // After a replay that stopped on an earlier page: the inputs the steps
+  // did not reach, put where the user finds them (a file's later records
+  // into their boxes and options).
+  virtual void Restantes() {}
 };
 
-// The number a box shows for x (FormataFixo(x, 18, 2)) read back as the
-// operations read it: the value the steps compute with.
-double ComoNaCaixa(double x);
+// The number a box shows for x (FormataFixo(x, 18, casas), two decimals
+// at least) read back as the operations read it: the value the steps
+// compute with.
+double ComoNaCaixa(double x, int casas = 2);
+
+// A number of a project file and the decimals it was written with, so that
+// its box shows it as written: 3.125 stays 3,125, not 3,13. Files of
+// earlier versions hold two.
+struct NumeroLido {
+  NumeroLido(double v = 0, int c = 2) : valor(v), casas(c) {}
+  double valor;
+  int casas;
+};
 
 // Records read one after another in the order of Campo, as a project file
 // holds them: asking for a field reads every record up to its own, so that
@@ -125,23 +139,26 @@ class OrigemRegistros : public OrigemEntradas {
   double Decimal(Campo campo) final;
   int Opcao(Campo campo) final;
   void Dispensa(Campo campo) final;
+  // Every record left, each as its step would ask for it; S1's lengths only
+  // with the hill option, as the steps use them.
+  void Restantes() final;
 
  protected:
   // The next record: a number (the last of its line or not), or an option
   // in minimo..maximo (`opcional`: one older files lack, 0 when absent).
-  virtual double LeDecimal(bool fimDaLinha) = 0;
+  virtual NumeroLido LeDecimal(bool fimDaLinha) = 0;
   virtual int LeOpcao(int minimo, int maximo, bool opcional) = 0;
   // A number just read, before any later record is.
-  virtual void Leu(Campo campo, double valor) { (void)campo, (void)valor; }
+  virtual void Leu(Campo campo, const NumeroLido& valor) { (void)campo, (void)valor; }
   // An option read, when the step asks for it: what the step gets.
   virtual int Escolheu(Campo campo, int lido) {
     (void)campo;
     return lido;
   }
   // What the step computes with, from the record read.
-  virtual double Valor(Campo campo, double lido) {
+  virtual double Valor(Campo campo, const NumeroLido& lido) {
     (void)campo;
-    return ComoNaCaixa(lido);
+    return ComoNaCaixa(lido.valor, lido.casas);
   }
   // A field that no record holds. By default the cladding's inputs are not
   // given, and any other is a conversion error: the roof height of the
@@ -152,7 +169,7 @@ class OrigemRegistros : public OrigemEntradas {
  private:
   void LeAte(Campo campo, bool usa);
   int proximo_ = 0;
-  std::array<double, NumCampos> lidos_{};
+  std::array<NumeroLido, NumCampos> lidos_{};
 };
 
 // --- The table of steps ---------------------------------------------------------
@@ -193,6 +210,10 @@ std::vector<Campo> CamposDaEtapa(Etapa etapa);
 // has been reached.
 int DestinoDaEtapa(Etapa etapa);
 
+// The page of the results: a project that reached it is complete, and its
+// replay runs every step, the cladding's after the results too.
+inline constexpr int UltimaPagina = 11;
+
 // Runs the steps de..ate in order; stops at the first failure with its
 // error (a rejected geometry is ErroGeometriaRejeitada). An option is
 // chosen, and its operation run, only when it differs from the one
@@ -203,7 +224,18 @@ void ExecutaEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompan
 // Every step, as "Ler Arquivo" and the batch run replay a project: a
 // refused Cpi rule gives its reason as a message too, as the Cpi page's
 // "Continuar" shows it. The report is the caller's.
-void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento);
+//
+// A project saved before its last page replays up to `paginaAlcancada`: the
+// steps that led to that page run, the page's own calculations ("Confirmar"
+// on page 1, "Calcular" on pages 3 and 4, the Cpi rule on page 8) wait for
+// the user, and the later inputs are only put in place (Restantes).
+void ReproduzEtapas(Projeto& p, Recusas& recusas, OrigemEntradas& origem, Acompanhamento& acompanhamento,
+                    int paginaAlcancada = UltimaPagina);
+
+// How many steps of the table, from the first, a project that reached page
+// 1..10 has run: those whose next page is reached, and those of earlier
+// pages that lead to no page; every step from the results page on.
+int EtapasAtePagina(int pagina);
 
 // Before the report: throws the refusal that stopped the coefficients or
 // the Cpi, if one stands.

@@ -24,7 +24,7 @@ class MensagensLote final : public Acompanhamento {
 }  // namespace
 
 DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(const ConteudoSld&)>& identifica,
-                       const std::function<void(LeitorSld&)>& reproduz) {
+                       const std::function<void(LeitorSld&, int)>& reproduz) {
   DesfechoSld desfecho;
   std::string explicacao;
   try {
@@ -35,7 +35,7 @@ DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(cons
     // without them leaves none of the previous project's on this one.
     identifica(conteudo);
     LeitorSld leitor(std::move(conteudo.numeros));
-    reproduz(leitor);
+    reproduz(leitor, conteudo.paginaAlcancada == 0 ? UltimaPagina : conteudo.paginaAlcancada);
     desfecho.concluido = true;
     return desfecho;
   } catch (const ErroArquivo& erro) {
@@ -67,7 +67,13 @@ CalculoSld CalculaArquivoSld(const std::string& caminho, char separador) {
         calculo.projeto.identificacao = conteudo.identificacao;
         vedacao = conteudo.vedacao;
       },
-      [&](LeitorSld& leitor) {
+      [&](LeitorSld& leitor, int paginaAlcancada) {
+        // A project saved before its results has none to give: computing
+        // the rest from what its later pages held would present numbers
+        // nobody confirmed.
+        if (paginaAlcancada < UltimaPagina)
+          throw ErroLeituraSld(0, "o projeto foi gravado na página " + std::to_string(paginaAlcancada) +
+                                      ", antes dos resultados; abra-o no Sopralis e conclua-o");
         OrigemSld origem(leitor, separador, vedacao);
         Recusas recusas;
         ReproduzEtapas(calculo.projeto, recusas, origem, mensagens);

@@ -47,8 +47,9 @@ class OrigemSld : public OrigemRegistros {
   }
   const EntradasVedacao& Vedacao() const { return vedacao_; }
 
-  double LeDecimal(bool fimDaLinha) override {
-    return leitor_.LeDecimal(fimDaLinha ? FimDoRegistro::Sim : FimDoRegistro::Nao);
+  NumeroLido LeDecimal(bool fimDaLinha) override {
+    const double valor = leitor_.LeDecimal(fimDaLinha ? FimDoRegistro::Sim : FimDoRegistro::Nao);
+    return {valor, leitor_.CasasDoUltimo()};
   }
   int LeOpcao(int minimo, int maximo, bool opcional) override {
     if (opcional && !leitor_.ProximoEhInteiro()) return 0;
@@ -74,10 +75,11 @@ struct DesfechoSld {
 
 // The file `caminho` read whole and closed, then its key lines (the
 // identification and the cladding's inputs) given to `identifica` and its
-// records to `reproduz`, which runs the steps; every failure of either
+// records to `reproduz`, which runs the steps up to the page the file was
+// saved on (UltimaPagina for a complete project); every failure of either
 // becomes the outcome.
 DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(const ConteudoSld&)>& identifica,
-                       const std::function<void(LeitorSld&)>& reproduz);
+                       const std::function<void(LeitorSld&, int paginaAlcancada)>& reproduz);
 
 struct CalculoSld {
   Projeto projeto;

@@ -1,10 +1,12 @@
 #include "projectfile/identificacao_sld.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "engine/procedimento.h"
 #include "projectfile/utf8.h"
 
 namespace sopralis {
@@ -117,6 +119,11 @@ std::string EscreveIdentificacao(const Identificacao& identificacao) {
   return linhas;
 }
 
+std::string EscrevePaginaAlcancada(int pagina) {
+  if (pagina >= UltimaPagina) return {};
+  return std::string(ChavePaginaAlcancada) + "=" + std::to_string(pagina) + kFimDeLinha;
+}
+
 bool EhLinhaDeChave(const std::string& linha) { return EhLinhaDeChave(std::string_view(linha)); }
 
 ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
@@ -143,6 +150,15 @@ ConteudoSld SeparaIdentificacao(const std::string& conteudo) {
     if (!EhLinhaDeChave(linha)) return true;
     const std::size_t igual = linha.find('=');
     const std::string_view chave = linha.substr(0, igual);
+    if (chave == ChavePaginaAlcancada) {
+      const std::string_view valor = linha.substr(igual + 1);
+      int pagina = 0;
+      const auto r = std::from_chars(valor.data(), valor.data() + valor.size(), pagina);
+      const bool valida = r.ec == std::errc{} && r.ptr == valor.data() + valor.size() && pagina >= 1 &&
+                          pagina <= UltimaPagina;
+      resultado.paginaAlcancada = valida ? pagina : 0;
+      return true;
+    }
     for (const CampoIdentificacao& c : CamposIdentificacao) {
       if (chave == c.chave)
         resultado.identificacao.*c.campo = DesescapaValor(ComoUtf8(linha.substr(igual + 1)));

@@ -36,8 +36,18 @@ struct ConteudoSld {
   std::string numeros;
   Identificacao identificacao;
   EntradasVedacao vedacao;
+  // The key line "paginaAlcancada=N" (1..11): the page the project was
+  // saved on, before its results; 0 when the file has none (a complete
+  // project, or one of an earlier version) or its value is no page.
+  int paginaAlcancada = 0;
 };
 ConteudoSld SeparaIdentificacao(const std::string& conteudo);
+
+// The key line of a project saved on page 1..10 (CR LF included), written
+// right after the numbered lines; nothing for a complete project, so that
+// its file stays as it always was.
+inline constexpr const char* ChavePaginaAlcancada = "paginaAlcancada";
+std::string EscrevePaginaAlcancada(int pagina);
 
 // The escaping of a value, both ways. Unknown escapes ("\t") and a lone
 // backslash at the end are kept as they stand.

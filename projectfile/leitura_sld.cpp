@@ -1,5 +1,6 @@
 #include "projectfile/leitura_sld.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -8,6 +9,7 @@
 
 #include "arquivos/leitura_limitada.h"
 #include "engine/entradas.h"
+#include "engine/leitura_numero.h"
 #include "engine/procedimento.h"
 
 namespace sopralis {
@@ -216,13 +218,15 @@ double LeitorSld::LeDecimal(FimDoRegistro fim) {
   }
   // No negative zero: "-0.00" reads as 0.
   if (negativo && v != 0) v = -v;
+  const int casas = std::min(DecimaisDoTexto(original, '.'), CasasMaximas);
   if (campo != nullptr && campo->tipo == TipoCampo::Decimal) {
     // Beyond any building: refused here, with its line, before a step
     // computes anything with it. The value is the one its box shows.
-    const double naCaixa = ComoNaCaixa(v);
+    const double naCaixa = ComoNaCaixa(v, casas);
     if (std::fabs(naCaixa) > campo->faixa.maximo)
       throw ErroLeituraSld(linha_, TextoForaDaFaixa(campo->campo, naCaixa, '.'));
   }
+  casasDoUltimo_ = casas;
   Leu(linha_, fim == FimDoRegistro::Nao);
   TerminaRegistro(fim);
   return v;

@@ -30,6 +30,9 @@ inline constexpr std::size_t TamanhoMaximoSld = TamanhoMaximoProjeto;
 // Longest number accepted: the largest double written whole with two
 // decimals (309 digits) fits with room to spare.
 inline constexpr std::size_t TamanhoMaximoNumero = 512;
+// The most decimals a number keeps, in a file and in its box: more than a
+// double holds for any measure of a building.
+inline constexpr int CasasMaximas = 15;
 
 // Whether a number closes its record (the rest of the line is skipped) or is
 // the first of the two areas of lines 6 to 15, followed by a second one.
@@ -53,6 +56,9 @@ class LeitorSld {
   // refusal; what depends on the value's sign or on other records (b > 0,
   // p <= a) is the steps' to refuse, as typed.
   double LeDecimal(FimDoRegistro fim = FimDoRegistro::Sim);
+  // The decimals the last decimal number was written with (DecimaisDoTexto,
+  // at most CasasMaximas): its box shows it so.
+  int CasasDoUltimo() const { return casasDoUltimo_; }
 
   // The two areas of one of lines 6 to 15. On a failure of the second area
   // the first is lost; a loader that fills the fixed box before reading the
@@ -93,6 +99,7 @@ class LeitorSld {
   int linhaDoRegistro_ = 0;   // the line of the last record read; 0 before any
   bool linhaAberta_ = false;  // the last record left its line open (the first area of a pair)
   int linhaDoCtrlZ_ = 0;      // where a Ctrl-Z ended the text; 0 if none did
+  int casasDoUltimo_ = 2;
 };
 
 // The whole contents of a file, for LeitorSld. The file is closed on every

@@ -30,11 +30,14 @@ class Dialogos {
   virtual void Mensagem(const QString& texto) = 0;
 
   // File dialogs: title, file types ("SopralisData (*.sld)"), the first type
-  // preselected, and the suffix added to a name typed without one.
+  // preselected, and the suffix added to a name typed without one. The save
+  // dialog starts at `inicial` when one is given (the project's own file).
+  // Neither asks before a file is replaced: the caller does, once the name
+  // is final (ConfirmaSubstituir).
   virtual EscolhaArquivo Abrir(QWidget* pai, const QString& titulo, const QStringList& filtros,
                                const QString& sufixoPadrao) = 0;
   virtual EscolhaArquivo Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
-                                const QString& sufixoPadrao) = 0;
+                                const QString& sufixoPadrao, const QString& inicial = QString()) = 0;
 
   // Shows a window modally and returns when it is closed.
   virtual void MostraModal(QWidget* janela) = 0;
@@ -53,13 +56,18 @@ class Dialogos {
   virtual bool EscolheImpressao(QWidget* pai, QPrinter& impressora, int paginas);
 };
 
+// Before a file chosen in a save dialog is written: true when no file of
+// that name exists, or when the user answers "Substituir" to the question
+// naming it. Where nobody can answer, nothing is replaced.
+bool ConfirmaSubstituir(Dialogos& dialogos, const QString& nome);
+
 class DialogosQt final : public Dialogos {
  public:
   void Mensagem(const QString& texto) override;
   EscolhaArquivo Abrir(QWidget* pai, const QString& titulo, const QStringList& filtros,
                        const QString& sufixoPadrao) override;
   EscolhaArquivo Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
-                        const QString& sufixoPadrao) override;
+                        const QString& sufixoPadrao, const QString& inicial = QString()) override;
   void MostraModal(QWidget* janela) override;
   RespostaSalvar PerguntaSalvar(const QString& texto) override;
   bool Confirma(const QString& texto, const QString& confirmar) override;

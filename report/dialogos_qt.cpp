@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -17,8 +19,9 @@ namespace sopralis {
 namespace {
 
 EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString& titulo,
-                       const QStringList& filtros, const QString& sufixoPadrao) {
+                       const QStringList& filtros, const QString& sufixoPadrao, const QString& inicial = {}) {
   QFileDialog dialogo(pai, titulo);
+  if (!inicial.isEmpty()) dialogo.selectFile(inicial);
   dialogo.setAcceptMode(modo);
   dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialogo.setNameFilters(filtros);
@@ -33,7 +36,9 @@ EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString
     const QRegularExpressionMatch m = primeira.match(filtro);
     if (m.hasMatch()) dialogo.setDefaultSuffix(m.captured(1));
   });
-  // The project saves without asking before replacing an existing file.
+  // The caller asks before replacing a file (ConfirmaSubstituir), once the
+  // extension of the chosen type is on the name: the dialog sees the name
+  // without it.
   dialogo.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
   return {dialogo.selectedFiles().first(), static_cast<int>(filtros.indexOf(dialogo.selectedNameFilter()))};
@@ -42,6 +47,14 @@ EscolhaArquivo Escolhe(QWidget* pai, QFileDialog::AcceptMode modo, const QString
 }  // namespace
 
 RespostaSalvar Dialogos::PerguntaSalvar(const QString&) { return RespostaSalvar::Cancelar; }
+
+bool ConfirmaSubstituir(Dialogos& dialogos, const QString& nome) {
+  const QFileInfo arquivo(nome);
+  if (!arquivo.exists() && !arquivo.isSymLink()) return true;
+  return dialogos.Confirma(QStringLiteral("O arquivo \"%1\" já existe.\rDeseja substituí-lo?")
+                               .arg(QDir::toNativeSeparators(arquivo.absoluteFilePath())),
+                           QStringLiteral("Substituir"));
+}
 bool Dialogos::Confirma(const QString&, const QString&) { return false; }
 bool Dialogos::EscolheImpressao(QWidget*, QPrinter&, int) { return false; }
 
@@ -111,8 +124,8 @@ EscolhaArquivo DialogosQt::Abrir(QWidget* pai, const QString& titulo, const QStr
 }
 
 EscolhaArquivo DialogosQt::Salvar(QWidget* pai, const QString& titulo, const QStringList& filtros,
-                                  const QString& sufixoPadrao) {
-  return Escolhe(pai, QFileDialog::AcceptSave, titulo, filtros, sufixoPadrao);
+                                  const QString& sufixoPadrao, const QString& inicial) {
+  return Escolhe(pai, QFileDialog::AcceptSave, titulo, filtros, sufixoPadrao, inicial);
 }
 
 void Dialogos::Mostra(QWidget* janela) {

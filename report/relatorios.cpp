@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -314,6 +315,8 @@ void TReporte::ColaFigura() {
 
 void TReporte::Repinta() {
   Monta();
+  // The report as composed is the project's: closing it loses nothing yet.
+  editor_->document()->setModified(false);
   editor_->document()->setUndoRedoEnabled(true);
   editor_->moveCursor(QTextCursor::Start);
   editor_->viewport()->update();
@@ -638,13 +641,16 @@ void TReporte::SpeedButton1Click() {
   if (!richText) editor_->setFocus();
 }
 
-void TReporte::SpeedButton2Click() {
+void TReporte::SpeedButton2Click() { SalvaRelatorio(); }
+
+bool TReporte::SalvaRelatorio() {
   Monta();
   const auto lista = ConversoresExportacao();
   EscolhaArquivo escolha =
       dialogos_.Salvar(this, QStringLiteral("Salvar como"), Filtros(lista), QStringLiteral("rtf"));
-  if (escolha.cancelado()) return;
+  if (escolha.cancelado()) return false;
   const Conversor& conversor = EscolhidoParaSalvar(lista, escolha);
+  if (!ConfirmaSubstituir(dialogos_, escolha.nome)) return false;
   DefineStatus(QStringLiteral("Exportando arquivo..."));
 
   QString erro;
@@ -660,11 +666,41 @@ void TReporte::SpeedButton2Click() {
   }
   if (!erro.isEmpty()) {
     dialogos_.Mensagem(erro);
-  } else if (EhRichText(conversor.nome)) {
+    return false;
+  }
+  editor_->document()->setModified(false);
+  if (EhRichText(conversor.nome)) {
     DefineStatus(QStringLiteral("Arquivo Exportado"));
   } else {
     DefineStatus(QStringLiteral("Exportação de Arquivo concluída: ") + escolha.nome);
   }
+  return true;
+}
+
+// Edits made to the report since it was composed, opened or saved are asked
+// about before the window goes: it keeps no copy of them.
+void TReporte::closeEvent(QCloseEvent* evento) {
+  if (!montada_ || !editor_->document()->isModified()) {
+    QMainWindow::closeEvent(evento);
+    return;
+  }
+  bool fecha = false;
+  switch (dialogos_.PerguntaSalvar(
+      QStringLiteral("O relatório foi alterado e as alterações não foram salvas.\r"
+                     "Deseja salvá-lo antes de fechar?"))) {
+    case RespostaSalvar::Salvar:
+      fecha = SalvaRelatorio();
+      break;
+    case RespostaSalvar::Descartar:
+      fecha = true;
+      break;
+    case RespostaSalvar::Cancelar:
+      break;
+  }
+  if (fecha)
+    QMainWindow::closeEvent(evento);
+  else
+    evento->ignore();
 }
 
 // ---- printing -------------------------------------------------------------------

@@ -104,8 +104,13 @@ class TReporte : public QMainWindow {
   virtual bool ExecutaConfiguracaoPagina(QPrinter& impressora);
 
   void resizeEvent(QResizeEvent* e) override;
+  // With edits not saved: Salvar / Descartar / Cancelar.
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
+  // The save or export dialog, the question before replacing a file, the
+  // writing; true when the file was written.
+  bool SalvaRelatorio();
   void FormCreate();
   // Monta() for the const accessors: building is not a change of state.
   void MontaConst() const;

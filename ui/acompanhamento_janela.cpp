@@ -134,7 +134,7 @@ void AcompanhamentoJanela::Formou(Resultado resultado) {
   }
 }
 
-void AcompanhamentoJanela::GeometriaRejeitada() { paginas.geometria->EsvaziaCaixasGeometria(); }
+void AcompanhamentoJanela::GeometriaRejeitada() { paginas.geometria->GeometriaRejeitada(); }
 
 void AcompanhamentoJanela::CpiDaRegra(int regra, const ParCpi& valores) {
   paginas.cpi->EscreveRegra(regra, valores);

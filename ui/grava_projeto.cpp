@@ -9,6 +9,8 @@
 #include "arquivos/erro_arquivo.h"
 #include "arquivos/gravacao_atomica.h"
 #include "engine/erros.h"
+#include "engine/procedimento.h"
+#include "engine/projeto.h"
 #include "engine/zonas_abertura.h"
 #include "projectfile/erros_sld.h"
 #include "projectfile/escrita_sld.h"
@@ -48,27 +50,42 @@ EntradasSld EntradasDaJanela(JanelaProjeto& janela) {
   e.grupo = OpcaoMarcada(controles, Campo::Grupo);
   e.opcaoCpi = OpcaoMarcada(controles, Campo::RegraCpi);
   e.incluiMoveisCpi = OpcaoMarcada(controles, Campo::MoveisCpi) == 1;
+  e.paginaAlcancada = DestinoDaEtapa(janela.projeto().EtapaAlcancada);
   return e;
 }
 
 }  // namespace
 
+std::string ConteudoDoProjeto(JanelaProjeto& janela) {
+  const EntradasSld entradas = EntradasDaJanela(janela);
+  return EscreveSld(entradas, SeparadorDecimal()) + EscrevePaginaAlcancada(entradas.paginaAlcancada) +
+         EscreveIdentificacao(janela.projeto().identificacao) + EscreveVedacao(EntradasVedacaoDe(janela.projeto()));
+}
+
 bool GravaProjeto(JanelaProjeto& janela, QWidget* pai) {
+  const QString atual = janela.ArquivoDoProjeto();
   const EscolhaArquivo escolha =
       janela.dialogos().Salvar(pai, QStringLiteral("Salvar dados do Sopralis em arquivo"),
-                               {QStringLiteral("SopralisData (*.sld)")}, QStringLiteral("sld"));
+                               {QStringLiteral("SopralisData (*.sld)")}, QStringLiteral("sld"), atual);
   if (escolha.cancelado()) return false;
+  // The project's own file is what the user saves again; any other file
+  // that exists is asked about.
+  const bool proprio = !atual.isEmpty() && QFileInfo(escolha.nome) == QFileInfo(atual);
+  if (!proprio && !ConfirmaSubstituir(janela.dialogos(), escolha.nome)) return false;
   return GravaProjetoEmArquivo(janela, escolha.nome);
+}
+
+bool SalvaProjeto(JanelaProjeto& janela, QWidget* pai) {
+  const QString atual = janela.ArquivoDoProjeto();
+  if (atual.isEmpty()) return GravaProjeto(janela, pai);
+  return GravaProjetoEmArquivo(janela, atual);
 }
 
 bool GravaProjetoEmArquivo(JanelaProjeto& janela, const QString& nome) {
   const std::string caminho = nome.toStdString();
   std::string explicacao;
   try {
-    const std::string conteudo = EscreveSld(EntradasDaJanela(janela), SeparadorDecimal()) +
-                                 EscreveIdentificacao(janela.projeto().identificacao) +
-                                 EscreveVedacao(EntradasVedacaoDe(janela.projeto()));
-    GravaArquivoAtomico(caminho, conteudo);
+    GravaArquivoAtomico(caminho, ConteudoDoProjeto(janela));
     janela.ProjetoGravadoOuLido(nome);
     return true;
   } catch (const ErroArquivo& erro) {

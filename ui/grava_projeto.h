@@ -5,6 +5,7 @@
 // the project record or on the pages changes.
 
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -12,10 +13,19 @@ namespace sopralis {
 
 class JanelaProjeto;
 
-// The toolbar's "Gravar Arquivo": the save dialog (over `pai`), then
-// GravaProjetoEmArquivo. A cancelled dialog does nothing. True when the
-// file was written.
+// The file as the boxes and options read now, with the page reached and the
+// identification. Throws ErroConversao for a box that holds no number.
+std::string ConteudoDoProjeto(JanelaProjeto& janela);
+
+// The toolbar's "Gravar Arquivo" (Ctrl+Shift+S): the save dialog (over
+// `pai`), starting at the project's file when it has one, the question
+// before replacing another file, then GravaProjetoEmArquivo. A cancelled
+// dialog or question does nothing. True when the file was written.
 bool GravaProjeto(JanelaProjeto& janela, QWidget* pai);
+
+// Ctrl+S: the project's own file written again without a dialog; a
+// project never saved or loaded goes through GravaProjeto.
+bool SalvaProjeto(JanelaProjeto& janela, QWidget* pai);
 
 // Every box is read first; the file is then written whole through a
 // temporary, so that a box that holds no number or a file that cannot be

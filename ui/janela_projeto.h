@@ -31,16 +31,17 @@ class JanelaProjeto {
   // would: its operation runs only when it was not chosen.
   virtual void SelecionaOpcao(Campo campo, int n) = 0;
 
-  // "Ler Arquivo" after the file was read: every tab shown, every step of
-  // the table run with `origem`, then the report. Throws what stopped it.
-  virtual void ReproduzProjeto(OrigemEntradas& origem) = 0;
+  // "Ler Arquivo" after the file was read: the tabs up to `paginaAlcancada`
+  // shown, the steps of the table that lead there run with `origem`, the
+  // later inputs put in their boxes, and on the last page the report.
+  // Throws what stopped it.
+  virtual void ReproduzProjeto(OrigemEntradas& origem, int paginaAlcancada) = 0;
 
   // The project's file, once saved or loaded, and whether a box or option
   // changed since then.
   virtual void ProjetoGravadoOuLido(const QString& arquivo) = 0;
   virtual QString ArquivoDoProjeto() const = 0;
   virtual bool ProjetoAlterado() const = 0;
-  virtual bool GravacaoHabilitada() const = 0;
 };
 
 }  // namespace sopralis

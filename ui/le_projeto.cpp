@@ -26,9 +26,9 @@ ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome) {
         janela.projetoParaCarga().identificacao = conteudo.identificacao;
         vedacao = conteudo.vedacao;
       },
-      [&](LeitorSld& leitor) {
+      [&](LeitorSld& leitor, int paginaAlcancada) {
         OrigemSldNasCaixas origem(janela, leitor, vedacao);
-        janela.ReproduzProjeto(origem);
+        janela.ReproduzProjeto(origem, paginaAlcancada);
       });
   ResultadoCarga resultado;
   resultado.concluida = desfecho.concluido;

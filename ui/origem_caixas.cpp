@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -47,8 +48,11 @@ char OrigemCaixas::Separador() const { return SeparadorDecimal(); }
 OrigemSldNasCaixas::OrigemSldNasCaixas(JanelaProjeto& janela, LeitorSld& leitor, const EntradasVedacao& vedacao)
     : OrigemSld(leitor, SeparadorDecimal(), vedacao), janela_(janela), caixas_(janela.Controles()) {}
 
-void OrigemSldNasCaixas::Leu(Campo campo, double valor) {
-  CaixaDe(janela_.Controles(), campo)->setText(Formata(valor, 18, DadosDe(campo).decimais));
+// As written in the file: 3.125 is shown 3,125, and 12.5 (two decimals at
+// least) 12,50.
+void OrigemSldNasCaixas::Leu(Campo campo, const NumeroLido& valor) {
+  CaixaDe(janela_.Controles(), campo)
+      ->setText(Formata(valor.valor, 18, std::max(valor.casas, DadosDe(campo).decimais)));
 }
 
 // An option is chosen as the step reaches it, as a user's click would.
@@ -59,7 +63,7 @@ int OrigemSldNasCaixas::Escolheu(Campo campo, int lido) {
 
 // The step reads the box the record went into, as it would read it after
 // a user typed the number.
-double OrigemSldNasCaixas::Valor(Campo campo, double) { return caixas_.Decimal(campo); }
+double OrigemSldNasCaixas::Valor(Campo campo, const NumeroLido&) { return caixas_.Decimal(campo); }
 
 // The cladding's inputs from the file's key lines, written into their boxes
 // (empty when not given) and options as the steps reach them; the roof

@@ -39,9 +39,9 @@ class OrigemSldNasCaixas final : public OrigemSld {
   double Opcional(Campo campo) override { return Decimal(campo); }
 
  protected:
-  void Leu(Campo campo, double valor) override;
+  void Leu(Campo campo, const NumeroLido& valor) override;
   int Escolheu(Campo campo, int lido) override;
-  double Valor(Campo campo, double lido) override;
+  double Valor(Campo campo, const NumeroLido& lido) override;
   double ForaDosRegistros(Campo campo) override;
 
  private:

@@ -206,17 +206,25 @@ void PaginaGeometria::MostraTelhado() {
   }
 }
 
-void PaginaGeometria::EsvaziaCaixasGeometria() {
-  for (QLineEdit* caixa :
-       {largura_, largura1_, compri_, compri1_, compri2_, altura_, alturaT_, angulo_, d_portico_})
+// The measures stay as typed, so the user corrects a slip instead of typing
+// the five again; only what was derived from them goes, and the length,
+// which the slip is usually in, takes the focus.
+void PaginaGeometria::GeometriaRejeitada() {
+  for (QLineEdit* caixa : {largura1_, compri1_, compri2_, ModoTelhadoSelecionado() == 2 ? angulo_ : alturaT_})
     caixa->clear();
+  FocaComprimento();
+}
+
+void PaginaGeometria::FocaComprimento() {
+  compri_->setFocus(Qt::OtherFocusReason);
+  compri_->selectAll();
 }
 
 void PaginaGeometria::Button3Click() {
   try {
     ctx_.executa(Etapa::Confirmar);
   } catch (const ErroGeometriaRejeitada&) {
-    // Its message was shown and the boxes emptied: nothing more to say.
+    // Its message was shown and the length focused: nothing more to say.
   }
 }
 void PaginaGeometria::Check_angClick() { EscolheEntradaTelhado(true); }

@@ -29,8 +29,10 @@ class PaginaGeometria : public QWidget {
   // was not typed.
   void MostraDimensoes();
   void MostraTelhado();
-  // After a refused a < b: the nine geometry boxes are emptied.
-  void EsvaziaCaixasGeometria();
+  // After a refused a < b: the five measures keep what was typed, what was
+  // derived from them is emptied and the length takes the focus.
+  void GeometriaRejeitada();
+  void FocaComprimento();
 
   // Roof input: 1 by angle (Check_ang), 2 by roof height (Check_h1).
   void SelecionaModoTelhado(int modo);

@@ -3,6 +3,7 @@
 # that replays the wizard.
 add_library(sopralis_ui STATIC
   acompanhamento_janela.cpp
+  arquivos_recentes.cpp
   botao_opcao.cpp
   caixa_figura.cpp
   dados_projeto.cpp
@@ -33,6 +34,7 @@ add_library(sopralis_ui STATIC
   paginas_desatualizadas.cpp
   protecao.cpp
   quadro_porticos.cpp
+  recuperacao.cpp
   saida.cpp
   sopralis_main.cpp
   teclado.cpp

@@ -1,17 +1,19 @@
 #pragma once
 
-// Leaving the program ("Sair" or the window's close box) loses nothing
-// typed without a question: once "Gravar Arquivo" is enabled, a project
-// changed since it was last saved or loaded asks Salvar / Descartar /
-// Cancelar; before that, any box edited asks for a confirmation.
+// Leaving the project ("Sair", the window's close box, "Novo") loses nothing
+// typed without a question: a project changed since it was last saved or
+// loaded asks Salvar / Descartar / Cancelar, "Salvar" opening the save
+// dialog at the project's file.
 
+class QString;
 class QWidget;
 
 namespace sopralis {
 
 class JanelaProjeto;
 
-// True when the window may close; the save dialog, if any, over `pai`.
-bool PodeSair(JanelaProjeto& janela, QWidget* pai);
+// True when the project may be left; `acao` ends the question ("sair",
+// "começar um novo projeto"). The save dialog, if any, over `pai`.
+bool PodeDeixarOProjeto(JanelaProjeto& janela, QWidget* pai, const QString& acao);
 
 }  // namespace sopralis

@@ -1,5 +1,6 @@
 #include "ui/sopralis_main.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include "report/dialogos.h"
 #include "report/gera_relatorio.h"
 #include "report/relatorios.h"
+#include "ui/arquivos_recentes.h"
 #include "ui/dados_projeto.h"
 #include "ui/dicas_opcoes.h"
 #include "ui/erro_na_caixa.h"
@@ -63,6 +65,7 @@ SopralisMain::SopralisMain(Dialogos& dialogos, QWidget* pai, Montagem montagem)
   // larger window, and scroll in a smaller one.
   resize(TamanhoInicial);
   MontaBarraFerramentas();
+  MontaAtalhos();
   MontaPrimeiraPagina();
   PoeDicasDasOpcoes(*this);
   MontaTecladoDasPaginas(this, 1, 1);
@@ -107,11 +110,16 @@ void SopralisMain::MontaBarraFerramentas() {
   };
   // Alt+letter presses a button: the toolbar's letters (L, G, S, N, A, P)
   // differ from those of the pages' buttons (V, C, F, U, R).
-  botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
-        &SopralisMain::SpeedButton33Click);
+  auto* lerArquivo = botao("SpeedButton33", QStringLiteral("&Ler Arquivo"), IconeBotao::Abrir,
+                           &SopralisMain::SpeedButton33Click);
+  // Its menu: "Novo" and the recent projects.
+  auto* novo = new QAction(QStringLiteral("N&ovo projeto\tCtrl+N"), this);
+  novo->setObjectName(QStringLiteral("Novo"));
+  connect(novo, &QAction::triggered, this, [this] { Protege(dialogos_, [this] { NovoClick(); }); });
+  recentes_ = new ArquivosRecentes(lerArquivo, [this](const QString& arquivo) { AbreRecente(arquivo); }, {novo});
   salvaArquivo_ = botao("SalvaArquivo", QStringLiteral("&Gravar Arquivo"), IconeBotao::Gravar,
                         &SopralisMain::SalvaArquivoClick);
-  salvaArquivo_->setEnabled(false);
+  // From the first page on: what was typed so far can always be kept.
   botao("DadosProjeto", QStringLiteral("&Dados do projeto"), IconeBotao::Dados,
         &SopralisMain::DadosProjetoClick);
   auto* recalcular = botao("Recalcular", QStringLiteral("R&ecalcular"), IconeBotao::Recalcular,
@@ -245,7 +253,7 @@ void SopralisMain::LigaNavegacao() {
 void SopralisMain::AcompanhaPassos() {
   paginas_.desatualizadas = new PaginasDesatualizadas(this, abas_);
   connect(paginas_.desatualizadas, &PaginasDesatualizadas::Editado, this, [this] {
-    alterado_ = true;
+    DefineAlterado(true);
     MarcaRelatorioDesatualizado();
   });
 }
@@ -261,15 +269,70 @@ QWidget& SopralisMain::Controles() {
 
 void SopralisMain::ProjetoGravadoOuLido(const QString& arquivo) {
   arquivo_ = arquivo;
-  alterado_ = false;
-  setWindowTitle(QStringLiteral("Sopralis - ") + QFileInfo(arquivo).fileName());
+  recentes_->Adiciona(arquivo);
+  DefineAlterado(false);
 }
 
-bool SopralisMain::GravacaoHabilitada() const { return salvaArquivo_->isEnabled(); }
+void SopralisMain::ProjetoRecuperado() {
+  recentes_->Remove(arquivo_);
+  arquivo_.clear();
+  DefineAlterado(true);
+}
+
+void SopralisMain::DefineAlterado(bool alterado) {
+  alterado_ = alterado;
+  AtualizaTitulo();
+}
+
+void SopralisMain::AtualizaTitulo() {
+  QString titulo = QStringLiteral("Sopralis");
+  if (!arquivo_.isEmpty()) titulo += QStringLiteral(" - ") + QFileInfo(arquivo_).fileName();
+  if (alterado_) titulo += QStringLiteral(" *");
+  setWindowTitle(titulo);
+}
+
+void SopralisMain::ComecaProjetoNovo() {
+  MontaTodasAsPaginas();
+  // The old pages leave the window's children at once, so that nothing
+  // finds their controls by name, and go when the event loop next turns.
+  delete paginas_.desatualizadas;
+  QWidget* antigas = takeCentralWidget();
+  antigas->hide();
+  antigas->setParent(nullptr);
+  antigas->deleteLater();
+  paginas_ = PaginasDaJanela{};
+  velocidade_ = nullptr;
+  projeto_ = Projeto{};
+  recusas_ = Recusas{};
+  figuras_ = FigurasSobDemanda{};
+  MontaPrimeiraPagina();
+  MontaTecladoDasPaginas(this, 1, 1);
+  MontaRestantes();
+  // On a window already on screen a new central widget shows only in the
+  // event loop's next turn; the pages are there at once.
+  abas_->show();
+  arquivo_.clear();
+  DefineAlterado(false);
+}
+
+// The keyboard shortcuts of the toolbar's buttons and of the report.
+void SopralisMain::MontaAtalhos() {
+  const auto atalho = [this](const QKeySequence& tecla, void (SopralisMain::*handler)()) {
+    auto* a = new QShortcut(tecla, this);
+    connect(a, &QShortcut::activated, this,
+            [this, handler] { Protege(dialogos_, [&] { (this->*handler)(); }); });
+  };
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_O), &SopralisMain::SpeedButton33Click);
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_S), &SopralisMain::SalvaClick);
+  atalho(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SopralisMain::SalvaArquivoClick);
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_N), &SopralisMain::NovoClick);
+  atalho(QKeySequence(Qt::CTRL | Qt::Key_P), &SopralisMain::RelatorioClick);
+  atalho(QKeySequence(Qt::Key_F1), &SopralisMain::SpeedButton32Click);
+}
 
 void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
-  Protege(dialogos_, [&] { pode = PodeSair(*this, this); });
+  Protege(dialogos_, [&] { pode = PodeDeixarOProjeto(*this, this, QStringLiteral("sair")); });
   if (pode) {
     if (configuracoes_ != nullptr) GuardaGeometria(*this, *configuracoes_);
     evento->accept();
@@ -318,8 +381,6 @@ void SopralisMain::MostraPagina(int n) {
   if (n < 1 || n > NumPaginas) return;
   abas_->setTabVisible(n - 1, true);
   abas_->setCurrentIndex(n - 1);
-  // The loads are on record from their page on: the project can be saved.
-  if (n >= DestinoDaEtapa(Etapa::Esforcos)) salvaArquivo_->setEnabled(true);
 }
 
 void SopralisMain::TornaCorrente(int n) {
@@ -328,11 +389,12 @@ void SopralisMain::TornaCorrente(int n) {
   abas_->setCurrentIndex(n - 1);
 }
 
-void SopralisMain::MostraTodasAsPaginas() {
+void SopralisMain::MostraPaginasAte(int ultima) {
   MontaTodasAsPaginas();
   abas_->setCurrentIndex(0);
-  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, true);
-  projeto_.EtapaAlcancada = UltimaEtapa;
+  for (int n = 2; n <= NumPaginas; ++n) abas_->setTabVisible(n - 1, n <= ultima);
+  const int etapas = EtapasAtePagina(ultima);
+  projeto_.EtapaAlcancada = etapas > 0 ? EtapaDeIndice(etapas - 1) : PrimeiraEtapa;
 }
 
 bool SopralisMain::PaginaVisivel(int n) const {
@@ -363,11 +425,17 @@ void SopralisMain::Executa(Etapa de, Etapa ate) {
   NaCaixaDaEntrada(*this, [&] { ExecutaEtapas(projeto_, recusas_, caixas, acompanhamento_, de, ate); });
 }
 
-void SopralisMain::ReproduzProjeto(OrigemEntradas& origem) {
-  MostraTodasAsPaginas();
-  NaCaixaDaEntrada(*this, [&] { ReproduzEtapas(projeto_, recusas_, origem, acompanhamento_); });
-  // The results page, where the report is generated, as before the
-  // cladding's page followed it.
+void SopralisMain::ReproduzProjeto(OrigemEntradas& origem, int paginaAlcancada) {
+  // A complete project replays every step, the cladding's page too, and
+  // opens its report from the results page, where it is generated.
+  const bool completo = paginaAlcancada >= UltimaPagina;
+  const int ultima = completo ? NumPaginas : std::clamp(paginaAlcancada, 1, NumPaginas);
+  MostraPaginasAte(ultima);
+  NaCaixaDaEntrada(*this, [&] { ReproduzEtapas(projeto_, recusas_, origem, acompanhamento_, ultima); });
+  if (!completo) {
+    TornaCorrente(ultima);
+    return;
+  }
   TornaCorrente(DestinoDaEtapa(Etapa::Resultados));
   Button4Click();
 }
@@ -517,6 +585,30 @@ void SopralisMain::SalvaArquivoClick() {
   MontaTodasAsPaginas();
   GravaProjeto();
 }
+void SopralisMain::SalvaClick() {
+  MontaTodasAsPaginas();
+  SalvaProjeto(*this, this);
+}
+void SopralisMain::NovoClick() {
+  if (PodeDeixarOProjeto(*this, this, QStringLiteral("começar um novo projeto"))) ComecaProjetoNovo();
+}
+// As "Ler Arquivo" with the file chosen; one that is gone leaves the list.
+void SopralisMain::AbreRecente(const QString& arquivo) {
+  Protege(dialogos_, [&] {
+    MontaTodasAsPaginas();
+    if (!QFileInfo::exists(arquivo)) recentes_->Remove(arquivo);
+    LeProjetoDeArquivo(*this, arquivo);
+  });
+}
+
+// Ctrl+P: the report, from the results page where it is generated, once
+// that page is reached.
+void SopralisMain::RelatorioClick() {
+  if (PaginaVisivel(UltimaPagina)) {
+    TornaCorrente(UltimaPagina);
+    Button4Click();
+  }
+}
 void SopralisMain::SpeedButton30Click() { close(); }
 // "Recalcular" (F5): the steps again from the boxes and options as they
 // read, as far as the project has gone, and back to the page the user was
@@ -529,6 +621,7 @@ void SopralisMain::RecalcularClick() {
     Executa(PrimeiraEtapa, projeto_.EtapaAlcancada);
   } catch (const ErroGeometriaRejeitada&) {
     TornaCorrente(1);
+    paginas_.geometria->FocaComprimento();
     return;
   } catch (const ErroNaCaixa& erro) {
     if (erro.caixa() != nullptr)
@@ -551,7 +644,7 @@ void SopralisMain::DadosProjetoClick() {
   // The identification is saved with the project: a change counts on exit.
   connect(dialogo, &QDialog::accepted, this, [this, antes = projeto_.identificacao] {
     if (!(projeto_.identificacao == antes)) {
-      alterado_ = true;
+      DefineAlterado(true);
       MarcaRelatorioDesatualizado();
     }
   });

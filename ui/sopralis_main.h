@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace sopralis {
 
+class ArquivosRecentes;
 class Dialogos;
 class TReporte;
 class PaginaGeometria;
@@ -59,6 +60,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   // The project loader stores the values it reads as it reads them.
   Projeto& projetoParaCarga() override { return projeto_; }
   const Figuras& figuras() { return figuras_(); }
+  ArquivosRecentes& arquivosRecentes() const { return *recentes_; }
   Dialogos& dialogos() const override { return dialogos_; }
   QWidget& Controles() override;
 
@@ -72,12 +74,14 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void DefineJanelas(QWidget* sobre, QWidget* nota, QWidget* ajuda, TReporte* reporte = nullptr);
 
   // Pages are numbered 1..11. Showing a page makes its tab visible and then
-  // makes it current; a visible tab is never hidden again.
+  // makes it current; a visible tab is hidden again only by a loading that
+  // stops on an earlier page, and by "Novo".
   void MostraPagina(int n);
   void TornaCorrente(int n);
-  // Page 1 current and every tab visible (the start of a loading): every
-  // step is reached.
-  void MostraTodasAsPaginas();
+  // Page 1 current and the tabs up to page n visible, the later ones hidden
+  // (the start of a loading): the steps up to that page are reached.
+  void MostraPaginasAte(int n);
+  void MostraTodasAsPaginas() { MostraPaginasAte(NumPaginas); }
   bool PaginaVisivel(int n) const;
   int PaginaCorrente() const;
 
@@ -85,7 +89,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   // refusal of an input names its box.
   void Executa(Etapa de, Etapa ate);
   void Executa(Etapa etapa) { Executa(etapa, etapa); }
-  void ReproduzProjeto(OrigemEntradas& origem) override;
+  void ReproduzProjeto(OrigemEntradas& origem, int paginaAlcancada) override;
   void SelecionaOpcao(Campo campo, int n) override;
 
   // The controls' operations, each as its own button would.
@@ -111,7 +115,11 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   QString ArquivoDoProjeto() const override { return arquivo_; }
   bool ProjetoAlterado() const override { return alterado_; }
   void ProjetoGravadoOuLido(const QString& arquivo) override;
-  bool GravacaoHabilitada() const override;
+  // A recovery copy just loaded: a project with changes and no file.
+  void ProjetoRecuperado();
+  // An empty project, as the program starts: the pages built anew, every
+  // box and option at its start, no file, no identification.
+  void ComecaProjetoNovo();
 
   PaginaGeometria* paginaGeometria() const { return paginas_.geometria; }
   PaginaCpi* paginaCpi() const {
@@ -154,8 +162,12 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void VoltaVedacoesClick();     // 12 "Voltar"
 
   // Toolbar.
-  void SpeedButton33Click();  // "Ler Arquivo"
-  void SalvaArquivoClick();   // "Gravar Arquivo"
+  void SpeedButton33Click();  // "Ler Arquivo" (Ctrl+O)
+  void SalvaArquivoClick();   // "Gravar Arquivo": the save dialog (Ctrl+Shift+S)
+  void SalvaClick();          // Ctrl+S: the project's own file, or the dialog
+  void NovoClick();           // "Novo" (Ctrl+N)
+  void RelatorioClick();      // Ctrl+P: "Gerar Relatório" once its page is reached
+  void AbreRecente(const QString& arquivo);  // an entry of the menu on "Ler Arquivo"
   void SpeedButton30Click();  // "Sair"
   void SpeedButton29Click();  // "Notações"
   void SpeedButton32Click();  // "Ajuda"
@@ -175,12 +187,17 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
 
  private:
   void MontaBarraFerramentas();
+  void MontaAtalhos();
   void MontaPrimeiraPagina();
   void MontaRestantes();
   void LigaNavegacao();
   void AcompanhaPassos();
   void Centraliza();
   void MarcaRelatorioDesatualizado();
+  void DefineAlterado(bool alterado);
+  // "Sopralis", " - " and the file's name, and " *" while changes are not
+  // saved.
+  void AtualizaTitulo();
   ContextoPagina Contexto();
 
   Dialogos& dialogos_;
@@ -193,6 +210,7 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
 
   QTabWidget* abas_ = nullptr;
   QToolButton* salvaArquivo_ = nullptr;
+  ArquivosRecentes* recentes_ = nullptr;
   PaginaVelocidadeBasica* velocidade_ = nullptr;
 
   QWidget* sobre_ = nullptr;

@@ -72,11 +72,11 @@ std::vector<TecladoPagina> Mapa() {
        Controles({Campo::V0}) + QStringList{"SpeedButton3", "SpeedButton2"},
        {{Controles({Campo::V0}), "SpeedButton2"}},
        "SpeedButton2"},
-      // The hill inputs are calculated; the options themselves lead nowhere
-      // by Enter: the second one still waits for those inputs.
+      // Flat terrain and deep valleys lead on, as the boxes of other pages
+      // do; the hill option, like its inputs, is calculated first.
       {"TabSheet3",
        Controles({Campo::OpcaoS1}) + taludes + QStringList{"Button1", "SpeedButton5", "SpeedButton4"},
-       {{taludes, "Button1"}},
+       {{QStringList{"Check2_S1"} + taludes, "Button1"}, {{"Check1_S1", "Check3_S1"}, "SpeedButton4"}},
        "SpeedButton4"},
       // A category is chosen, then S2 calculated ("Continuar" waits for it).
       {"TabSheet4",

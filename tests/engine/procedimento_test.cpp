@@ -28,14 +28,14 @@ class Registros final : public OrigemRegistros {
   std::vector<Campo> vistos;  // the numbers and options told to the window, in order
 
  protected:
-  double LeDecimal(bool) override { return Proximo(); }
+  NumeroLido LeDecimal(bool) override { return Proximo(); }
   int LeOpcao(int minimo, int maximo, bool opcional) override {
     if (opcional && valores_.empty()) return 0;
     const int n = static_cast<int>(Proximo());
     if (n < minimo || n > maximo) throw ErroSopralis("opção fora da faixa");
     return n;
   }
-  void Leu(Campo campo, double) override { vistos.push_back(campo); }
+  void Leu(Campo campo, const NumeroLido&) override { vistos.push_back(campo); }
   int Escolheu(Campo campo, int lido) override {
     vistos.push_back(campo);
     return lido;

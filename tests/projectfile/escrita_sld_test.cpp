@@ -13,6 +13,7 @@
 #include "dados_teste.h"
 #include "engine/erros.h"
 #include "engine/formata_fixo.h"
+#include "engine/leitura_numero.h"
 #include "projectfile/leitura_sld.h"
 
 namespace sopralis {
@@ -85,6 +86,47 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCampo{4, 8, "    4.00"}, CasoCampo{-1234.5, 8, "-1234.50"},
                       CasoCampo{123456.785, 8, "123456.79"}, CasoCampo{1e20, 6, "100000000000000000000.00"}));
 
+// A box typed with more than two decimals is written with all of them, so
+// the project reopens as it was computed; two or fewer keep the columns of
+// every earlier file.
+struct CasoCaixa {
+  const char* caixa;
+  char separador;
+  int largura;
+  const char* texto;
+  double lido;  // what the file reads back as
+};
+
+void PrintTo(const CasoCaixa& c, std::ostream* os) { *os << "'" << c.caixa << "' in " << c.largura; }
+
+class CampoDaCaixaTest : public ::testing::TestWithParam<CasoCaixa> {};
+
+TEST_P(CampoDaCaixaTest, AsManyDecimalsAsTyped) {
+  const CasoCaixa& c = GetParam();
+  EntradasSld e = Exemplo();
+  e.altura = c.caixa;
+  e.abertF[1] = c.caixa;
+  const std::vector<std::string> linhas = Linhas(EscreveSld(e, c.separador));
+  ASSERT_EQ(linhas.size(), 24u);
+  const std::string& linha = c.largura == 6 ? linhas[2] : linhas[6];
+  EXPECT_EQ(c.largura == 6 ? linha : linha.substr(0, linha.size() - 8), c.texto);
+  EXPECT_EQ(LeNumero(c.texto, '.'), c.lido);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casas, CampoDaCaixaTest,
+    ::testing::Values(CasoCaixa{"6", '.', 6, "  6.00", 6}, CasoCaixa{"6,5", ',', 6, "  6.50", 6.5},
+                      CasoCaixa{"3,125", ',', 6, " 3.125", 3.125}, CasoCaixa{"3.125", '.', 8, "   3.125", 3.125},
+                      CasoCaixa{"3,100", ',', 6, " 3.100", 3.1},  // the zeros typed count
+                      CasoCaixa{"-12,3456", ',', 6, "-12.3456", -12.3456},
+                      CasoCaixa{"1234,567", ',', 8, "1234.567", 1234.567},
+                      CasoCaixa{"12345,6789", ',', 8, "12345.6789", 12345.6789},
+                      CasoCaixa{"1,25e1", ',', 6, " 12.50", 12.5},  // one decimal after the exponent
+                      CasoCaixa{"5e-3", '.', 6, " 0.005", 0.005},
+                      CasoCaixa{"0,0000001", ',', 6, "0.0000001", 1e-7},
+                      // No more decimals than a double holds for a measure.
+                      CasoCaixa{"1e-20", '.', 6, "0.000000000000000", 0}));
+
 TEST(FormataCampo, LargestDoubleIsWrittenWholeAndReadsBack) {
   const double maior = 1.7976931348623157e308;
   const std::string t = FormataCampo(maior, 6);
@@ -116,7 +158,7 @@ TEST(EscreveSld, BoxesAreReadWithTheUsersSeparatorAndWrittenWithAPoint) {
   EXPECT_EQ(linhas[0], " 12.50");
   EXPECT_EQ(linhas[1], "-12.00");
   EXPECT_EQ(linhas[2], "1234.50");
-  EXPECT_EQ(linhas[14], "    0.00    0.13");
+  EXPECT_EQ(linhas[14], "    0.00   0.125");  // typed with three decimals
   EXPECT_EQ(linhas[15], " 35.00");
 }
 
@@ -246,7 +288,7 @@ TEST(EscreveSld, AreasTooWideForTheirColumnsStayApart) {
   EXPECT_EQ(a2.movel, 12345.5);
 }
 
-TEST(EscreveSld, WhatIsWrittenReadsBackRoundedToTwoDecimals) {
+TEST(EscreveSld, WhatIsWrittenReadsBackWithTheDecimalsTyped) {
   EntradasSld e = Exemplo();
   e.largura = "12.345";
   e.angulo = "-0.125";
@@ -264,10 +306,12 @@ TEST(EscreveSld, WhatIsWrittenReadsBackRoundedToTwoDecimals) {
   e.incluiMoveisCpi = true;
 
   LeitorSld leitor(EscreveSld(e, '.'));
-  EXPECT_EQ(leitor.LeDecimal(), 12.35);
+  EXPECT_EQ(leitor.LeDecimal(), 12.345);
+  EXPECT_EQ(leitor.CasasDoUltimo(), 3);
   EXPECT_EQ(leitor.LeDecimal(), 30.0);
+  EXPECT_EQ(leitor.CasasDoUltimo(), 2);
   EXPECT_EQ(leitor.LeDecimal(), 6.0);
-  EXPECT_EQ(leitor.LeDecimal(), -0.13);
+  EXPECT_EQ(leitor.LeDecimal(), -0.125);
   EXPECT_EQ(leitor.LeDecimal(), 5.0);
   for (int zona = 0; zona < NumZonasAbertura; ++zona) {
     SCOPED_TRACE("zone " + std::to_string(zona));
@@ -279,7 +323,7 @@ TEST(EscreveSld, WhatIsWrittenReadsBackRoundedToTwoDecimals) {
   EXPECT_EQ(leitor.LeOpcao(), 2);
   EXPECT_EQ(leitor.LeDecimal(), 17.5);
   EXPECT_EQ(leitor.LeDecimal(), 3.0);
-  EXPECT_EQ(leitor.LeDecimal(), 0.0);
+  EXPECT_EQ(leitor.LeDecimal(), 0.004);
   EXPECT_EQ(leitor.LeOpcao(), 5);
   EXPECT_EQ(leitor.LeOpcao(), 1);
   EXPECT_EQ(leitor.LeOpcao(), 7);

@@ -453,7 +453,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCarga{"V0 just above its limit", NosLimites({{16, "100.01"}}),
                   "linha 16: Velocidade básica Vo = 100.01 m/s: informe um valor maior que zero, até 100 m/s",
                   true},
-        CasoCarga{"a third decimal the box rounds to the limit", NosLimites({{16, "100.004"}}), "", false},
+        // The box shows the file's three decimals: beyond the limit.
+        CasoCarga{"a third decimal beyond the limit", NosLimites({{16, "100.004"}}),
+                  "linha 16: Velocidade básica Vo = 100.00 m/s: informe um valor maior que zero, até 100 m/s",
+                  true},
         CasoCarga{"hill height d above 3000 m", Exemplo({{17, "2"}, {18, "10"}, {19, "10"}, {20, "3000.01"}}),
                   "linha 20: Altura do talude ou morro d = 3000.01 m: informe um valor de 0 a 3000 m", true},
         CasoCarga{"z = 1e300 on flat terrain, a line the replay never uses", Exemplo({{19, "1e300"}}),

@@ -527,7 +527,11 @@ void ArquivosTest::GravacaoQueFalha() {
   TReporte reporte(dialogos_);
   reporte.RichEdit1()->setPlainText(QStringLiteral("conteúdo"));
   dialogos_.respostasSalvar << EscolhaArquivo{arquivo, filtro};
+  // Replacing the earlier report is asked first.
+  const bool existia = QFileInfo::exists(arquivo);
+  if (existia) dialogos_.respostasConfirma << true;
   reporte.SpeedButton2Click();
+  QCOMPARE(dialogos_.perguntas.size(), existia ? 1 : 0);
   discoCheio.reset();
   QCOMPARE(dialogos_.mensagens,
            QStringList{QStringLiteral("Erro na gravação do arquivo ") + arquivo + "\r" + motivo});

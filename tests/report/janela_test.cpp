@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -53,6 +55,8 @@ class JanelaTest : public QObject {
   void BotoesDaBarra_data();
   void BotoesDaBarra();
   void Menus();
+  void FecharComEdicoesPergunta_data();
+  void FecharComEdicoesPergunta();
   void EstiloSemSelecaoValeParaOQueSeDigita();
   void EstiloComSelecao();
   void FonteETamanho();
@@ -208,8 +212,51 @@ void JanelaTest::Menus() {
   // "Sair" closes the window, which ends its modal display.
   reporte_->show();
   QVERIFY(QTest::qWaitForWindowExposed(reporte_.get()));
+  // Edits not saved are asked about first.
+  dialogos_.respostasSalvarAntes << RespostaSalvar::Descartar;
   menus[0]->menu()->actions().last()->trigger();
   QVERIFY(!reporte_->isVisible());
+}
+
+// A report edited since it was composed is not closed without a question;
+// as composed, or once saved, it closes at once.
+void JanelaTest::FecharComEdicoesPergunta_data() {
+  QTest::addColumn<int>("resposta");     // RespostaSalvar; -1: not edited
+  QTest::addColumn<bool>("gravado");     // the save dialog gives a file
+  QTest::addColumn<bool>("fecha");
+  QTest::newRow("as composed: no question") << -1 << false << true;
+  QTest::newRow("Cancelar keeps the window") << int(RespostaSalvar::Cancelar) << false << false;
+  QTest::newRow("Descartar closes") << int(RespostaSalvar::Descartar) << false << true;
+  QTest::newRow("Salvar, dialog cancelled: stays") << int(RespostaSalvar::Salvar) << false << false;
+  QTest::newRow("Salvar, file written: closes") << int(RespostaSalvar::Salvar) << true << true;
+}
+
+void JanelaTest::FecharComEdicoesPergunta() {
+  QFETCH(int, resposta);
+  QFETCH(bool, gravado);
+  QFETCH(bool, fecha);
+  QTemporaryDir pasta;
+  reporte_->LimpaDocumento();
+  reporte_->AdicionaLinha(QStringLiteral("Memória de cálculo"));
+  reporte_->Repinta();
+  reporte_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(reporte_.get()));
+  if (resposta >= 0) {
+    QTest::keyClicks(reporte_->RichEdit1(), QStringLiteral("nota do engenheiro"));
+    dialogos_.respostasSalvarAntes << static_cast<RespostaSalvar>(resposta);
+  }
+  if (gravado) dialogos_.respostasSalvar << EscolhaArquivo{pasta.filePath(QStringLiteral("memoria.rtf")), 0};
+  reporte_->SpeedButton6Click();
+  QCOMPARE(dialogos_.perguntas.size(), resposta >= 0 ? 1 : 0);
+  QCOMPARE(reporte_->isVisible(), !fecha);
+  QCOMPARE(QFileInfo::exists(pasta.filePath(QStringLiteral("memoria.rtf"))), gravado);
+  // Saved, the edits are safe: closing asks no more.
+  if (gravado) {
+    reporte_->show();
+    reporte_->SpeedButton6Click();
+    QCOMPARE(dialogos_.perguntas.size(), 1);
+    QVERIFY(!reporte_->isVisible());
+  }
 }
 
 void JanelaTest::EstiloSemSelecaoValeParaOQueSeDigita() {

@@ -22,6 +22,7 @@ class DialogosGravados final : public Dialogos {
     QString titulo;
     QStringList filtros;
     QString sufixoPadrao;
+    QString inicial;  // where a save dialog starts
   };
 
   QStringList mensagens;
@@ -42,12 +43,12 @@ class DialogosGravados final : public Dialogos {
   void Mensagem(const QString& texto) override { mensagens << texto; }
   EscolhaArquivo Abrir(QWidget*, const QString& titulo, const QStringList& filtros,
                        const QString& sufixoPadrao) override {
-    pedidosAbrir.append({titulo, filtros, sufixoPadrao});
+    pedidosAbrir.append({titulo, filtros, sufixoPadrao, {}});
     return respostasAbrir.isEmpty() ? EscolhaArquivo{} : respostasAbrir.takeFirst();
   }
-  EscolhaArquivo Salvar(QWidget*, const QString& titulo, const QStringList& filtros,
-                        const QString& sufixoPadrao) override {
-    pedidosSalvar.append({titulo, filtros, sufixoPadrao});
+  EscolhaArquivo Salvar(QWidget*, const QString& titulo, const QStringList& filtros, const QString& sufixoPadrao,
+                        const QString& inicial = QString()) override {
+    pedidosSalvar.append({titulo, filtros, sufixoPadrao, inicial});
     return respostasSalvar.isEmpty() ? EscolhaArquivo{} : respostasSalvar.takeFirst();
   }
   void MostraModal(QWidget* janela) override {

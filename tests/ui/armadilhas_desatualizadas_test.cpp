@@ -229,7 +229,6 @@ void ArmadilhasDesatualizadas::recalcularVaiAteOndeOUsuarioChegou() {
   QCOMPARE(j.paginaCorrente(), 1);
   QVERIFY(j.abaVisivel(5));
   QVERIFY(!j.abaVisivel(6));
-  QVERIFY(!j.habilitado("SalvaArquivo"));
   QCOMPARE(j.projeto().a, 36.0);
   QCOMPARE(j.texto("compri2"), QStringLiteral("9.00"));  // a/2 - a1 = 18 - 9
   QVERIFY(j.dialogos.mensagens.isEmpty());
@@ -249,7 +248,7 @@ void ArmadilhasDesatualizadas::recalcularParaNaRecusa() {
   QCOMPARE(j.janela().focusWidget()->objectName(), QStringLiteral("Vbasica"));
   QCOMPARE(PaginasComFaixa(j), (QList<int>{4, 6, 7, 8, 9, 10, 11}));
   // A box of page 1 at fault brings page 1 into view, and a geometry
-  // refused for a < b, which empties the boxes, too.
+  // refused for a < b, with the length focused, too.
   j.digita("Vbasica", QStringLiteral("35"));
   j.vaiParaAba(1);
   j.digita("altura", QStringLiteral("x"));
@@ -262,7 +261,8 @@ void ArmadilhasDesatualizadas::recalcularParaNaRecusa() {
   j.vaiParaAba(9);
   Recalcular(j);
   QCOMPARE(j.paginaCorrente(), 1);
-  QVERIFY(j.texto("largura").isEmpty());
+  QCOMPARE(j.texto("largura"), QStringLiteral("40"));
+  QCOMPARE(j.janela().focusWidget()->objectName(), QStringLiteral("compri"));
   QCOMPARE(j.dialogos.mensagens.size(), 3);
 }
 

@@ -24,7 +24,7 @@ class ArmadilhasSaida : public QObject {
     QLocale::setDefault(QLocale::c());
   }
   void semNadaDigitadoSaiSemPerguntar();
-  void antesDeGravarPedeConfirmacao();
+  void antesDosResultadosPerguntaSeSalva();
   void depoisDeGravarPerguntaSeSalva();
   void salvarQueNaoGravaNaoSai();
   void tituloNomeiaOArquivoGravadoOuLido();
@@ -38,22 +38,30 @@ void ArmadilhasSaida::semNadaDigitadoSaiSemPerguntar() {
   QVERIFY(j.dialogos.perguntas.isEmpty());
 }
 
-void ArmadilhasSaida::antesDeGravarPedeConfirmacao() {
+// Before the results the project can be saved too: the same question, and
+// "Salvar" keeps what was typed so far, with the page it was saved on.
+void ArmadilhasSaida::antesDosResultadosPerguntaSeSalva() {
   JanelaCarga j;
   QVERIFY(AvancaExemploAte(j, 4));
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));
   // "Cancelar", by "Sair" and by the close box: the window and what was
   // typed stay.
   QVERIFY(j.clica("SpeedButton30"));
   QVERIFY(!j.janela().close());
   QVERIFY(j.janela().isVisible());
-  QCOMPARE(j.dialogos.perguntas.size(), 2);
-  QVERIFY2(j.dialogos.perguntas.first().contains(QStringLiteral("serão perdidos")),
-           qPrintable(j.dialogos.perguntas.first()));
+  QCOMPARE(j.dialogos.perguntas,
+           QStringList(2, QStringLiteral("O projeto foi alterado e ainda não foi gravado.\r"
+                                         "Deseja salvá-lo antes de sair?")));
   QCOMPARE(j.texto("largura"), QStringLiteral("12"));
-  j.dialogos.respostasConfirma << true;
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(QStringLiteral("meio.sld"));
+  j.dialogos.respostasSalvarAntes << RespostaSalvar::Salvar;
+  j.dialogos.respostasSalvar << EscolhaArquivo{arquivo, 0};
   QVERIFY(j.clica("SpeedButton30"));
   QVERIFY(!j.janela().isVisible());
+  const QByteArray conteudo = Conteudo(arquivo);
+  QVERIFY(conteudo.startsWith(" 12.00\r\n 30.00\r\n"));
+  QVERIFY2(conteudo.contains("\r\npaginaAlcancada=4\r\n"), conteudo.constData());
 }
 
 void ArmadilhasSaida::depoisDeGravarPerguntaSeSalva() {
@@ -94,7 +102,7 @@ void ArmadilhasSaida::salvarQueNaoGravaNaoSai() {
   QVERIFY(!j.janela().close());
   QVERIFY(j.dialogos.mensagens.last().startsWith(QStringLiteral("Erro na gravação do arquivo ")));
   QVERIFY(j.janela().isVisible());
-  QCOMPARE(j.janela().windowTitle(), QStringLiteral("Sopralis"));
+  QCOMPARE(j.janela().windowTitle(), QStringLiteral("Sopralis *"));
 }
 
 void ArmadilhasSaida::tituloNomeiaOArquivoGravadoOuLido() {

@@ -71,6 +71,7 @@ class CargaProjeto : public QObject {
   void carregaDuasVezes();
   void gravaECarrega_data();
   void gravaECarrega();
+  void reabreComoFoiCalculado();
 };
 
 // --- Saving --------------------------------------------------------------
@@ -86,7 +87,7 @@ void CargaProjeto::gravaExemploByteAByte() {
   QLocale::setDefault(local);
   QTemporaryDir pasta;
   JanelaCarga j;
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));  // from the first page on
   QVERIFY(PercorreExemplo(j));
   QVERIFY(j.habilitado("SalvaArquivo"));
   const Projeto antes = j.projeto();
@@ -125,7 +126,7 @@ void CargaProjeto::gravaCaixasComoLeem_data() {
   QTest::newRow("negative box keeps its sign") << QLocale::c() << "largura"
                                                << "-12" << 0 << 1 << QStringList{"-12.00"};
   QTest::newRow("edited after its confirmation") << QLocale::c() << "altura"
-                                                 << "7.125" << 0 << 3 << QStringList{"  7.13"};
+                                                 << "7.125" << 0 << 3 << QStringList{" 7.125"};
   QTest::newRow("opening areas side by side, N8 N8") << kBrasil << "abertB2_M"
                                                      << "1,5" << 0 << 10 << QStringList{"    0.00    1.50"};
   QTest::newRow("hills: the three boxes") << QLocale::c() << ""
@@ -249,7 +250,7 @@ void CargaProjeto::carregaExemplo() {
   const auto n = [&](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char('.'), sep); };
 
   JanelaCarga j;
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));
   j.carrega(Dados("exemplo.sld"));
   QCOMPARE(j.dialogos.pedidosAbrir.size(), 1);
   QCOMPARE(j.dialogos.pedidosAbrir[0].titulo, QStringLiteral("selecione o arquivo de dados do Sopralis"));
@@ -483,11 +484,12 @@ void CargaProjeto::falhaDeCarga_data() {
       << Dados("abc_linha2.sld") << false << QStringList{}
       << QStringList{"largura=12.00", "compri=", "altura=", "abertA1_F=0"} << true << 12.0
       << QStringLiteral("Linha 2: 'abc' não é um número.");
-  QTest::newRow("a smaller than b: the geometry boxes emptied")
+  QTest::newRow("a smaller than b: the file's measures kept in their boxes")
       << Dados("a_menor_que_b.sld") << false
       << QStringList{QStringLiteral(
              "Verifique seus dados (a>=b)\r        a-> maior dimensão\r        b-> menor dimensão")}
-      << QStringList{"largura=", "compri=", "altura=", "angulo=", "d_portico=", "alturaT=", "abertA1_F=0"}
+      << QStringList{"largura=30.00", "compri=12.00", "altura=6.00", "angulo=10.00", "d_portico=5.00",
+                     "alturaT=", "compri1=", "abertA1_F=0"}
       << true << 0.0 << QString();
   QTest::newRow("file that does not exist: nothing shown")
       << Dados("nao_existe.sld") << false << QStringList{} << QStringList{"largura=", "abertA1_F=0"} << false
@@ -521,7 +523,7 @@ void CargaProjeto::falhaDeCarga() {
   QCOMPARE(j.paginaCorrente(), 1);
   QCOMPARE(j.projeto().b, b);
   QCOMPARE(j.janela().relatorios, 0);
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  QVERIFY(j.habilitado("SalvaArquivo"));
   QCOMPARE(j.dialogos.modais.size(), 0);
   QCOMPARE(j.dialogos.mostradas.size(), 0);
 
@@ -650,6 +652,47 @@ void CargaProjeto::gravaECarrega() {
     QCOMPARE(outra.texto("espacamentoTercas"), QLocale().toString(1.5, 'f', 3));
     QVERIFY(outra.marcado("atritoOndulado"));
   }
+}
+
+// A project typed with more than two decimals reopens as it was computed:
+// its boxes show what was typed, every result is the same, and saving it
+// again writes the same bytes.
+void CargaProjeto::reabreComoFoiCalculado() {
+  QLocale::setDefault(kBrasil);
+  QTemporaryDir pasta;
+  JanelaCarga j;
+  QVERIFY(PercorreExemplo(j));
+  j.vaiParaAba(1);
+  j.digita("altura", QStringLiteral("6,125"));
+  j.digita("abertA1_F", QStringLiteral("4,0625"));
+  j.digita("abertB1_M", QStringLiteral("1,333"));
+  j.vaiParaAba(2);
+  j.digita("Vbasica", QStringLiteral("35,5"));
+  j.vaiParaAba(11);
+  QVERIFY(j.clica("Recalcular"));
+  // The cladding too, which a reopened complete project computes.
+  QVERIFY(j.clica("ContinuaVedacoes"));
+  QCOMPARE(j.dialogos.mensagens, QStringList{});
+  QCOMPARE(j.projeto().h, 6.125);
+  const QString arquivo = pasta.filePath(QStringLiteral("tres_casas.sld"));
+  j.grava(arquivo);
+  const QList<QByteArray> linhas = Conteudo(arquivo).split('\n');
+  QCOMPARE(linhas.at(2), QByteArray(" 6.125\r"));
+  QCOMPARE(linhas.at(5), QByteArray("  4.0625    0.00\r"));
+  QCOMPARE(linhas.at(8), QByteArray("    0.00   1.333\r"));
+  QCOMPARE(linhas.at(15), QByteArray(" 35.50\r"));  // two decimals or fewer: the columns as ever
+
+  JanelaCarga outra;
+  outra.carrega(arquivo);
+  QCOMPARE(outra.dialogos.mensagens, QStringList{});
+  QCOMPARE(outra.texto("altura"), QStringLiteral("6,125"));
+  QCOMPARE(outra.texto("abertA1_F"), QStringLiteral("4,0625"));
+  QCOMPARE(outra.texto("abertB1_M"), QStringLiteral("1,333"));
+  QCOMPARE(outra.texto("Vbasica"), QStringLiteral("35,50"));
+  ComparaProjetos(outra.projeto(), j.projeto());
+  const QString denovo = pasta.filePath(QStringLiteral("de_novo.sld"));
+  outra.grava(denovo);
+  QCOMPARE(Conteudo(denovo), Conteudo(arquivo));
 }
 
 QTEST_MAIN(CargaProjeto)

@@ -1,12 +1,16 @@
 #pragma once
 
 // Drives the real main window by its controls' names, as a user would: the
-// recorder answers every message box and modal window.
+// recorder answers every message box and modal window. The window's
+// settings (the recent files) go to Qt's test folder, not the user's.
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -16,12 +20,19 @@
 
 namespace sopralis::teste {
 
+// The settings in Qt's test folder, one file for each test program, so that
+// tests running side by side do not share a list of recent files.
+inline void ConfiguracaoDeTeste() {
+  QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication::setOrganizationName(QFileInfo(QCoreApplication::applicationFilePath()).baseName());
+}
+
 // Janela is SopralisMain or a test subclass of it.
 template <class Janela>
 class DirigeJanela {
  public:
   explicit DirigeJanela(SopralisMain::Montagem montagem = SopralisMain::Montagem::Completa)
-      : janela_(std::make_unique<Janela>(dialogos, nullptr, montagem)) {
+      : janela_((ConfiguracaoDeTeste(), std::make_unique<Janela>(dialogos, nullptr, montagem))) {
     janela_->show();
     (void)QTest::qWaitForWindowExposed(janela_.get());
   }

@@ -48,7 +48,7 @@ void InicioJanela::janelaEBarra() {
     const char* nome;
     const char* texto;
     bool habilitado;
-  } barra[] = {{"SpeedButton33", "Ler Arquivo", true}, {"SalvaArquivo", "Gravar Arquivo", false},
+  } barra[] = {{"SpeedButton33", "Ler Arquivo", true}, {"SalvaArquivo", "Gravar Arquivo", true},
                {"SpeedButton30", "Sair", true},        {"SpeedButton29", "Notações", true},
                {"SpeedButton32", "Ajuda", true},       {"SpeedButton24", "Sobre o Programa", true}};
   int xAnterior = -1;

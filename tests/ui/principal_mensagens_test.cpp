@@ -37,7 +37,8 @@ class MensagensJanela : public QObject {
   void confirmaGeometria();
   void medidaNegativaMostraOValorUsado_data();
   void medidaNegativaMostraOValorUsado();
-  void rejeicaoEsvaziaAsNoveCaixas();
+  void rejeicaoGuardaAsCincoCaixas_data();
+  void rejeicaoGuardaAsCincoCaixas();
   void rejeicaoDesabilitaContinuar();
   void aberturaInvalidaNaoMudaDePagina();
   void velocidadeInvalida();
@@ -165,21 +166,54 @@ void MensagensJanela::medidaNegativaMostraOValorUsado() {
   QLocale::setDefault(QLocale::c());
 }
 
-void MensagensJanela::rejeicaoEsvaziaAsNoveCaixas() {
+// A slip of a < b is corrected, not typed again: the five measures keep
+// their texts, the derived boxes are emptied (they belonged to no accepted
+// geometry) and the length takes the focus, in either roof input mode.
+void MensagensJanela::rejeicaoGuardaAsCincoCaixas_data() {
+  QTest::addColumn<bool>("porAltura");
+  QTest::addColumn<QString>("telhadoDigitado");  // the roof box that is typed
+  QTest::addColumn<QString>("telhadoCalculado");
+  QTest::newRow("by angle") << false << "angulo" << "alturaT";
+  QTest::newRow("by roof height") << true << "alturaT" << "angulo";
+}
+
+void MensagensJanela::rejeicaoGuardaAsCincoCaixas() {
+  QFETCH(bool, porAltura);
+  QFETCH(QString, telhadoDigitado);
+  QFETCH(QString, telhadoCalculado);
   JanelaPrincipal j;
   DigitaGeometriaExemplo(j);
+  if (porAltura) {
+    QVERIFY(j.clica("Check_h1"));
+    j.digita("alturaT", QStringLiteral("2"));
+  }
+  // A first confirmation fills the derived boxes, which must then go.
+  QVERIFY(j.clica("Button3"));
+  QVERIFY(!j.texto("compri1").isEmpty());
+  QVERIFY(!j.texto(telhadoCalculado.toLatin1().constData()).isEmpty());
+  const QString digitadoTelhado = j.texto(telhadoDigitado.toLatin1().constData());
   j.digita("largura", QStringLiteral("20"));
-  j.digita("compri", QStringLiteral("10"));
+  j.digita("compri", QStringLiteral("11"));
   QVERIFY(j.clica("Button3"));
   QCOMPARE(j.dialogos.mensagens, QStringList{kAMenorQueB});
-  for (const char* caixa :
-       {"largura", "largura1", "compri", "compri1", "compri2", "altura", "alturaT", "angulo", "d_portico"})
-    QVERIFY2(j.texto(caixa).isEmpty(), caixa);
+  QCOMPARE(j.texto("largura"), QStringLiteral("20"));
+  QCOMPARE(j.texto("compri"), QStringLiteral("11"));
+  QCOMPARE(j.texto("altura"), QStringLiteral("6"));
+  QCOMPARE(j.texto("d_portico"), QStringLiteral("5"));
+  QCOMPARE(j.texto(telhadoDigitado.toLatin1().constData()), digitadoTelhado);
+  for (const char* caixa : {"largura1", "compri1", "compri2"}) QVERIFY2(j.texto(caixa).isEmpty(), caixa);
+  QVERIFY(j.texto(telhadoCalculado.toLatin1().constData()).isEmpty());
+  QCOMPARE(j.janela().focusWidget(), static_cast<QWidget*>(j.caixa("compri")));
   const Projeto& p = j.projeto();
   for (double campo : {p.b, p.b1, p.a, p.a1, p.a2, p.h, p.h1, p.beta, p.p}) QCOMPARE(campo, 0.0);
   QVERIFY(!j.habilitado("SpeedButton1"));
+  // The slip corrected in its box, the same boxes confirm.
+  j.digita("compri", QStringLiteral("30"));
+  QVERIFY(j.clica("Button3"));
+  QCOMPARE(j.dialogos.mensagens.size(), 1);
+  QCOMPARE(j.projeto().a, 30.0);
+  QCOMPARE(j.projeto().b, 20.0);
   // The loader sees the rejection.
-  DigitaGeometriaExemplo(j);
   j.digita("largura", QStringLiteral("31"));
   QCOMPARE(j.janela().ConfirmaGeometria(), ResultadoDimensoes::Rejeitada);
   QCOMPARE(j.dialogos.mensagens.size(), 2);

@@ -147,8 +147,8 @@ void PercursoAssistente::exemploPaginaAPagina() {
   QCOMPARE(j.titulo("Vento_90_Cpi2"), n("Cpi -> -0.30"));
   QVERIFY(figura("Comb_0_1") != modelos.Comb_0_1);
 
-  // Page 10: the loads; from here on the project can be saved.
-  QVERIFY(!j.habilitado("SalvaArquivo"));
+  // Page 10: the loads. The project could be saved all along.
+  QVERIFY(j.habilitado("SalvaArquivo"));
   QVERIFY(j.clica("SpeedButton26"));
   QCOMPARE(j.paginaCorrente(), 10);
   QVERIFY(j.habilitado("SalvaArquivo"));

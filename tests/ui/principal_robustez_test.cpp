@@ -1,19 +1,22 @@
 // Robustness of the main window: a long random walk of clicks, typed texts
-// (empty, huge, tiny, negative, non-numeric) and tab switches, from a fixed
-// seed. It must end with the window alive, every failure shown as one of
+// (empty, huge, tiny, negative, non-numeric), tab switches, saves, recent
+// files and "Novo", from fixed seeds. It must end with the window alive, every failure shown as one of
 // the program's known messages, and no infinity or NaN shown anywhere.
 // Layer: main window with the real engine and diagrams, offscreen.
 
+#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
 #include "janela_principal_teste.h"
+#include "ui/arquivos_recentes.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -62,7 +65,11 @@ bool MensagemConhecida(const QString& m) {
       m.startsWith(QStringLiteral("A regra ")) && m.contains(QStringLiteral(" do Cpi ")) &&
       (m.contains(QStringLiteral("valem as regras")) || m.contains(QStringLiteral("Valem as regras")) ||
        m.contains(QStringLiteral("regra 7")));
-  return exatas.contains(m) || conversao.match(m).hasMatch() || recusada.match(m).hasMatch() ||
+  // Saving and reopening what the walk typed: a box that holds no number
+  // stops the save, a project saved on a later page than it reopens on...
+  const bool arquivo = m.startsWith(QStringLiteral("Erro na gravação do arquivo ")) ||
+                       m.startsWith(QStringLiteral("Erro na leitura do arquivo "));
+  return exatas.contains(m) || arquivo || conversao.match(m).hasMatch() || recusada.match(m).hasMatch() ||
          m.contains(QStringLiteral("fora da tabela")) || regraCpi ||
          m.startsWith(QStringLiteral("O relatório não foi gerado: há páginas desatualizadas ("));
 }
@@ -110,7 +117,33 @@ void RobustezJanela::passeioAleatorio() {
     digitado[caixa] = caixa->text();
   };
 
+  // Now and then the project is saved, reopened from the recent files, or
+  // replaced by "Novo"; from a generator of its own, so the rest of the
+  // walk goes as it always did.
+  QRandomGenerator sorteArquivo(20261225u);
+  QTemporaryDir pasta;
+  int novos = 0, reabertos = 0;
+
   for (int passo = 0; passo < 8000; ++passo) {
+    const int arquivo = static_cast<int>(sorteArquivo.bounded(1500));
+    if (arquivo == 0) {
+      j.dialogos.respostasSalvar << EscolhaArquivo{
+          pasta.filePath(QStringLiteral("passeio%1.sld").arg(passo % 3)), 0};
+      j.dialogos.respostasConfirma << true;  // replacing an earlier one
+      j.janela().SalvaArquivoClick();
+      j.dialogos.respostasSalvar.clear();
+      j.dialogos.respostasConfirma.clear();
+    } else if (arquivo == 1 && !j.janela().arquivosRecentes().Lista().isEmpty()) {
+      j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
+      j.janela().AbreRecente(j.janela().arquivosRecentes().Lista().first());
+      j.dialogos.respostasSalvarAntes.clear();
+      ++reabertos;
+    } else if (arquivo == 2) {
+      j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
+      j.janela().findChild<QAction*>(QStringLiteral("Novo"))->trigger();
+      j.dialogos.respostasSalvarAntes.clear();
+      ++novos;
+    }
     const int sorteio = static_cast<int>(sorte.bounded(100));
     if (sorteio < 40) {
       QList<QAbstractButton*> botoes = visiveisHabilitados(static_cast<QAbstractButton*>(nullptr));
@@ -163,8 +196,9 @@ void RobustezJanela::passeioAleatorio() {
                qPrintable(QStringLiteral("step %1: %2").arg(passo).arg(g->title())));
   }
 
-  qInfo("deepest page %d, %lld messages", paginaMaisFunda,
-        static_cast<long long>(j.dialogos.mensagens.size()));
+  qInfo("deepest page %d, %lld messages, %d new projects, %d reopened", paginaMaisFunda,
+        static_cast<long long>(j.dialogos.mensagens.size()), novos, reabertos);
+  QVERIFY(novos > 0 && reabertos > 0);
   QVERIFY(j.janela().isVisible());
   QVERIFY2(paginaMaisFunda >= 10, qPrintable(QString::number(paginaMaisFunda)));
   QVERIFY(!j.dialogos.mensagens.isEmpty());

@@ -33,7 +33,7 @@ using namespace sopralis::teste;
 namespace {
 
 // A project file of the generator: sizes with three decimals (the boxes
-// keep two), inside and outside the tables, openings on some walls only,
+// keep them, as the file writes them), inside and outside the tables, openings on some walls only,
 // every option, and now and then a line that is not a number or an option
 // out of range.
 QByteArray ProjetoGerado(std::mt19937& sorte) {

@@ -138,6 +138,9 @@ void Teclado::enterPressionaProximoPasso_data() {
   QTest::newRow("1 opening box: Continuar") << 1 << "abertD2_M" << int(Qt::Key_Enter) << 2 << "Vbasica=";
   QTest::newRow("2 V0: Continuar") << 2 << "Vbasica" << int(Qt::Key_Return) << 3 << "valorS1=1.00";
   QTest::newRow("3 hill box: Calcular") << 3 << "compriTM" << int(Qt::Key_Return) << 3 << "valorS1=1.00";
+  QTest::newRow("3 hill option: Calcular") << 3 << "Check2_S1" << int(Qt::Key_Return) << 3 << "valorS1=1.00";
+  QTest::newRow("3 flat terrain option: Continuar") << 3 << "Check1_S1" << int(Qt::Key_Return) << 4 << "";
+  QTest::newRow("3 deep valley option: Continuar") << 3 << "Check3_S1" << int(Qt::Key_Enter) << 4 << "";
   QTest::newRow("4 category: Calcular") << 4 << "categoria2" << int(Qt::Key_Enter) << 4 << "valorS2=0.95";
   QTest::newRow("5 group: Continuar") << 5 << "grupo1" << int(Qt::Key_Return) << 6 << "valorS3=1.10";
   QTest::newRow("8 rule: Continuar") << 8 << "Cpi_2B" << int(Qt::Key_Return) << 9 << "";
@@ -177,7 +180,9 @@ void Teclado::enterPressionaProximoPasso() {
     QCOMPARE(nome + "=" + j.texto(qPrintable(nome)), resultado);
   }
   if (pagina == 2) QCOMPARE(j.projeto().V0, 35.0);
-  if (pagina == 3) QCOMPARE(j.projeto().S1, 1.0);  // computed: 0 until "Calcular"
+  // Computed: 0 until "Calcular" on hills; 0.9 in deep valleys.
+  if (pagina == 3) QCOMPARE(j.projeto().S1, caixa == QLatin1String("Check3_S1") ? 0.9 : 1.0);
+  if (paginaDepois == 4 && pagina == 3) QCOMPARE(QString::fromStdString(j.projeto().Classe), QStringLiteral("B"));
   if (pagina == 4) QVERIFY(j.habilitado("VaiS3"));
   if (pagina == 8) QCOMPARE(j.projeto().Cpi1, -0.3);
 }
