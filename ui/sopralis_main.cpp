@@ -140,13 +140,13 @@ void SopralisMain::MontaBarraFerramentas() {
 void SopralisMain::MontaPrimeiraPagina() {
   abas_ = new QTabWidget(this);
   abas_->setObjectName(QStringLiteral("PageControl1"));
-  // Narrow tabs, so that the eleven captions fit the window's width.
+  // Narrow tabs, so that the twelve captions fit the window's width.
   QFont fonteAbas(QStringLiteral("Arial"), 8);
   abas_->tabBar()->setFont(fonteAbas);
-  // On the tab bar alone: on the tab widget every control of the eleven pages
+  // On the tab bar alone: on the tab widget every control of the twelve pages
   // would go through the style-sheet machinery.
   abas_->tabBar()->setStyleSheet(
-      QStringLiteral("QTabBar::tab { padding: 4px 5px; margin-right: 1px; border: 1px solid palette(mid);"
+      QStringLiteral("QTabBar::tab { padding: 4px 2px; margin-right: 1px; border: 1px solid palette(mid);"
                      " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
                      " background: palette(button); color: palette(button-text); }"
                      "QTabBar::tab:selected { background: palette(base); color: palette(text); }"));
