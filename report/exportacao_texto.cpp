@@ -132,7 +132,7 @@ QString SemControles(QString texto) {
 }
 
 std::unique_ptr<QTextDocument> CopiaParaExportar(const QTextDocument& documento, bool imagensComoDados) {
-  std::unique_ptr<QTextDocument> copia(documento.clone());
+  std::unique_ptr<QTextDocument> copia = CopiaDocumento(documento);
   const auto* protegido = dynamic_cast<const DocumentoRelatorio*>(&documento);
   copia->setMetaInformation(QTextDocument::DocumentTitle,
                             SemControles(documento.metaInformation(QTextDocument::DocumentTitle)));

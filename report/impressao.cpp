@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "report/documento_relatorio.h"
 #include "report/paginacao.h"
 
 namespace sopralis {
@@ -55,7 +56,7 @@ QImage& Referencia96Dpi() {
 std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento, const QSizeF& pagina) {
   // Lay the copy out at a fixed 96 dpi, whatever the screen: the printed
   // page then matches the editor.
-  std::unique_ptr<QTextDocument> copia(documento.clone());
+  std::unique_ptr<QTextDocument> copia = CopiaDocumento(documento);
   CopiaImagens(documento, *copia);
   copia->documentLayout()->setPaintDevice(&Referencia96Dpi());
   copia->setDocumentMargin(0);

@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <optional>
 
 #include "apoio_relatorios.h"
@@ -97,6 +98,8 @@ class ArquivosTest : public QObject {
   void FigurasVoltamEmHtmlEMarkdown_data();
   void FigurasVoltamEmHtmlEMarkdown();
   void OdtLegivel();
+  void ListaVaziaSeGravaEImprime_data();
+  void ListaVaziaSeGravaEImprime();
   void ConversorQueNaoConsegueEscrever_data();
   void ConversorQueNaoConsegueEscrever();
   void SalvaEAbreRichText();
@@ -212,6 +215,48 @@ void ArquivosTest::OdtLegivel() {
   QVERIFY(conteudo.contains(QStringLiteral("Área das aberturas")));
   QVERIFY(conteudo.contains(QStringLiteral("q = 0,613 * Vk²")));
   QVERIFY(conteudo.contains(QStringLiteral("draw:image")));
+}
+
+// A report whose only paragraph is an empty list item, opened from a file
+// or made with the list button on an empty report, is saved in every
+// format and printed: the copies they write from keep its settings and
+// its paragraph, without the list.
+void ArquivosTest::ListaVaziaSeGravaEImprime_data() {
+  QTest::addColumn<QString>("formato");
+  QTest::addColumn<QByteArray>("arquivo");
+  QTest::newRow("Markdown '-'") << "Markdown" << QByteArray("-");
+  QTest::newRow("Markdown '1.'") << "Markdown" << QByteArray("1.\n");
+  QTest::newRow("list button on an empty report") << QString() << QByteArray();
+}
+
+void ArquivosTest::ListaVaziaSeGravaEImprime() {
+  QFETCH(QString, formato);
+  QFETCH(QByteArray, arquivo);
+  DocumentoRelatorio documento;
+  ConfiguraDocumentoRelatorio(documento);
+  if (formato.isEmpty()) {
+    QTextCursor(&documento).createList(QTextListFormat::ListDisc);
+  } else {
+    for (const Conversor& c : Conversores())
+      if (c.nome == formato) c.importa(arquivo, documento);
+  }
+  documento.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Galpão"));
+  QVERIFY(documento.isEmpty());
+  QVERIFY(documento.begin().textList() != nullptr);
+
+  for (const Conversor* c : ConversoresExportacao()) {
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    c->exporta(documento, QPageLayout(), destino);
+    if (c->extensoes.contains(QStringLiteral("html")))
+      QVERIFY2(bytes.contains("<title>Galpão</title>"), bytes.constData());
+  }
+  const std::unique_ptr<QTextDocument> copia = CopiaParaImpressao(documento, QSizeF(600, 800));
+  QCOMPARE(copia->defaultFont(), documento.defaultFont());
+  QCOMPARE(copia->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Galpão"));
+  QCOMPARE(copia->blockCount(), 1);
+  QVERIFY(copia->begin().textList() == nullptr);
 }
 
 void ArquivosTest::ConversorQueNaoConsegueEscrever_data() {
