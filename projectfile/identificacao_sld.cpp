@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 #include "engine/procedimento.h"
@@ -33,36 +32,6 @@ void PorLinha(std::string_view texto, F&& f) {
     if (!f(texto.substr(inicio, fim - inicio), inicio)) return;
     inicio = proxima;
   }
-}
-
-// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined read
-// as U+FFFD. From 0xA0 on it is Latin-1, the code point itself.
-constexpr std::array<std::uint16_t, 32> kWindows1252 = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-};
-
-// A line as UTF-8: as it is when it is UTF-8 already, otherwise read as
-// Windows-1252, as a file saved "ANSI" on a Brazilian Windows holds it.
-std::string ComoUtf8(std::string_view linha) {
-  if (EhUtf8(linha)) return std::string(linha);
-  std::string t;
-  for (char ch : linha) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    const std::uint32_t codigo = c < 0x80 ? c : c < 0xA0 ? kWindows1252[c - 0x80u] : c;
-    if (codigo < 0x80) {
-      t += static_cast<char>(codigo);
-    } else if (codigo < 0x800) {
-      t += static_cast<char>(0xC0 | (codigo >> 6));
-      t += static_cast<char>(0x80 | (codigo & 0x3F));
-    } else {
-      t += static_cast<char>(0xE0 | (codigo >> 12));
-      t += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
-      t += static_cast<char>(0x80 | (codigo & 0x3F));
-    }
-  }
-  return t;
 }
 
 bool EhLinhaDeChave(std::string_view linha) {

@@ -11,6 +11,7 @@
 #include "engine/entradas.h"
 #include "engine/leitura_numero.h"
 #include "engine/procedimento.h"
+#include "projectfile/utf8.h"
 
 namespace sopralis {
 
@@ -38,12 +39,23 @@ const char* CodificacaoLarga(std::string_view conteudo) {
   return nullptr;
 }
 
-// The token as the message shows it: short, without control characters.
+// The token as the message shows it: read as the identification lines are
+// (UTF-8, or else Windows-1252), short (40 characters, never a character
+// cut in two), and without control characters (C0, DEL and C1 as '?').
 std::string ParaMensagem(std::string_view texto) {
   constexpr std::size_t kMaximo = 40;
+  const std::string utf8 = ComoUtf8(texto);
   std::string t;
-  for (char c : texto.substr(0, kMaximo)) t += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  if (texto.size() > kMaximo) t += "...";
+  std::size_t i = 0;
+  for (std::size_t caracteres = 0; i < utf8.size() && caracteres < kMaximo; ++caracteres) {
+    const Caractere c = DecodificaUtf8(utf8, i);
+    if (c.codigo < 0x20 || (c.codigo >= 0x7F && c.codigo < 0xA0))
+      t += '?';
+    else
+      t.append(utf8, i, c.tamanho);
+    i += c.tamanho;
+  }
+  if (i < utf8.size()) t += "...";
   return t;
 }
 

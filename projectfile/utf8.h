@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace sopralis {
@@ -23,5 +24,9 @@ Caractere DecodificaUtf8(std::string_view t, std::size_t i);
 
 // Whether the whole text is well-formed UTF-8.
 bool EhUtf8(std::string_view t);
+
+// A text as UTF-8: as it is when it is UTF-8 already, otherwise read as
+// Windows-1252, as a file saved "ANSI" on a Brazilian Windows holds it.
+std::string ComoUtf8(std::string_view texto);
 
 }  // namespace sopralis

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <optional>
@@ -113,6 +114,30 @@ QVariant DocumentoRelatorio::loadResource(int tipo, const QUrl& nome) {
   }
   if (lendo_) return {};
   return Substituta(nome, visivel);
+}
+
+std::unique_ptr<QTextDocument> CopiaDocumento(const QTextDocument& documento) {
+  QTextBlockFormat bloco = documento.begin().blockFormat();
+  if (!documento.isEmpty() || !bloco.hasProperty(QTextFormat::ObjectIndex))
+    return std::unique_ptr<QTextDocument>(documento.clone());
+  // What clone copies of a document with no text: the formats of its block
+  // and the document's own settings.
+  auto copia = std::make_unique<QTextDocument>();
+  copia->setDefaultFont(documento.defaultFont());
+  copia->setDefaultStyleSheet(documento.defaultStyleSheet());
+  copia->setDefaultTextOption(documento.defaultTextOption());
+  copia->setIndentWidth(documento.indentWidth());
+  copia->setPageSize(documento.pageSize());
+  copia->setMetaInformation(QTextDocument::DocumentTitle,
+                            documento.metaInformation(QTextDocument::DocumentTitle));
+  copia->setMetaInformation(QTextDocument::DocumentUrl,
+                            documento.metaInformation(QTextDocument::DocumentUrl));
+  copia->rootFrame()->setFrameFormat(documento.rootFrame()->frameFormat());
+  bloco.clearProperty(QTextFormat::ObjectIndex);
+  QTextCursor cursor(copia.get());
+  cursor.setBlockFormat(bloco);
+  cursor.setBlockCharFormat(documento.begin().charFormat());
+  return copia;
 }
 
 QTextCharFormat SemFormatoDeImagem(QTextCharFormat formato) {

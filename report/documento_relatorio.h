@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <cstdint>
+#include <memory>
 
 namespace sopralis {
 
@@ -72,6 +73,14 @@ class DocumentoRelatorio final : public QTextDocument {
   // What the data: URLs may still decode, as the RTF reader allows.
   std::int64_t orcamentoImagens_;
 };
+
+// A copy of the document as QTextDocument::clone makes it, which also holds
+// for a document with no text whose one block is an item of a list (a
+// Markdown "-", the list button on an empty report): clone copies that
+// block's format as it stands, with the index of a list the copy lacks,
+// and the copy then crashes on the missing list. That document has nothing
+// to number, and its copy has no list.
+std::unique_ptr<QTextDocument> CopiaDocumento(const QTextDocument& documento);
 
 // The placeholder of a picture left out: a framed box that says so and
 // shows its name (shortened in the middle when long).

@@ -132,7 +132,7 @@ QString SemControles(QString texto) {
 }
 
 std::unique_ptr<QTextDocument> CopiaParaExportar(const QTextDocument& documento, bool imagensComoDados) {
-  std::unique_ptr<QTextDocument> copia(documento.clone());
+  std::unique_ptr<QTextDocument> copia = CopiaDocumento(documento);
   const auto* protegido = dynamic_cast<const DocumentoRelatorio*>(&documento);
   copia->setMetaInformation(QTextDocument::DocumentTitle,
                             SemControles(documento.metaInformation(QTextDocument::DocumentTitle)));
@@ -186,7 +186,11 @@ std::unique_ptr<QTextDocument> CopiaParaExportar(const QTextDocument& documento,
       continue;
     }
     QTextCharFormat formato = t.formato;
-    const bool mudouFormato = LimpaFontes(formato) | SemFundoDeFora(formato) | LimpaLink(formato);
+    // Each cleaning runs, whatever the others found.
+    const bool fontes = LimpaFontes(formato);
+    const bool fundo = SemFundoDeFora(formato);
+    const bool link = LimpaLink(formato);
+    const bool mudouFormato = fontes || fundo || link;
     const QString texto = SemControles(t.texto);
     if (texto != t.texto)
       cursor.insertText(texto, formato);
@@ -198,7 +202,9 @@ std::unique_ptr<QTextDocument> CopiaParaExportar(const QTextDocument& documento,
     QTextBlockFormat formatoBloco = bloco.blockFormat();
     if (SemFundoDeFora(formatoBloco)) cursor.setBlockFormat(formatoBloco);
     QTextCharFormat marca = bloco.charFormat();
-    if (LimpaFontes(marca) | SemFundoDeFora(marca)) cursor.setBlockCharFormat(marca);
+    const bool fontesDaMarca = LimpaFontes(marca);
+    const bool fundoDaMarca = SemFundoDeFora(marca);
+    if (fontesDaMarca || fundoDaMarca) cursor.setBlockCharFormat(marca);
     if (QTextList* lista = bloco.textList()) {
       QTextListFormat formatoLista = lista->format();
       const QString prefixo = AfixoLimpo(formatoLista.numberPrefix());

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "report/documento_relatorio.h"
 #include "report/paginacao.h"
 
 namespace sopralis {
@@ -149,7 +150,7 @@ int PaginasImpressas(const QTextDocument& documento, const QPagedPaintDevice& di
 std::unique_ptr<QTextDocument> CopiaParaImpressao(const QTextDocument& documento, const QSizeF& pagina) {
   // Lay the copy out at a fixed 96 dpi, whatever the screen: the printed
   // page then matches the editor.
-  std::unique_ptr<QTextDocument> copia(documento.clone());
+  std::unique_ptr<QTextDocument> copia = CopiaDocumento(documento);
   CopiaImagens(documento, *copia);
   copia->documentLayout()->setPaintDevice(&Referencia96Dpi());
   copia->documentLayout()->registerHandler(QTextFormat::ImageObject, new ImagensComoImagens(copia.get()));

@@ -354,6 +354,12 @@ std::string Exemplo(const Trocas& trocas = {}, int ate = 24) {
   return t;
 }
 
+std::string Repete(const std::string& t, int vezes) {
+  std::string r;
+  for (int i = 0; i < vezes; ++i) r += t;
+  return r;
+}
+
 struct CasoCarga {
   const char* nome;
   std::string arquivo;
@@ -435,6 +441,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "linha 11: 'obra=Galpão' não é um número", true},
         CasoCarga{"the identification after line 24", Exemplo() + "obra=Galpão\r\n", "", false},
         CasoCarga{"the identification after line 23", Exemplo({}, 23) + "obra=Galpão\r\n", "", false},
+        // The text quoted is UTF-8 whatever the file held: read as Windows-1252
+        // when it is no UTF-8, cut between characters, its controls shown as '?'.
+        CasoCarga{"a Windows-1252 degree sign in a number", Exemplo({{16, " 35.\26000"}}),
+                  "linha 16: '35.°00' não é um número", true},
+        CasoCarga{"a long text cut after 40 characters", Exemplo({{1, "a" + Repete("ç", 45)}}),
+                  "linha 1: 'a" + Repete("ç", 39) + "...' não é um número", true},
+        CasoCarga{"a C1 control in UTF-8", Exemplo({{1, "b\302\20512"}}), "linha 1: 'b?12' não é um número",
+                  true},
         // Measures beyond any building: the line, the quantity and its range.
         CasoCarga{"V0 = 1e300", Exemplo({{16, "1e300"}}),
                   "linha 16: Velocidade básica Vo = 1E300 m/s: informe um valor maior que zero, até 100 m/s",

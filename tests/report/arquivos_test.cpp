@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTextBlock>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <optional>
 
 #include "apoio_relatorios.h"
@@ -107,6 +108,8 @@ class ArquivosTest : public QObject {
   void OdtLegivel();
   void OdtComTabelasLegiveis();
   void FigurasComQualidadeDeImpressao();
+  void ListaVaziaSeGravaEImprime_data();
+  void ListaVaziaSeGravaEImprime();
   void ConversorQueNaoConsegueEscrever_data();
   void ConversorQueNaoConsegueEscrever();
   void SalvaEAbreRichText();
@@ -300,6 +303,48 @@ void ArquivosTest::FigurasComQualidadeDeImpressao() {
   QCOMPARE(colunas.at(3), QStringLiteral("1348"));
   QCOMPARE(colunas.at(8), QStringLiteral("image"));  // not "jpeg"
   QVERIFY2(colunas.at(12).toInt() >= 300, qPrintable(linhas.at(2)));
+}
+
+// A report whose only paragraph is an empty list item, opened from a file
+// or made with the list button on an empty report, is saved in every
+// format and printed: the copies they write from keep its settings and
+// its paragraph, without the list.
+void ArquivosTest::ListaVaziaSeGravaEImprime_data() {
+  QTest::addColumn<QString>("formato");
+  QTest::addColumn<QByteArray>("arquivo");
+  QTest::newRow("Markdown '-'") << "Markdown" << QByteArray("-");
+  QTest::newRow("Markdown '1.'") << "Markdown" << QByteArray("1.\n");
+  QTest::newRow("list button on an empty report") << QString() << QByteArray();
+}
+
+void ArquivosTest::ListaVaziaSeGravaEImprime() {
+  QFETCH(QString, formato);
+  QFETCH(QByteArray, arquivo);
+  DocumentoRelatorio documento;
+  ConfiguraDocumentoRelatorio(documento);
+  if (formato.isEmpty()) {
+    QTextCursor(&documento).createList(QTextListFormat::ListDisc);
+  } else {
+    for (const Conversor& c : Conversores())
+      if (c.nome == formato) c.importa(arquivo, documento);
+  }
+  documento.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Galpão"));
+  QVERIFY(documento.isEmpty());
+  QVERIFY(documento.begin().textList() != nullptr);
+
+  for (const Conversor* c : ConversoresExportacao()) {
+    QByteArray bytes;
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    c->exporta(documento, QPageLayout(), destino);
+    if (c->extensoes.contains(QStringLiteral("html")))
+      QVERIFY2(bytes.contains("<title>Galpão</title>"), bytes.constData());
+  }
+  const std::unique_ptr<QTextDocument> copia = CopiaParaImpressao(documento, QSizeF(600, 800));
+  QCOMPARE(copia->defaultFont(), documento.defaultFont());
+  QCOMPARE(copia->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Galpão"));
+  QCOMPARE(copia->blockCount(), 1);
+  QVERIFY(copia->begin().textList() == nullptr);
 }
 
 void ArquivosTest::ConversorQueNaoConsegueEscrever_data() {
