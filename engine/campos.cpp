@@ -228,7 +228,7 @@ std::array<const char*, MaxBotoes> DicasDosBotoes(Campo campo) {
               "do local da abertura; NBR 6123, 6.2.5 c)",
               "Regra 6: abertura dominante numa face paralela ao vento, em zona de alta sucção, Cpi pela "
               "relação das áreas; NBR 6123, 6.2.5 c)",
-              "Regra 7: edificação efetivamente estanque, com janelas fixas; NBR 6123, 6.2.6",
+              "Regra 7: edificação efetivamente estanque, com janelas fixas; NBR 6123, 6.2.5 d)",
               "Regra 8: balanço das aberturas fixas, vento a 0° e a 90°; NBR 6123, Anexo D",
               "Regra 9: balanço das aberturas em cada direção do vento (0°, 90°, 180°, 270°); NBR 6123, Anexo D"};
     case Campo::CoeficienteAtrito:
