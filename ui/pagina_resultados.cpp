@@ -11,6 +11,7 @@
 #include "ui/formato.h"
 #include "ui/icones_botoes.h"
 #include "ui/montagem.h"
+#include "ui/preenche_grade.h"
 
 namespace sopralis {
 
@@ -31,23 +32,6 @@ QTableWidget* Grade(QWidget* pai, const char* nome, int largura, int altura) {
   grade->setFont(FontePagina(8, false));
   grade->horizontalHeader()->setFont(FonteAplicacao());
   return grade;
-}
-
-void Preenche(QTableWidget& grade, const QStringList& cabecalho, const QList<QStringList>& linhas) {
-  grade.clear();
-  grade.setColumnCount(static_cast<int>(cabecalho.size()));
-  grade.setRowCount(static_cast<int>(linhas.size()));
-  grade.setHorizontalHeaderLabels(cabecalho);
-  for (int l = 0; l < linhas.size(); ++l) {
-    for (int c = 0; c < linhas[l].size(); ++c) {
-      auto* item = new QTableWidgetItem(linhas[l][c]);
-      // Numbers to the right, so that their decimals line up.
-      const bool numero = !linhas[l][c].isEmpty() && (linhas[l][c][0].isDigit() || linhas[l][c][0] == u'-');
-      item->setTextAlignment(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
-      grade.setItem(l, c, item);
-    }
-  }
-  grade.resizeColumnsToContents();
 }
 
 }  // namespace
@@ -128,9 +112,9 @@ PaginaResultados::PaginaResultados(const ContextoPagina& contexto, QWidget* pai)
 
 void PaginaResultados::Atualiza(const QStringList& constatacoes) {
   tabela_ = MontaTabelaResultados(projeto_, SeparadorDecimal(), constatacoes);
-  Preenche(*fatores_, tabela_.cabecalhoFatores, tabela_.fatores);
-  Preenche(*cargas_, tabela_.cabecalhoCargas, tabela_.cargas);
-  Preenche(*envoltoria_, tabela_.cabecalhoEnvoltoria, tabela_.envoltoria);
+  PreencheGrade(*fatores_, tabela_.cabecalhoFatores, tabela_.fatores);
+  PreencheGrade(*cargas_, tabela_.cabecalhoCargas, tabela_.cargas);
+  PreencheGrade(*envoltoria_, tabela_.cabecalhoEnvoltoria, tabela_.envoltoria);
   constatacoes_->setText(tabela_.constatacoes.join(QStringLiteral("\n\n")));
 }
 

@@ -27,6 +27,7 @@
 #include "engine/vedacoes.h"
 #include "ui/formato.h"
 #include "ui/montagem.h"
+#include "ui/preenche_grade.h"
 
 namespace sopralis {
 
@@ -44,21 +45,6 @@ QTableWidget* Grade(const char* nome) {
   grade->horizontalHeader()->setStretchLastSection(true);
   grade->setFont(FontePagina(8, false));
   return grade;
-}
-
-void Preenche(QTableWidget& grade, const QStringList& cabecalho, const QList<QStringList>& linhas) {
-  grade.clear();
-  grade.setColumnCount(static_cast<int>(cabecalho.size()));
-  grade.setRowCount(static_cast<int>(linhas.size()));
-  grade.setHorizontalHeaderLabels(cabecalho);
-  for (int l = 0; l < linhas.size(); ++l) {
-    for (int c = 0; c < linhas[l].size(); ++c) {
-      auto* item = new QTableWidgetItem(linhas[l][c]);
-      item->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
-      grade.setItem(l, c, item);
-    }
-  }
-  grade.resizeColumnsToContents();
 }
 
 QLineEdit* CaixaDeEspacamento(Campo campo) {
@@ -158,8 +144,8 @@ void PaginaVedacoes::Mostra() {
   const Projeto& p = projeto_;
   if (p.qVedacao <= 0) {
     fatores_->setText(QStringLiteral("Use \"Calcular\" para as cargas das vedações."));
-    Preenche(*zonas_, {}, {});
-    Preenche(*oitoes_, {}, {});
+    PreencheGrade(*zonas_, {}, {});
+    PreencheGrade(*oitoes_, {}, {});
     forca_->clear();
     figura_ = QImage();
     desenho_->clear();
@@ -181,7 +167,7 @@ void PaginaVedacoes::Mostra() {
                             s > 0 ? N(CargaLinear(z.pressaoMax, s)) + " / " + N(CargaLinear(z.succaoMax, s))
                                   : QStringLiteral("-")};
     }
-    Preenche(
+    PreencheGrade(
         *zonas_,
         {QStringLiteral("Zona ou faixa"), QStringLiteral("Cpe 0°"), QStringLiteral("Cpe 90°"),
          QStringLiteral("Pressão kN/m²"), QStringLiteral("Sucção kN/m²"), QStringLiteral("Pressão kgf/m²"),
@@ -197,7 +183,7 @@ void PaginaVedacoes::Mostra() {
                   : QStringLiteral("-"));
       gables << l;
     }
-    Preenche(
+    PreencheGrade(
         *oitoes_,
         {QStringLiteral("Oitões"), QStringLiteral("Cpi"), QStringLiteral("C1 kN/m²"), QStringLiteral("C2"),
          QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("Pilar kN/m (sucção / pressão)")},

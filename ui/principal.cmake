@@ -32,6 +32,7 @@ add_library(sopralis_ui STATIC
   pagina_vedacoes.cpp
   pagina_velocidade_basica.cpp
   paginas_desatualizadas.cpp
+  preenche_grade.cpp
   protecao.cpp
   quadro_porticos.cpp
   recuperacao.cpp

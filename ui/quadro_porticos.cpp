@@ -15,6 +15,7 @@
 #include "engine/projeto.h"
 #include "report/tabela_resultados.h"
 #include "ui/montagem.h"
+#include "ui/preenche_grade.h"
 #include "ui/protecao.h"
 
 namespace sopralis {
@@ -45,21 +46,10 @@ QTableWidget* Grade(QWidget* pai, const char* nome) {
   return grade;
 }
 
+// The table at the size of all its rows and columns: the panel scrolls,
+// not the table.
 void Preenche(QTableWidget& grade, const QStringList& cabecalho, const QList<QStringList>& linhas) {
-  grade.clear();
-  grade.setColumnCount(static_cast<int>(cabecalho.size()));
-  grade.setRowCount(static_cast<int>(linhas.size()));
-  grade.setHorizontalHeaderLabels(cabecalho);
-  for (int l = 0; l < linhas.size(); ++l) {
-    for (int c = 0; c < linhas[l].size(); ++c) {
-      auto* item = new QTableWidgetItem(linhas[l][c]);
-      // Numbers to the right, so that their decimals line up.
-      const bool numero = !linhas[l][c].isEmpty() && (linhas[l][c][0].isDigit() || linhas[l][c][0] == u'-');
-      item->setTextAlignment(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
-      grade.setItem(l, c, item);
-    }
-  }
-  grade.resizeColumnsToContents();
+  PreencheGrade(grade, cabecalho, linhas);
   int largura = 0;
   for (int c = 0; c < grade.columnCount(); ++c) largura += grade.columnWidth(c);
   grade.setFixedSize(largura + 2 * grade.frameWidth(), grade.horizontalHeader()->sizeHint().height() +
