@@ -85,4 +85,8 @@ Section "Uninstall"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
   DeleteRegKey HKLM "${CHAVE_DESINSTALAR}"
   DeleteRegKey HKLM "Software\Sopralis"
+  ; The window's settings of the user who removes it (size, position, the
+  ; recent projects), which the program keeps in the registry on Windows.
+  ; A recovery copy in the user's data folder is the user's work and stays.
+  DeleteRegKey HKCU "Software\Sopralis"
 SectionEnd
