@@ -7,11 +7,13 @@
 
 #include "engine/casos.h"
 #include "engine/cpi_direcoes.h"
+#include "engine/digitos.h"
 #include "engine/erros.h"
 #include "engine/forca_longitudinal.h"
 #include "engine/formata_fixo.h"
 #include "engine/porticos.h"
 #include "engine/projeto.h"
+#include "engine/unidades.h"
 #include "engine/vedacoes.h"
 #include "projectfile/erros_sld.h"
 
@@ -83,19 +85,33 @@ QString LinhasDaEnvoltoria(const Projeto& p) {
 }
 
 // The cladding with the class-A q: each zone and strip's largest pressure
-// and suction, with the purlin or girt load when the spacing is given; the
-// gables in each case; the longitudinal force. Nothing before the step has
-// run, or when huge inputs overflow.
+// and suction in kN/m² and in kgf/m², with the purlin or girt load when
+// the spacing is given; the gables in each case, on lines that name them
+// ("Oitões, vento 0°, Cpi1 = 0.200") so that only the load cases start
+// with "Vento"; the longitudinal force. Nothing before the step has run,
+// or when huge inputs overflow.
 QString LinhasDasVedacoes(const Projeto& p) {
   if (p.qVedacao <= 0) return {};
+  const int dp = Decimais(Grandeza::Pressao);
+  const auto kgf = [](double kN) { return N(KNParaKgf(kN)); };
   QString t;
   try {
-    t += QStringLiteral("  Vedações (classe A): S2 = %1   q = %2 kN/m²\n")
-             .arg(N(p.S2Vedacao), N(p.qVedacao, 3));
-    t += QStringLiteral("    zona ou faixa (kN/m²)   pressão   sucção\n");
+    t += QStringLiteral("  Vedações (classe A): S2 = %1   q = %2 kN/m² (%3 kgf/m²)\n")
+             .arg(N(p.S2Vedacao, Decimais(Grandeza::FatorS)), N(p.qVedacao, dp), kgf(p.qVedacao));
+    // Two lines of headings over the columns of the rows below.
+    const auto colunas = [](const QString& nome, const QString& a, const QString& b, const QString& c,
+                            const QString& d) {
+      return QStringLiteral("    ") + nome.leftJustified(20) + a.rightJustified(10) + b.rightJustified(10) +
+             c.rightJustified(12) + d.rightJustified(10) + QLatin1Char('\n');
+    };
+    t += colunas(QStringLiteral("zona ou faixa"), QStringLiteral("pressão"), QStringLiteral("sucção"),
+                 QStringLiteral("pressão"), QStringLiteral("sucção"));
+    t += colunas(QString(), QStringLiteral("(kN/m²)"), QStringLiteral("(kN/m²)"), QStringLiteral("(kgf/m²)"),
+                 QStringLiteral("(kgf/m²)"));
     for (const PressaoVedacao& z : PressoesVedacao(p)) {
       t += QStringLiteral("    ") + QString::fromStdString(z.zona).leftJustified(20) +
-           N(z.pressaoMax).rightJustified(10) + N(z.succaoMax).rightJustified(9);
+           N(z.pressaoMax, dp).rightJustified(10) + N(z.succaoMax, dp).rightJustified(10) +
+           kgf(z.pressaoMax).rightJustified(12) + kgf(z.succaoMax).rightJustified(10);
       const double s = EspacamentoDe(p, z.superficie);
       if (s > 0)
         t += QStringLiteral("   %1 %2 / %3 kN/m")
@@ -104,11 +120,27 @@ QString LinhasDasVedacoes(const Projeto& p) {
                       N(CargaLinear(z.pressaoMax, s)), N(CargaLinear(z.succaoMax, s)));
       t += QLatin1Char('\n');
     }
-    const QStringList casos = NomesDosCasos(p);
-    t += QStringLiteral("  Oitões (kN/m²):         C1       C2       D1       D2\n");
+    // "Oitões, vento 0°, Cpi1 = 0.200", or under rule 9 "Oitões, vento 270°
+    // esp., Cpi = -0.512": the case's short name and its Cpi.
+    QStringList nomes;
+    qsizetype largura = 0;
     for (const OitaoDoCaso& o : Oitoes(p)) {
-      t += QStringLiteral("    ") + casos[o.caso];
-      for (double v : {o.C1, o.C2, o.D1, o.D2}) t += QLatin1Char(' ') + N(v).rightJustified(8);
+      const QString caso = QString::fromStdString(NomeCurtoDoCaso(p, o.caso));
+      const QString cpi = QString::fromStdString(NomeDoCpiDoCaso(p, o.caso));
+      nomes << QStringLiteral("Oitões, v") + caso.mid(1) + QStringLiteral(", ") +
+                   (cpi.isEmpty() ? QStringLiteral("Cpi") : cpi) + QStringLiteral(" = ") +
+                   N(o.cpi, Decimais(Grandeza::Coeficiente));
+      largura = std::max(largura, nomes.back().size());
+    }
+    QString cabecalho = QStringLiteral("  Oitões C e D (kN/m²):").leftJustified(largura + 4);
+    for (const char* zona : {"C1", "C2", "D1", "D2"})
+      cabecalho += QString::fromLatin1(zona).rightJustified(10);
+    t += cabecalho + QLatin1Char('\n');
+    for (const OitaoDoCaso& o : Oitoes(p)) {
+      t += QStringLiteral("    ") + nomes[o.caso].leftJustified(largura);
+      for (double v : {o.C1, o.C2, o.D1, o.D2}) t += N(v, dp).rightJustified(10);
+      t += QStringLiteral("   kgf/m²:");
+      for (double v : {o.C1, o.C2, o.D1, o.D2}) t += QLatin1Char(' ') + kgf(v);
       if (p.espacamentoPilaresOitao > 0) {
         t += QStringLiteral("   pilar (kN/m):");
         for (double v : {o.C1, o.C2, o.D1, o.D2})
@@ -118,11 +150,12 @@ QString LinhasDasVedacoes(const Projeto& p) {
     }
     // 0° and 180° are equal by symmetry: one line.
     const ForcaLongitudinal f = ForcasLongitudinais(p)[0];
+    const int dc = Decimais(Grandeza::Coeficiente);
     t += QStringLiteral("  Força longitudinal, vento 0° e 180° (kN): oitões %1 (Cf = %2)")
-             .arg(N(f.oitoes), N(f.Cf));
+             .arg(N(f.oitoes), N(f.Cf, dc));
     if (f.comAtrito)
       t += QStringLiteral("   atrito cobertura %1   atrito paredes %2 (C'f = %3)")
-               .arg(N(f.atritoCobertura), N(f.atritoParedes), N(p.coeficienteAtrito));
+               .arg(N(f.atritoCobertura), N(f.atritoParedes), N(p.coeficienteAtrito, dc));
     t += QStringLiteral("   total %1\n").arg(N(f.total));
   } catch (const ErroSopralis&) {
     return {};

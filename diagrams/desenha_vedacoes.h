@@ -6,6 +6,9 @@
 // alone, after the cladding has been computed.
 
 #include <QImage>
+#include <QRectF>
+#include <QString>
+#include <vector>
 
 namespace sopralis {
 
@@ -22,6 +25,25 @@ struct EscalaPlanta {
 };
 EscalaPlanta EscalaDaPlanta(const Projeto& p);
 
-QImage DesenhaVedacoes(const Projeto& p, char separador);
+// Where the picture puts its zones, strips and labels, in the pixels of
+// the picture at its size on screen. A zone's label sits in the part of
+// the zone that no strip covers: its name and values on two lines, on one,
+// or its name alone, as the room allows. Whatever does not fit there is
+// written in the list beside the plan, "E: -0.31 / -0.87".
+struct RotuloZona {
+  QString nome;
+  QRectF zona;
+  QRectF caixa;     // empty when the name went to the list beside the plan
+  bool comValores;  // the values inside the zone, or in the list
+};
+struct GeometriaVedacoes {
+  std::vector<QRectF> faixas;
+  std::vector<RotuloZona> rotulos;
+};
+GeometriaVedacoes GeometriaDasVedacoes(const Projeto& p, char separador);
+
+// `fator` draws the same picture that many times larger, with the
+// resolution that keeps its size on paper (FatorImpressao for the memo).
+QImage DesenhaVedacoes(const Projeto& p, char separador, int fator = 1);
 
 }  // namespace sopralis

@@ -20,6 +20,7 @@
 
 #include "apoio_relatorios.h"
 #include "diagrams/desenha_porticos.h"
+#include "diagrams/desenha_vedacoes.h"
 #include "diagrams/figura_impressao.h"
 #include "engine/fator_s1.h"
 #include "engine/porticos.h"
@@ -380,8 +381,9 @@ void ComposicaoTest::PorticosGovernantesDepoisDasTabelas() {
   const QList<QImage> imagens = teste::Imagens(documento);
   QCOMPARE(imagens.size(), 9 + 8);
   for (std::size_t c = 0; c < figuras.size(); ++c)
-    QVERIFY2(teste::MesmaImagem(imagens[9 + static_cast<qsizetype>(c)], FiguraParaImpressao(figuras[c].figura)),
-             qPrintable(casos[static_cast<qsizetype>(c)]));
+    QVERIFY2(
+        teste::MesmaImagem(imagens[9 + static_cast<qsizetype>(c)], FiguraParaImpressao(figuras[c].figura)),
+        qPrintable(casos[static_cast<qsizetype>(c)]));
 }
 
 void ComposicaoTest::FatorTopografico_data() {
@@ -668,6 +670,7 @@ void ComposicaoTest::VedacoesEContraventamento() {
   p.CpeC_0 = 0.7;
   p.CpeD_0 = -0.3;
   p.espacamentoTercas = 1.5;
+  p.espacamentoPilaresOitao = 5;
   TReporte reporte(dialogos_);
   GeraRelatorio(p, FigurasExemplo(), reporte, dialogos_, '.');
   const QStringList todos = teste::Paragrafos(*reporte.RichEdit1()->document(), Nomes(FigurasExemplo()));
@@ -686,8 +689,29 @@ void ComposicaoTest::VedacoesEContraventamento() {
     QVERIFY2(tem(QString::fromUtf8(zona)), zona);
   QVERIFY(tem(QStringLiteral("Escolhas do lado seguro")));
   QVERIFY(tem(QStringLiteral("- Faixa mais estreita que o espaçamento")));
-  QVERIFY(tem(QStringLiteral("F oitões = q · Cf · A oitão = 78.35 kN")));
+  // The gable column by the windward edge stands in the Cpe médio strip.
+  QVERIFY(tem(QStringLiteral("Pilar de oitão mais próximo da aresta de barlavento (faixa do Cpe médio 90°")));
+  QVERIFY(tem(QStringLiteral("F oitões = q · Cf · A oitão = 1.0000 · 1.000 · 78.35 = 78.35 kN")));
   QCOMPARE(tem(QStringLiteral("Atrito total = ")), atrito);
+  // The friction's length and forces with their factors: a - 4h over the
+  // example's h of 6 m, C'f 0.04, q 1.
+  if (atrito) {
+    const QString comprimento = QString::number(a - 24, 'f', 2);
+    QVERIFY(tem("a - 4h = " + QString::number(a, 'f', 2) + " - 4 · 6.00 = " + comprimento + " m"));
+    QVERIFY(tem("Atrito na cobertura = C'f · q · b · (a - 4h) = 0.040 · 1.0000 · 12.00 · " + comprimento +
+                " = "));
+    QVERIFY(tem("Atrito nas paredes = C'f · q · 2h · (a - 4h) = 0.040 · 1.0000 · 2 · 6.00 · " + comprimento +
+                " = "));
+  }
+  // After the text, the picture of the zones at print quality, within
+  // the width of an A4 page's text (170 mm, 643 pixels at 96 ppi).
+  const qsizetype legenda =
+      secao.indexOf(QStringLiteral("Zonas e faixas: cobertura em planta, parede A e oitão C (kN/m²)"));
+  QVERIFY(legenda > secao.indexOf(QStringLiteral("Escolhas do lado seguro")));
+  QCOMPARE(secao.value(legenda + 1), QStringLiteral("[figura]"));
+  const QImage figura = teste::Imagens(*reporte.RichEdit1()->document()).value(9);
+  QCOMPARE(figura.size(), DesenhaVedacoes(p, '.', FatorImpressao).size());
+  QVERIFY(TamanhoNoDocumento(figura).width() <= 643);
   QCOMPARE(tem(QStringLiteral("a/b = 5.000 > 4: a Tabela 4 não vai além de a/b = 4")), longo);
 
   // Before the cladding is computed, no section.

@@ -12,9 +12,10 @@
 
 #include "app/calc_resumo.h"
 #include "carga_apoio.h"
-#include "engine/formata_fixo.h"
 #include "engine/forca_longitudinal.h"
+#include "engine/formata_fixo.h"
 #include "engine/porticos.h"
+#include "engine/unidades.h"
 #include "engine/vedacoes.h"
 #include "engine/versao.h"
 
@@ -162,23 +163,43 @@ void FerramentaCalc::resumoLegivel() {
     QCOMPARE(m.captured(1), e.porticoPressao == 0 ? QStringLiteral("-") : n(e.pressaoMax));
     QCOMPARE(m.captured(2), e.porticoSuccao == 0 ? QStringLiteral("-") : n(e.succaoMax));
   }
-  // Then the cladding with its class-A q, a line a zone or strip, and the
-  // longitudinal force, as the engine forms them.
-  QVERIFY2(texto.contains(QStringLiteral("Vedações (classe A): S2 = %1   q = %2 kN/m²")
-                              .arg(n(p.S2Vedacao), n(p.qVedacao, 3))),
+  // Then the cladding with its class-A q, a line a zone or strip in kN/m²
+  // and in kgf/m², and the longitudinal force, as the engine forms them.
+  QVERIFY2(texto.contains(QStringLiteral("Vedações (classe A): S2 = %1   q = %2 kN/m² (%3 kgf/m²)")
+                              .arg(n(p.S2Vedacao, 4), n(p.qVedacao, 4), n(KNParaKgf(p.qVedacao)))),
            qPrintable(texto));
   for (const PressaoVedacao& z : PressoesVedacao(p)) {
     const QRegularExpression linha(QStringLiteral("\n    ") +
                                    QRegularExpression::escape(QString::fromStdString(z.zona)) +
-                                   QStringLiteral(" +(\\S+) +(\\S+)\n"));
+                                   QStringLiteral(" +(\\S+) +(\\S+) +(\\S+) +(\\S+)\n"));
     const QRegularExpressionMatch m = linha.match(texto);
     QVERIFY2(m.hasMatch(), z.zona.c_str());
-    QCOMPARE(m.captured(1), n(z.pressaoMax));
-    QCOMPARE(m.captured(2), n(z.succaoMax));
+    QCOMPARE(m.captured(1), n(z.pressaoMax, 4));
+    QCOMPARE(m.captured(2), n(z.succaoMax, 4));
+    QCOMPARE(m.captured(3), n(KNParaKgf(z.pressaoMax)));
+    QCOMPARE(m.captured(4), n(KNParaKgf(z.succaoMax)));
+  }
+  // Of the rows, only the four load cases start with "Vento": the gables' lines name
+  // their wall, their case and its Cpi, with the values of the engine.
+  const QStringList linhas = texto.split(QLatin1Char('\n'));
+  QCOMPARE(linhas.filter(QRegularExpression(QStringLiteral("^    Vento "))).size(), qsizetype{4});
+  const auto oitoes = Oitoes(p);
+  for (int caso = 0; caso < NumCasos; ++caso) {
+    const QString nome = QStringLiteral("Oitões, v") + QString::fromUtf8(kCaso[caso]).mid(1).simplified() +
+                         QStringLiteral(" = ") + n(p.CpiCaso[caso], 3);
+    const QStringList achadas = linhas.filter(
+        QRegularExpression(QStringLiteral("^    ") + QRegularExpression::escape(nome) + QStringLiteral(" ")));
+    QVERIFY2(achadas.size() == 1, qPrintable(nome));
+    const QStringList v = achadas[0].mid(4 + nome.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(v.mid(0, 4), (QStringList{n(oitoes[caso].C1, 4), n(oitoes[caso].C2, 4), n(oitoes[caso].D1, 4),
+                                       n(oitoes[caso].D2, 4)}));
+    QCOMPARE(v.value(4), QStringLiteral("kgf/m²:"));
+    QCOMPARE(v.value(5), n(KNParaKgf(oitoes[caso].C1)));
   }
   const ForcaLongitudinal f = ForcasLongitudinais(p)[0];
-  QVERIFY2(texto.contains(QStringLiteral("Força longitudinal, vento 0° e 180° (kN): oitões %1").arg(n(f.oitoes))),
-           qPrintable(texto));
+  QVERIFY2(
+      texto.contains(QStringLiteral("Força longitudinal, vento 0° e 180° (kN): oitões %1").arg(n(f.oitoes))),
+      qPrintable(texto));
   QVERIFY(texto.contains(QStringLiteral("total %1\n").arg(n(f.total))));
 }
 

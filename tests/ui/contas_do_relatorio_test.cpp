@@ -14,6 +14,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "engine/zonas_abertura.h"
 #include "projectfile/calcula_sld.h"
@@ -203,10 +204,15 @@ void ContasDoRelatorio::cadaIgualConfere() {
         conferidas << partes[0];
       }
     }
-    // Vk, q and S2 are worked on every memo, and the zone widths.
-    for (const char* nome : {"Vk", "q", "S2", "b1", "a1", "a2"})
-      QVERIFY2(conferidas.contains(QLatin1String(nome)),
-               qPrintable(QStringLiteral("projeto %1: %2").arg(n).arg(nome)));
+    // Vk, q and S2 are worked on every memo, and the zone widths, the
+    // gable's area and force; on a long shed the friction's every line.
+    std::vector<const char*> nomes = {"Vk", "q", "S2", "b1", "a1", "a2", "A oitão", "F oitões"};
+    if (documento.toPlainText().contains(QStringLiteral("Atrito total")))
+      for (const char* nome : {"Atrito na cobertura", "Atrito nas paredes", "Atrito total", "Total"})
+        nomes.push_back(nome);
+    for (const char* nome : nomes)
+      QVERIFY2(conferidas.contains(QString::fromUtf8(nome)),
+               qPrintable(QStringLiteral("projeto %1: %2").arg(n).arg(QString::fromUtf8(nome))));
   }
   QCOMPARE(memorias, 50);
 }

@@ -253,9 +253,10 @@ void Procedimento::relatorioSemJanela() {
   QCOMPARE(semJanela.blockCount(), daJanela.blockCount());
   const QList<QImage> esperadas = FigurasDo(daJanela);
   const QList<QImage> obtidas = FigurasDo(semJanela);
-  // The nine pictures of the wizard and the governing frame of each case.
+  // The nine pictures of the wizard, the cladding's and the governing frame
+  // of each case.
   QCOMPARE(esperadas.size(),
-           9 + static_cast<int>(PorticosGovernantes(CalculaPorticos(calculo.projeto)).size()));
+           10 + static_cast<int>(PorticosGovernantes(CalculaPorticos(calculo.projeto)).size()));
   QCOMPARE(obtidas.size(), esperadas.size());
   for (int i = 0; i < esperadas.size(); ++i)
     QVERIFY2(obtidas.at(i) == esperadas.at(i), qPrintable(QString::number(i)));
