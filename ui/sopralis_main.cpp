@@ -577,9 +577,11 @@ void SopralisMain::Button4Click() {
 
 // --- Toolbar ------------------------------------------------------------------
 
+// A loading replaces the whole project, and one that fails half-way leaves
+// a mix of the two: changes not saved are asked about first.
 void SopralisMain::SpeedButton33Click() {
   MontaTodasAsPaginas();
-  LeProjeto();
+  if (PodeDeixarOProjeto(*this, this, QStringLiteral("ler outro projeto"))) LeProjeto();
 }
 void SopralisMain::SalvaArquivoClick() {
   MontaTodasAsPaginas();
@@ -592,12 +594,19 @@ void SopralisMain::SalvaClick() {
 void SopralisMain::NovoClick() {
   if (PodeDeixarOProjeto(*this, this, QStringLiteral("começar um novo projeto"))) ComecaProjetoNovo();
 }
-// As "Ler Arquivo" with the file chosen; one that is gone leaves the list.
+// As "Ler Arquivo" with the file chosen. One that is gone leaves the list
+// and says so without a question: reading it fails before anything of the
+// project is touched.
 void SopralisMain::AbreRecente(const QString& arquivo) {
   Protege(dialogos_, [&] {
     MontaTodasAsPaginas();
-    if (!QFileInfo::exists(arquivo)) recentes_->Remove(arquivo);
-    LeProjetoDeArquivo(*this, arquivo);
+    if (!QFileInfo::exists(arquivo)) {
+      recentes_->Remove(arquivo);
+      LeProjetoDeArquivo(*this, arquivo);
+      return;
+    }
+    if (PodeDeixarOProjeto(*this, this, QStringLiteral("ler outro projeto")))
+      LeProjetoDeArquivo(*this, arquivo);
   });
 }
 
