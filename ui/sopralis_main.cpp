@@ -330,11 +330,18 @@ void SopralisMain::MontaAtalhos() {
   atalho(QKeySequence(Qt::Key_F1), &SopralisMain::SpeedButton32Click);
 }
 
+// The program ends with this window, the report window too: the project is
+// asked about first, then the report's edits, each as its own window asks.
+// "Cancelar" to either keeps both windows as they were.
 void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
-  Protege(dialogos_, [&] { pode = PodeDeixarOProjeto(*this, this, QStringLiteral("sair")); });
+  Protege(dialogos_, [&] {
+    pode = PodeDeixarOProjeto(*this, this, QStringLiteral("sair")) &&
+           (reporte_ == nullptr || !reporte_->isVisible() || reporte_->PodeFechar());
+  });
   if (pode) {
     if (configuracoes_ != nullptr) GuardaGeometria(*this, *configuracoes_);
+    if (reporte_ != nullptr) reporte_->hide();
     evento->accept();
   } else {
     evento->ignore();
