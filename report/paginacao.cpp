@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "engine/versao.h"
 #include "report/rtf/formato_bloco.h"
 
 namespace sopralis {
@@ -100,6 +101,10 @@ void DesenhaCabecalhoERodape(QPainter& pintor, const QRectF& pagina, int numero,
   const QRectF rodape(pagina.left(), linhaRodape + 3, pagina.width(), FaixaRodape - 8);
   pintor.drawText(rodape, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                   DataDoRodape(paginacao.data, QDate::currentDate()));
+  // The version that computed the memo, on every sheet: a page copied or
+  // filed alone still says which program made it.
+  pintor.drawText(rodape, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                  QStringLiteral("Sopralis ") + QString::fromLatin1(VersaoSopralis()));
   pintor.drawText(rodape, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                   QStringLiteral("Página %1 de %2").arg(numero).arg(total));
   pintor.restore();

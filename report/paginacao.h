@@ -1,8 +1,8 @@
 #pragma once
 
 // The page furniture of the printed report: a header with the Obra, a
-// footer with the Data and "Página N de M", and the page breaks that keep a
-// heading on the page of what it introduces.
+// footer with the Data, the program's version and "Página N de M", and the
+// page breaks that keep a heading on the page of what it introduces.
 
 #include <QRectF>
 

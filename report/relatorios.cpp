@@ -679,25 +679,23 @@ bool TReporte::SalvaRelatorio() {
 
 // Edits made to the report since it was composed, opened or saved are asked
 // about before the window goes: it keeps no copy of them.
-void TReporte::closeEvent(QCloseEvent* evento) {
-  if (!montada_ || !editor_->document()->isModified()) {
-    QMainWindow::closeEvent(evento);
-    return;
-  }
-  bool fecha = false;
+bool TReporte::PodeFechar() {
+  if (!montada_ || !editor_->document()->isModified()) return true;
   switch (dialogos_.PerguntaSalvar(
       QStringLiteral("O relatório foi alterado e as alterações não foram salvas.\r"
                      "Deseja salvá-lo antes de fechar?"))) {
     case RespostaSalvar::Salvar:
-      fecha = SalvaRelatorio();
-      break;
+      return SalvaRelatorio();
     case RespostaSalvar::Descartar:
-      fecha = true;
-      break;
+      return true;
     case RespostaSalvar::Cancelar:
       break;
   }
-  if (fecha)
+  return false;
+}
+
+void TReporte::closeEvent(QCloseEvent* evento) {
+  if (PodeFechar())
     QMainWindow::closeEvent(evento);
   else
     evento->ignore();

@@ -60,6 +60,12 @@ class TReporte : public QMainWindow {
   // first needed: Qt's printing back end is loaded with it.
   QPrinter& Impressora();
 
+  // True when the window may go: no edits since the report was composed,
+  // opened or saved, or the user's answer to Salvar / Descartar / Cancelar
+  // lets it ("Salvar" once the file is written). Closing the window asks it,
+  // and so does the main window before the program ends.
+  bool PodeFechar();
+
   bool Atualizando() const { return atualizando_; }
   bool Arrastando() const { return arrastando_; }
 
@@ -104,7 +110,7 @@ class TReporte : public QMainWindow {
   virtual bool ExecutaConfiguracaoPagina(QPrinter& impressora);
 
   void resizeEvent(QResizeEvent* e) override;
-  // With edits not saved: Salvar / Descartar / Cancelar.
+  // With edits not saved: Salvar / Descartar / Cancelar (PodeFechar).
   void closeEvent(QCloseEvent* evento) override;
 
  private:

@@ -65,10 +65,8 @@ TAjuda::TAjuda(QWidget* pai) : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint
   setModal(false);
   setFixedSize(kLarguraCliente, kAlturaCliente);
   move(200, 116);
-
-  QPalette fundo = palette();
-  fundo.setColor(QPalette::Window, QColor(100, 74, 247));
-  setPalette(fundo);
+  // Around the slides, the theme's window colour; the slides are pictures
+  // and keep their own.
   setAutoFillBackground(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Leaving the project ("Sair", the window's close box, "Novo") loses nothing
-// typed without a question: a project changed since it was last saved or
+// Leaving the project ("Sair", the window's close box, "Novo", "Ler Arquivo"
+// and a recent project) loses nothing typed without a question: a project changed since it was last saved or
 // loaded asks Salvar / Descartar / Cancelar, "Salvar" opening the save
 // dialog at the project's file.
 
@@ -13,7 +13,7 @@ namespace sopralis {
 class JanelaProjeto;
 
 // True when the project may be left; `acao` ends the question ("sair",
-// "começar um novo projeto"). The save dialog, if any, over `pai`.
+// "começar um novo projeto", "ler outro projeto"). The save dialog, if any, over `pai`.
 bool PodeDeixarOProjeto(JanelaProjeto& janela, QWidget* pai, const QString& acao);
 
 }  // namespace sopralis

@@ -91,10 +91,14 @@ void TSobreSL::Monta() {
   QFont texto(QStringLiteral("Liberation Sans"));
   texto.setPixelSize(11);
   Memo1->setFont(texto);
-  QPalette cinza = Memo1->palette();
-  cinza.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));
-  cinza.setColor(QPalette::Text, Qt::black);
-  Memo1->setPalette(cinza);
+  // The text lies on the panel's own face, in the theme's colours: every
+  // colour group, so that a high-contrast theme keeps its pair.
+  QPalette face = Memo1->palette();
+  for (const auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    face.setColor(grupo, QPalette::Base, Panel1->palette().color(grupo, QPalette::Window));
+    face.setColor(grupo, QPalette::Text, Panel1->palette().color(grupo, QPalette::WindowText));
+  }
+  Memo1->setPalette(face);
   Memo1->setPlainText(LinhasSobre().join(QLatin1Char('\n')));
   QTextCursor cursor(Memo1->document());
   cursor.select(QTextCursor::Document);

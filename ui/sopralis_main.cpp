@@ -330,11 +330,18 @@ void SopralisMain::MontaAtalhos() {
   atalho(QKeySequence(Qt::Key_F1), &SopralisMain::SpeedButton32Click);
 }
 
+// The program ends with this window, the report window too: the project is
+// asked about first, then the report's edits, each as its own window asks.
+// "Cancelar" to either keeps both windows as they were.
 void SopralisMain::closeEvent(QCloseEvent* evento) {
   bool pode = false;
-  Protege(dialogos_, [&] { pode = PodeDeixarOProjeto(*this, this, QStringLiteral("sair")); });
+  Protege(dialogos_, [&] {
+    pode = PodeDeixarOProjeto(*this, this, QStringLiteral("sair")) &&
+           (reporte_ == nullptr || !reporte_->isVisible() || reporte_->PodeFechar());
+  });
   if (pode) {
     if (configuracoes_ != nullptr) GuardaGeometria(*this, *configuracoes_);
+    if (reporte_ != nullptr) reporte_->hide();
     evento->accept();
   } else {
     evento->ignore();
@@ -577,9 +584,11 @@ void SopralisMain::Button4Click() {
 
 // --- Toolbar ------------------------------------------------------------------
 
+// A loading replaces the whole project, and one that fails half-way leaves
+// a mix of the two: changes not saved are asked about first.
 void SopralisMain::SpeedButton33Click() {
   MontaTodasAsPaginas();
-  LeProjeto();
+  if (PodeDeixarOProjeto(*this, this, QStringLiteral("ler outro projeto"))) LeProjeto();
 }
 void SopralisMain::SalvaArquivoClick() {
   MontaTodasAsPaginas();
@@ -592,12 +601,19 @@ void SopralisMain::SalvaClick() {
 void SopralisMain::NovoClick() {
   if (PodeDeixarOProjeto(*this, this, QStringLiteral("começar um novo projeto"))) ComecaProjetoNovo();
 }
-// As "Ler Arquivo" with the file chosen; one that is gone leaves the list.
+// As "Ler Arquivo" with the file chosen. One that is gone leaves the list
+// and says so without a question: reading it fails before anything of the
+// project is touched.
 void SopralisMain::AbreRecente(const QString& arquivo) {
   Protege(dialogos_, [&] {
     MontaTodasAsPaginas();
-    if (!QFileInfo::exists(arquivo)) recentes_->Remove(arquivo);
-    LeProjetoDeArquivo(*this, arquivo);
+    if (!QFileInfo::exists(arquivo)) {
+      recentes_->Remove(arquivo);
+      LeProjetoDeArquivo(*this, arquivo);
+      return;
+    }
+    if (PodeDeixarOProjeto(*this, this, QStringLiteral("ler outro projeto")))
+      LeProjetoDeArquivo(*this, arquivo);
   });
 }
 

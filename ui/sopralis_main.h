@@ -176,7 +176,8 @@ class SopralisMain : public QMainWindow, public JanelaProjeto {
   void RecalcularClick();     // "Recalcular" (F5)
 
  protected:
-  // "Sair" and the close box: asks before anything typed is lost.
+  // "Sair" and the close box: asks before anything typed is lost, in the
+  // project and in the report window.
   void closeEvent(QCloseEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
 

@@ -1,9 +1,9 @@
 // The printed memo: a heading kept on the page of the picture or lines it
 // introduces (a whole run of them, never a run taller than a page), the
 // header with the Obra and the footer "Página N de M" with the Data (or the
-// day of printing) on every page of the PDF, and Qt's print preview from
-// the report window. Report layer with the dialog recorder; the PDF is read
-// back with pdftotext.
+// day of printing) and the program's version on every page of the PDF, and
+// Qt's print preview from the report window. Report layer with the dialog
+// recorder; the PDF is read back with pdftotext.
 
 #include <QBuffer>
 #include <QDate>
@@ -19,9 +19,12 @@
 #include <QTextEdit>
 #include <QTextImageFormat>
 #include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "apoio_relatorios.h"
 #include "engine/projeto.h"
+#include "engine/versao.h"
 #include "report/conversores.h"
 #include "report/gera_relatorio.h"
 #include "report/impressao.h"
@@ -173,6 +176,20 @@ void ImpressaoMemoriaTest::cabecalhoERodapeEmCadaPagina() {
   for (int n = 1; n <= paginas; ++n) {
     const QString folha = folhas.value(n - 1);
     QVERIFY2(folha.contains(QStringLiteral("Página %1 de %2").arg(n).arg(paginas)), qPrintable(folha));
+    // The footer's line, laid out as printed, carries the version between
+    // the date and the page number; the memo's own text names it too, on
+    // its first page and its last, so the line is what is looked at.
+    const QStringList linhas = folha.split(QLatin1Char('\n'));
+    const auto rodapeDaFolha = std::find_if(linhas.begin(), linhas.end(), [&](const QString& linha) {
+      return linha.contains(QStringLiteral("Página %1 de %2").arg(n).arg(paginas));
+    });
+    QVERIFY(rodapeDaFolha != linhas.end());
+    QVERIFY2(QRegularExpression(QStringLiteral("%1\\s+Sopralis %2\\s+Página")
+                                    .arg(QRegularExpression::escape(rodape),
+                                         QRegularExpression::escape(QString::fromLatin1(VersaoSopralis()))))
+                 .match(*rodapeDaFolha)
+                 .hasMatch(),
+             qPrintable(*rodapeDaFolha));
     // A paragraph carried over from the page before keeps its first lines in
     // the page's text, clipped, at the height of the header: the extracted
     // text may run one of them into the Obra.

@@ -1,12 +1,14 @@
 // Leaving the program loses nothing typed without a question: "Sair" and
 // the close box ask Salvar / Descartar / Cancelar once "Gravar Arquivo" is
 // enabled and the project changed since it was saved or loaded, and ask
-// for a confirmation before that; the title names the project's file.
+// for a confirmation before that; the title names the project's file. Edits
+// of the report window not saved are asked about too, after the project.
 // Layer: the real main window, offscreen, the questions answered by the
 // test.
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "carga_apoio.h"
@@ -29,7 +31,20 @@ class ArmadilhasSaida : public QObject {
   void salvarQueNaoGravaNaoSai();
   void tituloNomeiaOArquivoGravadoOuLido();
   void identificacaoAlteradaConta();
+  void sairPerguntaPeloRelatorio_data();
+  void sairPerguntaPeloRelatorio();
+  void relatorioSemEdicoesNaoPergunta();
 };
+
+namespace {
+
+const QString kPerguntaProjeto = QStringLiteral(
+    "O projeto \"exemplo.sld\" foi alterado desde que foi gravado ou lido.\r"
+    "Deseja salvar as alterações antes de sair?");
+const QString kPerguntaRelatorio = QStringLiteral(
+    "O relatório foi alterado e as alterações não foram salvas.\rDeseja salvá-lo antes de fechar?");
+
+}  // namespace
 
 void ArmadilhasSaida::semNadaDigitadoSaiSemPerguntar() {
   JanelaCarga j;
@@ -152,6 +167,85 @@ void ArmadilhasSaida::identificacaoAlteradaConta() {
   QVERIFY(j.janela().ProjetoAlterado());
   QVERIFY(!j.janela().close());
   QCOMPARE(j.dialogos.perguntas.size(), 1);
+}
+
+// The report window is beside the main one, not over it: edits typed into
+// the memo and not saved are asked about when the program ends, after the
+// project, with the question the report window asks. "Cancelar" to either
+// keeps both windows; otherwise both go.
+void ArmadilhasSaida::sairPerguntaPeloRelatorio_data() {
+  QTest::addColumn<bool>("projetoAlterado");
+  QTest::addColumn<QList<int>>("respostas");  // RespostaSalvar, in order
+  QTest::addColumn<QStringList>("perguntas");
+  QTest::addColumn<bool>("fecha");
+  QTest::addColumn<bool>("relatorioGravado");
+  const int cancelar = int(RespostaSalvar::Cancelar), descartar = int(RespostaSalvar::Descartar),
+            salvar = int(RespostaSalvar::Salvar);
+  QTest::newRow("report Cancelar: both windows stay")
+      << false << QList<int>{cancelar} << QStringList{kPerguntaRelatorio} << false << false;
+  QTest::newRow("report Descartar: both go")
+      << false << QList<int>{descartar} << QStringList{kPerguntaRelatorio} << true << false;
+  QTest::newRow("report Salvar: the memo written, both go")
+      << false << QList<int>{salvar} << QStringList{kPerguntaRelatorio} << true << true;
+  QTest::newRow("project Cancelar: the report not asked, both stay")
+      << true << QList<int>{cancelar} << QStringList{kPerguntaProjeto} << false << false;
+  QTest::newRow("project Descartar, report Cancelar: both stay")
+      << true << QList<int>{descartar, cancelar} << QStringList{kPerguntaProjeto, kPerguntaRelatorio} << false
+      << false;
+  QTest::newRow("project Descartar, report Descartar: both go")
+      << true << QList<int>{descartar, descartar} << QStringList{kPerguntaProjeto, kPerguntaRelatorio} << true
+      << false;
+}
+
+void ArmadilhasSaida::sairPerguntaPeloRelatorio() {
+  QFETCH(bool, projetoAlterado);
+  QFETCH(QList<int>, respostas);
+  QFETCH(QStringList, perguntas);
+  QFETCH(bool, fecha);
+  QFETCH(bool, relatorioGravado);
+  QTemporaryDir pasta;
+  const QString memoria = pasta.filePath(QStringLiteral("memoria.rtf"));
+  JanelaCarga j;
+  j.carrega(Dados("exemplo.sld"));
+  QVERIFY(j.reporte.isVisible());
+  QTest::keyClicks(j.reporte.RichEdit1(), QStringLiteral("nota do engenheiro"));
+  if (projetoAlterado) {
+    j.vaiParaAba(2);
+    j.digita("Vbasica", QStringLiteral("40"));
+  }
+  for (int r : respostas) j.dialogos.respostasSalvarAntes << RespostaSalvar(r);
+  j.dialogos.respostasSalvar << EscolhaArquivo{memoria, 0};
+
+  QVERIFY(j.clica("SpeedButton30"));
+  QCOMPARE(j.dialogos.perguntas, perguntas);
+  QCOMPARE(j.janela().isVisible(), !fecha);
+  QCOMPARE(j.reporte.isVisible(), !fecha);
+  QCOMPARE(QFileInfo::exists(memoria), relatorioGravado);
+  if (relatorioGravado) QVERIFY(Conteudo(memoria).contains("nota do engenheiro"));
+  // What stays is as it was: the memo's edits and the project's.
+  if (!fecha) {
+    QVERIFY(j.reporte.RichEdit1()->toPlainText().contains(QStringLiteral("nota do engenheiro")));
+    QCOMPARE(j.janela().ProjetoAlterado(), projetoAlterado);
+  }
+}
+
+// A memo as composed, or edits already answered for when the report window
+// was closed, ask nothing more when the program ends.
+void ArmadilhasSaida::relatorioSemEdicoesNaoPergunta() {
+  JanelaCarga j;
+  j.carrega(Dados("exemplo.sld"));
+  QVERIFY(j.reporte.isVisible());
+  QVERIFY(j.janela().close());
+  QCOMPARE(j.dialogos.perguntas, QStringList{});
+  QVERIFY(!j.reporte.isVisible());
+
+  JanelaCarga k;
+  k.carrega(Dados("exemplo.sld"));
+  QTest::keyClicks(k.reporte.RichEdit1(), QStringLiteral("nota"));
+  k.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
+  QVERIFY(k.reporte.close());
+  QVERIFY(k.janela().close());
+  QCOMPARE(k.dialogos.perguntas, QStringList{kPerguntaRelatorio});
 }
 
 QTEST_MAIN(ArmadilhasSaida)

@@ -456,6 +456,7 @@ void CargaProjeto::modoAlturaUsaAlturaT() {
   JanelaCarga j;
   QVERIFY(j.clica("Check_h1"));
   j.digita("alturaT", QStringLiteral("2"));
+  j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
   j.carrega(Dados("exemplo.sld"));
   QCOMPARE(j.dialogos.mensagens, QStringList{});
   QVERIFY(j.marcado("Check_h1"));
@@ -509,7 +510,10 @@ void CargaProjeto::falhaDeCarga() {
   QFETCH(QString, motivo);
 
   JanelaCarga j;
-  if (porAltura) QVERIFY(j.clica("Check_h1"));
+  if (porAltura) {
+    QVERIFY(j.clica("Check_h1"));
+    j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
+  }
   j.carrega(arquivo);
   QCOMPARE(j.dialogos.mensagens,
            antes + QStringList{ErroLeitura(arquivo) +

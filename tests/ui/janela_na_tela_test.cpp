@@ -3,11 +3,14 @@
 // page can be brought into view (scrolling the page where needed), and its
 // size and position are kept from one run to the next. Run on the default
 // offscreen screen, on a 1366 x 768 screen at 125 % and on a 2560 x 1600
-// screen at 200 % (the screens and scale factors are given by CTest).
+// screen at 200 % (the screens and scale factors are given by CTest). The
+// help window and the about box take a high-contrast palette as the pages
+// do.
 // Layer: main window, offscreen.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,11 +18,15 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 #include <cstdlib>
 
 #include "janela_principal_teste.h"
+#include "ui/ajuda_sl.h"
 #include "ui/caixa_figura.h"
+#include "ui/sobre.h"
 
 using namespace sopralis;
 using namespace sopralis::teste;
@@ -106,6 +113,7 @@ class JanelaNaTela : public QObject {
   void todoControleAoAlcance();
   void lembraTamanhoEPosicao();
   void altoContraste();
+  void altoContrasteNaAjudaENoSobre();
 };
 
 void JanelaNaTela::abreDentroDaTela() {
@@ -261,6 +269,53 @@ void JanelaNaTela::altoContraste() {
     };
     QVERIFY(!j.habilitado("anguloTM") && j.habilitado("valorS1"));
     QVERIFY2(centro(j.caixa("anguloTM")) != centro(j.caixa("valorS1")), "anguloTM");
+  }
+  QApplication::setPalette(antes);
+}
+
+// The help window and the about box under the same palette: what lies
+// behind their slides, buttons and text is the theme's window colour, and
+// what is written on it stands out. The slides, the icon and the logo are
+// pictures and keep their own colours.
+void JanelaNaTela::altoContrasteNaAjudaENoSobre() {
+  const QPalette antes = QApplication::palette();
+  QApplication::setPalette(PaletaAltoContraste());
+  const QColor janela = QApplication::palette().color(QPalette::Window);
+  const auto pixels = [](const QImage& imagem, const QRect& r) {
+    const qreal dpr = imagem.devicePixelRatio();
+    return QRect(QPoint(qRound(r.left() * dpr), qRound(r.top() * dpr)),
+                 QPoint(qRound(r.right() * dpr), qRound(r.bottom() * dpr)));
+  };
+  {
+    TAjuda ajuda;
+    ajuda.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ajuda));
+    const QImage imagem = ajuda.grab().toImage();
+    // The margin left of the slides, and the strip between the buttons.
+    const qreal dpr = imagem.devicePixelRatio();
+    QCOMPARE(imagem.pixelColor(qRound(6 * dpr), qRound(100 * dpr)), janela);
+    const QRect entre(ajuda.SpeedButton1->geometry().right() + 4, ajuda.SpeedButton1->y() + 4, 8, 8);
+    QCOMPARE(imagem.pixelColor(pixels(imagem, entre).center()), janela);
+    for (QToolButton* botao : {ajuda.SpeedButton1, ajuda.SpeedButton3, ajuda.SpeedButton2}) {
+      const QImage desenho = botao->grab().toImage();
+      QVERIFY2(PixelsContrastantes(desenho, pixels(desenho, botao->rect().adjusted(3, 3, -3, -3))) > 15,
+               qPrintable(botao->text()));
+    }
+    ajuda.hide();
+  }
+  {
+    TSobreSL sobre;
+    sobre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&sobre));
+    // The text lies on the panel's face, and reads on it.
+    QWidget* texto = sobre.Memo1->viewport();
+    const QImage imagem = texto->grab().toImage();
+    const QRect area = pixels(imagem, texto->rect());
+    QCOMPARE(imagem.pixelColor(area.bottomLeft() + QPoint(2, -2)), janela);
+    QVERIFY(PixelsContrastantes(imagem, area) > 15);
+    const QImage nome = sobre.ProductName->grab().toImage();
+    QVERIFY(PixelsContrastantes(nome, pixels(nome, sobre.ProductName->rect())) > 15);
+    sobre.hide();
   }
   QApplication::setPalette(antes);
 }

@@ -10,7 +10,7 @@ endforeach()
 # The window on the default offscreen screen, on a laptop screen at 125 %
 # and on a large screen at 200 %.
 add_executable(janela_na_tela_test janela_na_tela_test.cpp janela_principal_teste.h)
-target_link_libraries(janela_na_tela_test PRIVATE sopralis_ui sopralis_test_support Qt6::Test)
+target_link_libraries(janela_na_tela_test PRIVATE sopralis_ui sopralis_janelas sopralis_test_support Qt6::Test)
 add_test(NAME janela_na_tela_test COMMAND janela_na_tela_test)
 set_tests_properties(janela_na_tela_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 add_test(NAME janela_na_tela_test_125 COMMAND janela_na_tela_test)

@@ -58,6 +58,9 @@ class ArquivoDoProjeto : public QObject {
   void salvarDaSaidaComecaNoArquivo();
   void novoComecaVazio();
   void novoPerguntaAntes();
+  void lerOutroProjetoPerguntaAntes_data();
+  void lerOutroProjetoPerguntaAntes();
+  void lerSemAlteracoesNaoPergunta();
   void gravadoAntesDosResultados_data();
   void gravadoAntesDosResultados();
   void chaveDePaginaInvalidaReproduzTudo();
@@ -125,6 +128,7 @@ void ArquivoDoProjeto::tituloMarcaAlteracoes() {
   QCOMPARE(j.janela().windowTitle(), QStringLiteral("Sopralis"));
   j.digita("largura", QStringLiteral("12"));
   QCOMPARE(j.janela().windowTitle(), QStringLiteral("Sopralis *"));
+  j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
   j.carrega(Dados("exemplo.sld"));
   QCOMPARE(j.janela().windowTitle(), QStringLiteral("Sopralis - exemplo.sld"));
   // The identification counts as a box does.
@@ -194,11 +198,99 @@ void ArquivoDoProjeto::novoPerguntaAntes() {
   QCOMPARE(j.texto("largura"), QStringLiteral("12"));
   QVERIFY(j.abaVisivel(3));
   // Unchanged since it was loaded: no question.
-  j.dialogos.perguntas.clear();
+  j.dialogos.respostasSalvarAntes << RespostaSalvar::Descartar;
   j.carrega(Dados("exemplo.sld"));
+  j.dialogos.perguntas.clear();
   j.janela().NovoClick();
   QCOMPARE(j.dialogos.perguntas, QStringList{});
   QVERIFY(j.texto("largura").isEmpty());
+}
+
+// "Ler Arquivo" and a recent project replace the project, and a loading
+// that fails half-way leaves a mix of the two: a project changed since it
+// was saved asks first, before the open dialog, as "Novo" does.
+void ArquivoDoProjeto::lerOutroProjetoPerguntaAntes_data() {
+  QTest::addColumn<bool>("recente");  // the menu's entry, not the button
+  QTest::addColumn<int>("resposta");  // RespostaSalvar
+  for (const bool recente : {false, true}) {
+    const char* via = recente ? "recent project" : "Ler Arquivo";
+    QTest::addRow("%s, Cancelar: nothing read, the boxes as typed", via)
+        << recente << int(RespostaSalvar::Cancelar);
+    QTest::addRow("%s, Descartar: the file read", via) << recente << int(RespostaSalvar::Descartar);
+    QTest::addRow("%s, Salvar: saved, then the file read", via) << recente << int(RespostaSalvar::Salvar);
+  }
+}
+
+void ArquivoDoProjeto::lerOutroProjetoPerguntaAntes() {
+  QFETCH(bool, recente);
+  QFETCH(int, resposta);
+  QTemporaryDir pasta;
+  const QString gravado = pasta.filePath(QStringLiteral("meio.sld"));
+  const QString lido = Dados("exemplo.sld");
+  JanelaCarga j;
+  QVERIFY(AvancaExemploAte(j, 3));
+  j.digita("largura", QStringLiteral("14"));
+  j.dialogos.respostasSalvarAntes << RespostaSalvar(resposta);
+  j.dialogos.respostasSalvar << EscolhaArquivo{gravado, 0};
+  if (recente) {
+    j.janela().arquivosRecentes().Adiciona(lido);
+    j.janela().arquivosRecentes().Entradas().first()->trigger();
+    QTRY_COMPARE(j.dialogos.perguntas.size(), 1);
+  } else {
+    j.dialogos.respostasAbrir << EscolhaArquivo{lido, 0};
+    QVERIFY(j.clica("SpeedButton33"));
+  }
+  QCOMPARE(j.dialogos.perguntas,
+           QStringList{QStringLiteral("O projeto foi alterado e ainda não foi gravado.\r"
+                                      "Deseja salvá-lo antes de ler outro projeto?")});
+  const bool le = RespostaSalvar(resposta) != RespostaSalvar::Cancelar;
+  // The open dialog comes after the answer, and only when it lets go.
+  QCOMPARE(j.dialogos.pedidosAbrir.size(), !recente && le ? 1 : 0);
+  QCOMPARE(j.dialogos.pedidosSalvar.size(), RespostaSalvar(resposta) == RespostaSalvar::Salvar ? 1 : 0);
+  QCOMPARE(j.dialogos.mensagens, QStringList{});
+  if (RespostaSalvar(resposta) == RespostaSalvar::Salvar) {
+    const QByteArray conteudo = Conteudo(gravado);
+    QVERIFY2(conteudo.startsWith(" 14.00\r\n 30.00\r\n"), conteudo.constData());
+    QVERIFY(conteudo.contains("\r\npaginaAlcancada=3\r\n"));
+  }
+  if (!le) {
+    QCOMPARE(j.texto("largura"), QStringLiteral("14"));
+    QVERIFY(j.abaVisivel(3) && !j.abaVisivel(4));
+    QVERIFY(j.janela().ProjetoAlterado());
+    QCOMPARE(j.janela().ArquivoDoProjeto(), QString());
+    QCOMPARE(j.janela().relatorios, 0);
+    return;
+  }
+  QTRY_COMPARE(j.janela().relatorios, 1);
+  QCOMPARE(j.janela().ArquivoDoProjeto(), lido);
+  QCOMPARE(j.texto("largura"), QStringLiteral("12.00"));
+  QVERIFY(!j.janela().ProjetoAlterado());
+}
+
+// Nothing to lose, nothing asked: a project unchanged since it was read,
+// and a recent project whose file is gone, whose reading fails before the
+// project is touched.
+void ArquivoDoProjeto::lerSemAlteracoesNaoPergunta() {
+  JanelaCarga j;
+  j.carrega(Dados("exemplo.sld"));
+  j.carrega(Dados("identificado.sld"));
+  QCOMPARE(j.dialogos.perguntas, QStringList{});
+  QCOMPARE(j.janela().ArquivoDoProjeto(), Dados("identificado.sld"));
+
+  QTemporaryDir pasta;
+  const QString sumiu = pasta.filePath(QStringLiteral("sumiu.sld"));
+  QVERIFY(QFile::copy(Dados("exemplo.sld"), sumiu));
+  j.janela().arquivosRecentes().Adiciona(sumiu);
+  QVERIFY(QFile::remove(sumiu));
+  j.vaiParaAba(2);
+  j.digita("Vbasica", QStringLiteral("41"));
+  j.janela().arquivosRecentes().Entradas().first()->trigger();
+  QTRY_COMPARE(j.dialogos.mensagens.size(), 1);
+  QVERIFY(j.dialogos.mensagens.first().startsWith(QStringLiteral("Erro na leitura do arquivo ")));
+  QCOMPARE(j.dialogos.perguntas, QStringList{});
+  QVERIFY(!j.janela().arquivosRecentes().Lista().contains(sumiu));
+  QCOMPARE(j.texto("Vbasica"), QStringLiteral("41"));
+  QVERIFY(j.janela().ProjetoAlterado());
 }
 
 // Saved on page n: the file holds the boxes as they read (the empty ones

@@ -1,6 +1,7 @@
 // Robustness of the main window: a long random walk of clicks, typed texts
 // (empty, huge, tiny, negative, non-numeric), tab switches, saves, recent
-// files and "Novo", from fixed seeds. It must end with the window alive, every failure shown as one of
+// files, "Novo", and the window resized, maximised and restored, from fixed
+// seeds. It must end with the window alive, every failure shown as one of
 // the program's known messages, and no infinity or NaN shown anywhere.
 // Layer: main window with the real engine and diagrams, offscreen.
 
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -123,6 +126,18 @@ void RobustezJanela::passeioAleatorio() {
   QRandomGenerator sorteArquivo(20261225u);
   QTemporaryDir pasta;
   int novos = 0, reabertos = 0;
+  // And the window is resized, maximised and restored, from another one:
+  // the pages are laid out again under the walk's feet.
+  QRandomGenerator sorteJanela(20261226u);
+  int redimensionadas = 0, maximizadas = 0, restauradas = 0;
+  const QRect tela = j.janela().screen()->availableGeometry();
+  // The pages, however the window is sized, fill its client area below the
+  // toolbar.
+  const auto paginasOcupamAJanela = [&] {
+    const QRect abas(j.abas()->mapTo(&j.janela(), QPoint(0, 0)), j.abas()->size());
+    return j.janela().rect().contains(abas) && j.janela().width() - abas.width() <= 2 &&
+           j.janela().height() - abas.bottom() <= 2;
+  };
 
   for (int passo = 0; passo < 8000; ++passo) {
     const int arquivo = static_cast<int>(sorteArquivo.bounded(1500));
@@ -144,6 +159,25 @@ void RobustezJanela::passeioAleatorio() {
       j.dialogos.respostasSalvarAntes.clear();
       ++novos;
     }
+    const int janela = static_cast<int>(sorteJanela.bounded(400));
+    if (janela == 0) {
+      j.janela().showNormal();
+      QTRY_VERIFY(!j.janela().isMaximized());
+      const QSize tamanho(static_cast<int>(sorteJanela.bounded(480, qMax(481, tela.width() - 20))),
+                          static_cast<int>(sorteJanela.bounded(360, qMax(361, tela.height() - 60))));
+      j.janela().resize(tamanho);
+      QTRY_COMPARE(j.janela().size(), tamanho.expandedTo(j.janela().minimumSize()));
+      ++redimensionadas;
+    } else if (janela == 1) {
+      j.janela().showMaximized();
+      QTRY_VERIFY(j.janela().isMaximized());
+      ++maximizadas;
+    } else if (janela == 2 && j.janela().isMaximized()) {
+      j.janela().showNormal();
+      QTRY_VERIFY(!j.janela().isMaximized());
+      ++restauradas;
+    }
+    if (janela <= 2) QTRY_VERIFY2(paginasOcupamAJanela(), qPrintable(QStringLiteral("step %1").arg(passo)));
     const int sorteio = static_cast<int>(sorte.bounded(100));
     if (sorteio < 40) {
       QList<QAbstractButton*> botoes = visiveisHabilitados(static_cast<QAbstractButton*>(nullptr));
@@ -196,9 +230,11 @@ void RobustezJanela::passeioAleatorio() {
                qPrintable(QStringLiteral("step %1: %2").arg(passo).arg(g->title())));
   }
 
-  qInfo("deepest page %d, %lld messages, %d new projects, %d reopened", paginaMaisFunda,
-        static_cast<long long>(j.dialogos.mensagens.size()), novos, reabertos);
+  qInfo("deepest page %d, %lld messages, %d new projects, %d reopened, %d resized, %d maximised, %d restored",
+        paginaMaisFunda, static_cast<long long>(j.dialogos.mensagens.size()), novos, reabertos,
+        redimensionadas, maximizadas, restauradas);
   QVERIFY(novos > 0 && reabertos > 0);
+  QVERIFY(redimensionadas > 0 && maximizadas > 0 && restauradas > 0);
   QVERIFY(j.janela().isVisible());
   QVERIFY2(paginaMaisFunda >= 10, qPrintable(QString::number(paginaMaisFunda)));
   QVERIFY(!j.dialogos.mensagens.isEmpty());

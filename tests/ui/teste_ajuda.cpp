@@ -3,6 +3,7 @@
 // on reopening, the modeless showing, and the drawn slides themselves.
 // Widget layer, QApplication on the offscreen platform.
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
@@ -142,7 +143,9 @@ void TesteAjuda::botoesEJanela() {
   ajuda.Monta();
   QCOMPARE(ajuda.objectName(), QString("AjudaSL"));
   QCOMPARE(ajuda.windowTitle(), QString("Ajuda do Sopralis ") + sopralis::VersaoSopralis());
-  QCOMPARE(ajuda.palette().color(QPalette::Window), QColor(100, 74, 247));
+  // Around the slides, the theme's window colour.
+  QCOMPARE(ajuda.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+  QVERIFY(ajuda.autoFillBackground());
   QCOMPARE(ajuda.pos(), QPoint(200, 116));
   for (int i = 0; i < 5; ++i) {
     QCOMPARE(ajuda.Slides[i]->objectName(), QString("Slide%1").arg(i + 1));
