@@ -253,4 +253,8 @@ std::string NomeParaUsuario(Campo campo) {
   return dados.rotulo + " (" + dados.pagina + ")";
 }
 
+std::string RecusaDoCampo(const std::string& mensagem, Campo campo) {
+  return mensagem + "\rCampo: " + NomeParaUsuario(campo);
+}
+
 }  // namespace sopralis

@@ -120,4 +120,8 @@ std::string DicaDoBotao(Campo campo, int n);
 // (Geometria)", "Vo (Velocidade Básica)".
 std::string NomeParaUsuario(Campo campo);
 
+// A refusal of the input `campo`: `mensagem`, then the line "Campo: " with
+// its name as NomeParaUsuario gives it.
+std::string RecusaDoCampo(const std::string& mensagem, Campo campo);
+
 }  // namespace sopralis

@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "arquivos/erro_arquivo.h"
+#include "engine/campos.h"
+#include "engine/entradas.h"
+#include "engine/erros.h"
 #include "projectfile/identificacao_sld.h"
 
 #include "projectfile/erros_sld.h"
@@ -46,8 +49,21 @@ DesfechoSld CarregaSld(const std::string& caminho, const std::function<void(cons
     // Not a project file: the line and what is wrong with it.
     desfecho.causa = erro.what();
     explicacao = Frase(erro.what());
+  } catch (const ErroGeometriaRejeitada& erro) {
+    // a < b: the step showed its three lines as it refused.
+    desfecho.causa = erro.what();
+  } catch (const ErroEntrada& recusa) {
+    // An input outside the tables or its range: named as its box would be.
+    desfecho.causa = RecusaDoCampo(recusa.what(), recusa.entrada());
+    explicacao = desfecho.causa;
+  } catch (const ErroSopralis& recusa) {
+    // A step refused, in words the user reads as they stand: a geometry
+    // outside the coefficient tables, a Cpi rule the openings cannot form,
+    // a box the replay reads that holds no number, an arithmetic failure.
+    desfecho.causa = recusa.what();
+    explicacao = recusa.what();
   } catch (const std::exception& erro) {
-    // A step stopped; its own messages, if any, came before.
+    // Not one of ours (memory ran out): its text is not for the user.
     desfecho.causa = erro.what();
   } catch (...) {
     desfecho.causa = "Erro desconhecido";

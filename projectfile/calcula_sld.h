@@ -64,9 +64,10 @@ class OrigemSld : public OrigemRegistros {
 
 // How the loading of a project file ended: `mensagem` is empty when it
 // completed, and otherwise "Erro na leitura do arquivo " and the name, with
-// a second line saying why when the file itself or its contents are at
-// fault (a step that stops has given its own messages before); `causa` is
-// what stopped it, for a batch run to print beside the message.
+// a second line saying why: the file itself, its contents, or the words of
+// the step that refused (ErroSopralis). A rejected a < b has none: its step
+// showed its own three lines as it refused. `causa` is what stopped it,
+// for a batch run to print beside the message.
 struct DesfechoSld {
   bool concluido = false;
   std::string causa;

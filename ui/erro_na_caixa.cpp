@@ -8,7 +8,7 @@ ErroNaCaixa::ErroNaCaixa(const std::string& mensagem, QLineEdit* caixa)
     : std::runtime_error(mensagem), caixa_(caixa) {}
 
 void RecusaNaCaixa(const std::exception& falha, QLineEdit* caixa, Campo campo) {
-  throw ErroNaCaixa(std::string(falha.what()) + "\rCampo: " + NomeParaUsuario(campo), caixa);
+  throw ErroNaCaixa(RecusaDoCampo(falha.what(), campo), caixa);
 }
 
 }  // namespace sopralis

@@ -1,10 +1,14 @@
 #include "ui/le_projeto.h"
 
+#include <QLineEdit>
+
 #include <string>
 
+#include "engine/erros.h"
 #include "engine/projeto.h"
 #include "projectfile/calcula_sld.h"
 #include "report/dialogos.h"
+#include "ui/erro_na_caixa.h"
 #include "ui/janela_projeto.h"
 #include "ui/origem_caixas.h"
 
@@ -28,7 +32,13 @@ ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome) {
       },
       [&](LeitorSld& leitor, int paginaAlcancada) {
         OrigemSldNasCaixas origem(janela, leitor, vedacao);
-        janela.ReproduzProjeto(origem, paginaAlcancada);
+        try {
+          janela.ReproduzProjeto(origem, paginaAlcancada);
+        } catch (const ErroNaCaixa& recusa) {
+          // A box refused its value (out of the tables, out of range, no
+          // number): the loader's message gives the box's words.
+          throw ErroSopralis(recusa.what());
+        }
       });
   ResultadoCarga resultado;
   resultado.concluida = desfecho.concluido;

@@ -16,8 +16,8 @@ class JanelaProjeto;
 struct ResultadoCarga {
   bool concluida = false;
   // What stopped the loading ("'' não é um número. Use «,» como separador decimal.",
-  // "linha 2: ..."). The window shows only its own message; a batch run
-  // may print this one beside it.
+  // "linha 2: ..."). The window's message gives it as a sentence on its
+  // second line; a batch run prints it beside the message as well.
   QString causa;
 };
 
@@ -29,9 +29,9 @@ void LeProjeto(JanelaProjeto& janela, QWidget* pai);
 // and each step runs as its button would, so that a failure half-way
 // leaves what was done before it. Any failure ends the loading at once and
 // shows "Erro na leitura do arquivo " followed by `nome`, with a second line
-// saying why when the file itself or its contents are at fault (a step
-// that stops has shown its own messages before); the file is read whole
-// and closed before the steps begin. Ends with "Gerar Relatório".
+// saying why: the file itself, its contents, or the step that refused, in
+// the words its page would show (CarregaSld); the file is read whole and
+// closed before the steps begin. Ends with "Gerar Relatório".
 ResultadoCarga LeProjetoDeArquivo(JanelaProjeto& janela, const QString& nome);
 
 }  // namespace sopralis

@@ -414,8 +414,9 @@ void CargaProjeto::opcaoAusenteOuForaDaFaixa() {
 }
 
 // The replay of a rule the openings cannot form shows the Cpi page's own
-// message, then stops like any failed loading: no combination, load or
-// report is formed from the Cpi of the previous project.
+// message, then stops like any failed loading, whose message repeats why:
+// no combination, load or report is formed from the Cpi of the previous
+// project.
 void CargaProjeto::regraCpiSemAberturasParaNaPaginaCpi() {
   QTemporaryDir pasta;
   QStringList linhas = LinhasDoArquivo(Dados("exemplo.sld"));
@@ -435,7 +436,7 @@ void CargaProjeto::regraCpiSemAberturasParaNaPaginaCpi() {
   QCOMPARE(j.dialogos.mensagens.size(), 2);
   QVERIFY2(j.dialogos.mensagens.at(0).startsWith(QStringLiteral("A regra 8 do Cpi (balanço das aberturas)")),
            qPrintable(j.dialogos.mensagens.at(0)));
-  QCOMPARE(j.dialogos.mensagens.at(1), ErroLeitura(arquivo));
+  QCOMPARE(j.dialogos.mensagens.at(1), ErroLeitura(arquivo) + QLatin1Char('\r') + j.dialogos.mensagens.at(0));
   QCOMPARE(j.paginaCorrente(), 8);
   QCOMPARE(j.janela().relatorios, 1);
   QVERIFY(j.projeto().EsforcoPortico == cargas);
@@ -480,7 +481,8 @@ void CargaProjeto::falhaDeCarga_data() {
                               "d_portico=5.00"};
   QTest::newRow("roof-height mode with empty alturaT")
       << Dados("exemplo.sld") << true << QStringList{} << (geometria + QStringList{"abertA1_F=0", "Vbasica="})
-      << true << 12.0 << QString();
+      << true << 12.0
+      << QStringLiteral("'' não é um número. Use «.» como separador decimal.\rCampo: h1 (Geometria)");
   QTest::newRow("abc on line 2, after b was loaded")
       << Dados("abc_linha2.sld") << false << QStringList{}
       << QStringList{"largura=12.00", "compri=", "altura=", "abertA1_F=0"} << true << 12.0
@@ -492,6 +494,13 @@ void CargaProjeto::falhaDeCarga_data() {
       << QStringList{"largura=30.00", "compri=12.00", "altura=6.00", "angulo=10.00", "d_portico=5.00",
                      "alturaT=", "compri1=", "abertA1_F=0"}
       << true << 0.0 << QString();
+  QTest::newRow("a roof slope outside the coefficient tables: the box's refusal")
+      << Dados("telhado_70_graus.sld") << false << QStringList{}
+      << QStringList{"largura=12.00", "compri=30.00", "altura=6.00", "angulo=70.00", "abertA1_F=0"} << true
+      << 12.0
+      << QStringLiteral(
+             "Inclinação do telhado ß = 70.00° fora da tabela de coeficientes (máximo 60°).\r"
+             "Verifique a inclinação do telhado.\rCampo: ß (Geometria)");
   QTest::newRow("file that does not exist: nothing shown")
       << Dados("nao_existe.sld") << false << QStringList{} << QStringList{"largura=", "abertA1_F=0"} << false
       << 0.0 << QStringLiteral("O arquivo não existe.");
