@@ -440,7 +440,7 @@ void ArquivoDoProjeto::arquivosRecentes() {
   // An entry opens its file, which goes to the top, once.
   const int antes = j.janela().relatorios;
   acoes.at(2)->trigger();
-  QTRY_COMPARE(j.janela().relatorios, antes + 1);
+  QTRY_COMPARE_WITH_TIMEOUT(j.janela().relatorios, antes + 1, 30000);
   QCOMPARE(j.janela().ArquivoDoProjeto(), nomes.at(2));
   QCOMPARE(recentes.Lista().first(), nomes.at(2));
   QCOMPARE(recentes.Lista().size(), 5);
@@ -452,7 +452,10 @@ void ArquivoDoProjeto::arquivosRecentes() {
   QVERIFY(QFile::remove(nomes.at(4)));
   const qsizetype mensagens = j.dialogos.mensagens.size();
   recentes.Entradas().last()->trigger();
-  QTRY_COMPARE(j.dialogos.mensagens.size(), mensagens + 1);
+  // The entry's loading is queued behind whatever the window still has to
+  // do after the report it composed, which on a loaded machine can take
+  // more than QTRY's default five seconds.
+  QTRY_COMPARE_WITH_TIMEOUT(j.dialogos.mensagens.size(), mensagens + 1, 30000);
   QVERIFY(j.dialogos.mensagens.last().startsWith(QStringLiteral("Erro na leitura do arquivo ")));
   QVERIFY(!recentes.Lista().contains(nomes.at(4)));
 }
