@@ -22,6 +22,7 @@
 #include "report/impressao.h"
 #include "report/rtf/rtf_escrita.h"
 #include "report/rtf/rtf_leitura.h"
+#include "report/tabelas_aninhadas.h"
 
 namespace sopralis {
 
@@ -65,6 +66,7 @@ void ImportaHtml(const QByteArray& bytes, DocumentoRelatorio& documento) {
   {
     DocumentoRelatorio::Leitura leitura(documento);
     documento.setHtml(texto);
+    if (AchataTabelasFundas(documento)) documento.MarcaTabelasAchatadas();
   }
   documento.ConfereImagens();
 }

@@ -57,6 +57,9 @@ class DocumentoRelatorio final : public QTextDocument {
   const QStringList& ImagensDeFora() const { return deFora_; }
   // Whether the picture of that name stands in for one left out.
   bool EhSubstituta(const QUrl& nome) const { return substitutas_.contains(nome); }
+  // Whether the import turned tables nested too deep into text.
+  bool TabelasAchatadas() const { return tabelasAchatadas_; }
+  void MarcaTabelasAchatadas() { tabelasAchatadas_ = true; }
 
  protected:
   QVariant loadResource(int tipo, const QUrl& nome) override;
@@ -66,6 +69,7 @@ class DocumentoRelatorio final : public QTextDocument {
   QImage Substituta(const QUrl& nome, const QString& rotulo);
 
   bool lendo_ = false;
+  bool tabelasAchatadas_ = false;
   QStringList deFora_;
   QSet<QString> vistas_;
   QHash<QUrl, QImage> substitutas_;

@@ -17,6 +17,7 @@ add_library(sopralis_report STATIC
   paginacao.cpp
   porticos_relatorio.cpp
   regua.cpp
+  tabelas_aninhadas.cpp
   relatorios.cpp
   tabela_resultados.cpp
   vedacoes_relatorio.cpp

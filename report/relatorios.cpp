@@ -31,6 +31,7 @@
 #include "report/editor_relatorio.h"
 #include "report/glifos_barra.h"
 #include "report/impressao.h"
+#include "report/tabelas_aninhadas.h"
 
 namespace sopralis {
 
@@ -564,6 +565,13 @@ QString MensagemImagensDeFora(const QStringList& nomes) {
   return texto;
 }
 
+QString MensagemTabelasAchatadas() {
+  return QStringLiteral(
+             "O relatório tem tabelas dentro de tabelas em mais de %1 níveis. As que passavam desse "
+             "nível ficaram como texto corrido, sem as suas imagens.")
+      .arg(ProfundidadeMaximaTabelas);
+}
+
 namespace {
 
 // The converter of the chosen file type; a type the dialog could not name
@@ -615,6 +623,7 @@ void TReporte::SpeedButton1Click() {
 
   QString erro;
   QStringList deFora;
+  bool achatadas = false;
   {
     CursorEspera espera;
     auto novo = std::make_unique<DocumentoRelatorio>();
@@ -622,6 +631,7 @@ void TReporte::SpeedButton1Click() {
     try {
       conversor.importa(LeArquivo(escolha.nome), *novo);
       deFora = novo->ImagensDeFora();
+      achatadas = novo->TabelasAchatadas();
       TrocaDocumento(novo.release());
     } catch (const std::exception& e) {
       erro = QString::fromUtf8(e.what());
@@ -638,6 +648,7 @@ void TReporte::SpeedButton1Click() {
   }
   // Once for the whole file, however many pictures and layouts.
   if (!deFora.isEmpty()) dialogos_.Mensagem(MensagemImagensDeFora(deFora));
+  if (achatadas) dialogos_.Mensagem(MensagemTabelasAchatadas());
   if (!richText) editor_->setFocus();
 }
 

@@ -30,6 +30,8 @@ class EditorRelatorio;
 // that they were not opened, and which (the first ten, long names
 // shortened, control characters shown).
 QString MensagemImagensDeFora(const QStringList& nomes);
+// What "Abrir" says, once, when tables nested too deep became text.
+QString MensagemTabelasAchatadas();
 
 class TReporte : public QMainWindow {
   Q_OBJECT

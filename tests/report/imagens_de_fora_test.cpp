@@ -37,6 +37,7 @@
 #include "report/dialogos.h"
 #include "report/documento_relatorio.h"
 #include "report/relatorios.h"
+#include "report/tabelas_aninhadas.h"
 #include "support/dialogos_gravados.h"
 
 namespace sopralis {
@@ -118,6 +119,7 @@ class ImagensDeForaTest : public QObject {
   void AbrirNaoLeONomeado();
   void ColarHtmlNaoAbreNada();
   void MensagemUmaVezComOsNomes();
+  void TabelasFundasViramTexto();
   void NomesDeArquivoNaoSaoHtml();
 
  private:
@@ -291,6 +293,38 @@ void ImagensDeForaTest::MensagemUmaVezComOsNomes() {
   MostraEPinta(reporte);
   QCOMPARE(dialogos_.mensagens, QStringList());
   QVERIFY(teste::MesmaImagem(teste::Imagens(*reporte.RichEdit1()->document()).value(0), Embutida()));
+}
+
+// Twenty tables each in a cell of the one before, every cell with an
+// outside background: laid out as it stands, this keeps the window busy
+// for seconds. The tables past the limit become their text, the words all
+// stay, and "Abrir" says so once; a shallow nesting is left as it is.
+void ImagensDeForaTest::TabelasFundasViramTexto() {
+  struct Caso {
+    int niveis;
+    int restam;
+    bool avisa;
+  };
+  constexpr int Max = ProfundidadeMaximaTabelas;
+  for (const Caso caso : {Caso{20, Max, true}, Caso{Max, Max, false}, Caso{3, 3, false}}) {
+    QString html;
+    for (int i = 0; i < caso.niveis; ++i)
+      html += QStringLiteral("<table><tr><td background=\"fundo.png\">n%1</td><td>").arg(i);
+    const QString arquivo = Caminho("aninhadas.html");
+    Grava(arquivo, html.toUtf8());
+    dialogos_.mensagens.clear();
+    TReporte reporte(dialogos_);
+    dialogos_.respostasAbrir << EscolhaArquivo{arquivo, 1};
+    reporte.SpeedButton1Click();
+    MostraEPinta(reporte);
+    const QTextDocument& documento = *reporte.RichEdit1()->document();
+    QCOMPARE(ProfundidadeTabelas(documento), caso.restam);
+    const QStringList linhas = documento.toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int i = 0; i < caso.niveis; ++i)
+      QVERIFY2(linhas.contains(QStringLiteral("n%1").arg(i)), qPrintable(QString::number(i)));
+    QCOMPARE(dialogos_.mensagens.contains(MensagemTabelasAchatadas()), caso.avisa);
+    QCOMPARE(dialogos_.mensagens.count(MensagemTabelasAchatadas()), caso.avisa ? 1 : 0);
+  }
 }
 
 // A name with "<img src=&#47;…>" in it, shown as rich text, would be
