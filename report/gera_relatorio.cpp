@@ -753,7 +753,8 @@ void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, De
 }
 
 FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
-  return {Folha(galpao), f.Cpe_P_0,  f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90,
+  // The memo shows the first view, printed from its drawing.
+  return {Folha(galpao, DesenhoGalpao(1)), f.Cpe_P_0,  f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90,
           f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
 }
 

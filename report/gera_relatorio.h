@@ -46,7 +46,7 @@ class DestinoRelatorio {
 void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
                      char separador);
 
-// The nine pictures out of the diagrams and the building view on show.
+// The nine pictures out of the diagrams and the first building view.
 FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras);
 
 // The report of a computed project without any window: the pictures drawn

@@ -336,9 +336,9 @@ QString SaidaDe(const QString& programa, const QStringList& argumentos) {
 
 }  // namespace
 
-// The diagrams go into the PDF as drawings: their lines are lines and their
-// numbers are text, which a reader finds and a printer sets sharp. The
-// building view alone, in colour and without numbers, stays a picture.
+// The pictures go into the PDF as drawings: their lines are lines and their
+// numbers are text, which a reader finds and a printer sets sharp. No
+// bitmap is left, the building view's included.
 void FerramentaCalc::pdfTemAsFigurasComoDesenho() {
   for (const char* ferramenta : {"pdfimages", "pdftotext"})
     if (QStandardPaths::findExecutable(QString::fromLatin1(ferramenta)).isEmpty())
@@ -349,10 +349,8 @@ void FerramentaCalc::pdfTemAsFigurasComoDesenho() {
 
   const QStringList imagens =
       SaidaDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  // Two heading lines, then one line for each picture.
-  QCOMPARE(imagens.size(), 3);
-  const QStringList galpao = imagens.at(2).simplified().split(QLatin1Char(' '));
-  QCOMPARE(galpao.mid(3, 2), (QStringList{"310", "280"}));
+  // The two heading lines and no picture under them.
+  QCOMPARE(imagens.size(), 2);
 
   QString texto = SaidaDe(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   texto.remove(QRegularExpression(QStringLiteral("\\s")));

@@ -90,9 +90,9 @@ class RelatorioDoAssistente : public QObject {
     // The nine pictures of the wizard, and one governing frame for each of
     // the eight cases of rules 1 to 8.
     QCOMPARE(ContaFiguras(documento), 9 + 8);
-    // Pasted through the clipboard, each diagram is still printed from its
-    // drawing; the building view has none.
-    QCOMPARE(FigurasComDesenho(documento), 8 + 8);
+    // Pasted through the clipboard, each picture is still printed from its
+    // drawing.
+    QCOMPARE(FigurasComDesenho(documento), 9 + 8);
     const Figuras& f = j.janela().figuras();
     QCOMPARE(TamanhosDasFiguras(documento).mid(0, 9),
              (QList<QSize>{QSize(310, 280), f.Cpe_P_0.size(), f.Cpe_P_90.size(), f.Cpe_T_0.size(), f.Cpe_T_90.size(),
@@ -108,7 +108,7 @@ class RelatorioDoAssistente : public QObject {
     QVERIFY(j.clica("Button4"));
     QCOMPARE(documento.toPlainText(), primeiro);
     QCOMPARE(ContaFiguras(documento), 9 + 8);
-    QCOMPARE(FigurasComDesenho(documento), 8 + 8);
+    QCOMPARE(FigurasComDesenho(documento), 9 + 8);
   }
 };
 
