@@ -76,40 +76,33 @@ void Folha::PintaPixels(QImage& imagem, const Comando& c) {
              c.op);
 }
 
-void Folha::Segmento(QPoint de, QPoint ate, QRgb cor) {
-  Comando c{OpSegmento{de, ate, false}, cor};
+void Folha::Desenha(Comando c) {
   PintaPixels(*this, c);
   if (registrada_) comandos_.append(std::move(c));
+}
+
+void Folha::Segmento(QPoint de, QPoint ate, QRgb cor) {
+  Desenha({OpSegmento{de, ate, false}, cor});
 }
 
 void Folha::Linha(QPoint de, QPoint ate, QRgb cor) {
-  Comando c{OpSegmento{de, ate, true}, cor};
-  PintaPixels(*this, c);
-  if (registrada_) comandos_.append(std::move(c));
+  Desenha({OpSegmento{de, ate, true}, cor});
 }
 
 void Folha::Pixel(QPoint ponto, QRgb cor) {
-  Comando c{OpPixel{ponto}, cor};
-  PintaPixels(*this, c);
-  if (registrada_) comandos_.append(std::move(c));
+  Desenha({OpPixel{ponto}, cor});
 }
 
 void Folha::Poligono(const QPolygon& contorno, QRgb cor) {
-  Comando c{OpPoligono{contorno}, cor};
-  PintaPixels(*this, c);
-  if (registrada_) comandos_.append(std::move(c));
+  Desenha({OpPoligono{contorno}, cor});
 }
 
 void Folha::Retangulo(const QRect& area, QRgb cor) {
-  Comando c{OpRetangulo{area}, cor};
-  PintaPixels(*this, c);
-  if (registrada_) comandos_.append(std::move(c));
+  Desenha({OpRetangulo{area}, cor});
 }
 
 void Folha::Texto(QPoint base, const QString& texto, const QFont& fonte, QRgb cor) {
-  Comando c{OpTexto{base, texto, fonte}, cor};
-  PintaPixels(*this, c);
-  if (registrada_) comandos_.append(std::move(c));
+  Desenha({OpTexto{base, texto, fonte}, cor});
 }
 
 QImage Folha::Reproduz() const {

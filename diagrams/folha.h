@@ -81,6 +81,8 @@ class Folha : public QImage {
   };
 
   static void PintaPixels(QImage& imagem, const Comando& c);
+  // Paints the command here and keeps it in the drawing.
+  void Desenha(Comando c);
 
   bool registrada_ = false;
   QList<Comando> comandos_;
