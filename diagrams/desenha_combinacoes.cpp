@@ -11,7 +11,7 @@ namespace sopralis {
 namespace {
 
 template <std::size_t N>
-void Apaga(QImage& figura, const std::array<Traco, N>& tracos) {
+void Apaga(Folha& figura, const std::array<Traco, N>& tracos) {
   for (const Traco& t : tracos) TracaSegmento(figura, t.de, t.ate, CorBranca);
 }
 
@@ -21,7 +21,7 @@ struct Externos {
   double paredeEsquerda, paredeDireita, aguaEsquerda, aguaDireita;
 };
 
-void DesenhaUma(QImage& figura, const QImage& modelo, const Externos& ext, double cpi, char separador) {
+void DesenhaUma(Folha& figura, const Folha& modelo, const Externos& ext, double cpi, char separador) {
   figura = modelo;
   const double valores[] = {ext.paredeEsquerda, ext.paredeDireita, ext.aguaEsquerda, ext.aguaDireita, cpi};
   for (std::size_t i = 0; i < RotulosCombinacao.size(); ++i) {
@@ -37,7 +37,7 @@ void DesenhaUma(QImage& figura, const QImage& modelo, const Externos& ext, doubl
   }
 }
 
-void CorrigeAguaEsquerda90(QImage& figura, double cpeE90) {
+void CorrigeAguaEsquerda90(Folha& figura, double cpeE90) {
   if (cpeE90 < 0) {
     Apaga(figura, CabecaExternaNoTelhado);
   } else {

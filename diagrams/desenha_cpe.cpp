@@ -14,7 +14,7 @@ struct Rotulo {
   int x, y;
 };
 
-void Escreve(QImage& figura, std::initializer_list<Rotulo> rotulos, char separador) {
+void Escreve(Folha& figura, std::initializer_list<Rotulo> rotulos, char separador) {
   for (const Rotulo& r : rotulos) EscreveValor(figura, r.x, r.y, r.valor, separador);
 }
 

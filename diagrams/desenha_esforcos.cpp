@@ -8,7 +8,7 @@ namespace sopralis {
 
 namespace {
 
-void DesenhaConjunto(QImage& figura, const ConjuntoSetas& conjunto) {
+void DesenhaConjunto(Folha& figura, const ConjuntoSetas& conjunto) {
   for (int i = 0; i < conjunto.numPontas; ++i) {
     const QPoint ponta = conjunto.pontas[i];
     TracaSegmento(figura, ponta + conjunto.traco1.de, ponta + conjunto.traco1.ate, CorPreta);
@@ -19,7 +19,7 @@ void DesenhaConjunto(QImage& figura, const ConjuntoSetas& conjunto) {
 
 }  // namespace
 
-void DesenhaCargas(QImage& figura, const QImage& modelo, const std::array<double, NumElementos>& cargas,
+void DesenhaCargas(Folha& figura, const Folha& modelo, const std::array<double, NumElementos>& cargas,
                    char separador) {
   figura = modelo;
   for (int e = 0; e < NumElementos; ++e) {

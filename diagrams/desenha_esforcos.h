@@ -3,9 +3,9 @@
 // The load pictures: the four loads of each case on the frame, with arrows
 // pointing at a member under pressure and away from it under suction.
 
-#include <QImage>
 #include <array>
 
+#include "diagrams/folha.h"
 #include "diagrams/figuras.h"
 #include "engine/projeto.h"
 
@@ -14,7 +14,7 @@ namespace sopralis {
 // Restores `figura` from the template `modelo` (Aux_Rea) and draws on it
 // the loads q1 to q4 of one frame, each member's arrows by the sign of its
 // load.
-void DesenhaCargas(QImage& figura, const QImage& modelo, const std::array<double, NumElementos>& cargas,
+void DesenhaCargas(Folha& figura, const Folha& modelo, const std::array<double, NumElementos>& cargas,
                    char separador);
 
 // Restores Resulta1..Resulta4 from Aux_Rea and draws the cases Vento0Cpi1,

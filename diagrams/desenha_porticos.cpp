@@ -12,7 +12,7 @@ namespace sopralis {
 std::vector<FiguraPortico> DesenhaPorticosGovernantes(const std::vector<LinhaPortico>& porticos,
                                                       char separador) {
   // The template never changes: drawn once per run.
-  static const QImage modelo = ModeloEsforcos();
+  static const Folha modelo = ModeloEsforcos();
   const std::vector<int> governantes = PorticosGovernantes(porticos);
   std::vector<FiguraPortico> figuras;
   figuras.reserve(governantes.size());

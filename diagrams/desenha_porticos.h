@@ -5,10 +5,10 @@
 // four loads and their arrows. The frame is always seen with wall A on the
 // left: at 270° the windward wall is q4.
 
-#include <QImage>
 #include <QString>
 #include <vector>
 
+#include "diagrams/folha.h"
 #include "engine/porticos.h"
 
 namespace sopralis {
@@ -18,7 +18,7 @@ struct FiguraPortico {
   int portico = 0;  // index into the frame lines, 0 at gable C
   // "Vento 0°, Cpi = -0,71: pórtico 6 (x = 25,00 m)"
   QString titulo;
-  QImage figura;  // 337 x 180, as the load pictures
+  Folha figura;  // 337 x 180, as the load pictures
 };
 
 // One picture for each case of the frame lines, in the order of their

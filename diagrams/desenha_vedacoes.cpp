@@ -180,29 +180,21 @@ GeometriaVedacoes GeometriaDasVedacoes(const Projeto& p, char separador) {
   }
 }
 
-QImage DesenhaVedacoes(const Projeto& p, char separador, int fator) {
-  fator = std::max(fator, 1);
-  QImage figura(LarguraFiguraVedacoes * fator, AlturaFiguraVedacoes * fator, QImage::Format_RGB32);
-  figura.fill(Qt::white);
-  if (fator > 1) {
-    // The same size on paper as the picture on screen at 96 ppi.
-    const int pontosPorMetro = static_cast<int>(std::lround(96.0 * fator / 0.0254));
-    figura.setDotsPerMeterX(pontosPorMetro);
-    figura.setDotsPerMeterY(pontosPorMetro);
-  }
+namespace {
+
+// The whole picture in the pixels of its size on screen, on any painter:
+// the window's and the memo's bitmaps, and the vector drawing of a PDF.
+void PintaVedacoes(QPainter& g, const Projeto& p, char separador) {
   std::vector<PressaoVedacao> pressoes;
   try {
     pressoes = PressoesVedacao(p);
   } catch (const ErroSopralis&) {
-    return figura;
+    return;
   }
-  if (p.a <= 0 || p.b <= 0 || p.h <= 0) return figura;
+  if (p.a <= 0 || p.b <= 0 || p.h <= 0) return;
   const Planta planta = Monta(p, pressoes, separador);
   const GeometriaVedacoes& geo = planta.geometria;
 
-  QPainter g(&figura);
-  g.setRenderHint(QPainter::Antialiasing, false);
-  g.scale(fator, fator);
   g.setFont(Fonte());
   g.setPen(kTraco);
   g.drawText(QRectF(kPlantaX, 4, kPlantaLargura, 24), Qt::AlignLeft | Qt::AlignVCenter,
@@ -257,7 +249,36 @@ QImage DesenhaVedacoes(const Projeto& p, char separador, int fator) {
   g.drawText(kPlantaX + kElevacaoLargura + 40, kElevacaoY - 10, QStringLiteral("Oitão C (D espelhado)"));
   g.drawText(QRectF(0, kElevacaoY + kElevacaoAltura + 4, LarguraFiguraVedacoes, 24), Qt::AlignCenter,
              QStringLiteral("Zonas e faixas em escala; a 180° e 270° as mesmas zonas, espelhadas."));
+}
+
+}  // namespace
+
+QImage DesenhaVedacoes(const Projeto& p, char separador, int fator) {
+  fator = std::max(fator, 1);
+  QImage figura(LarguraFiguraVedacoes * fator, AlturaFiguraVedacoes * fator, QImage::Format_RGB32);
+  figura.fill(Qt::white);
+  if (fator > 1) {
+    // The same size on paper as the picture on screen at 96 ppi.
+    const int pontosPorMetro = static_cast<int>(std::lround(96.0 * fator / 0.0254));
+    figura.setDotsPerMeterX(pontosPorMetro);
+    figura.setDotsPerMeterY(pontosPorMetro);
+  }
+  QPainter g(&figura);
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.scale(fator, fator);
+  PintaVedacoes(g, p, separador);
   return figura;
+}
+
+DesenhoVetorial DesenhoVedacoes(const Projeto& p, char separador) {
+  DesenhoVetorial desenho;
+  desenho.tamanho = QSize(LarguraFiguraVedacoes, AlturaFiguraVedacoes);
+  desenho.pinta = [p, separador](QPainter& g) {
+    g.save();
+    PintaVedacoes(g, p, separador);
+    g.restore();
+  };
+  return desenho;
 }
 
 }  // namespace sopralis

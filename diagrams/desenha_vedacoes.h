@@ -10,6 +10,7 @@
 #include <QString>
 #include <vector>
 
+#include "diagrams/desenho_vetorial.h"
 namespace sopralis {
 
 struct Projeto;
@@ -45,5 +46,8 @@ GeometriaVedacoes GeometriaDasVedacoes(const Projeto& p, char separador);
 // `fator` draws the same picture that many times larger, with the
 // resolution that keeps its size on paper (FatorImpressao for the memo).
 QImage DesenhaVedacoes(const Projeto& p, char separador, int fator = 1);
+
+// The same picture as a vector drawing, for the PDF and the printer.
+DesenhoVetorial DesenhoVedacoes(const Projeto& p, char separador);
 
 }  // namespace sopralis

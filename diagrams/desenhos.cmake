@@ -10,6 +10,7 @@ add_library(sopralis_diagrams STATIC
   fontes_do_programa.cpp
   icone_sob_demanda.cpp
   figura_impressao.cpp
+  folha.cpp
   figuras.cpp
   prancheta.cpp
   separador_decimal.cpp

@@ -1,10 +1,10 @@
 #include "diagrams/escreve_valor.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <vector>
 
 #include "diagrams/fonte_comic.h"
+#include "diagrams/tracado.h"
 #include "engine/formata_fixo.h"
 
 namespace sopralis {
@@ -65,21 +65,16 @@ QRect CelulaTexto(int x, int y, const QString& texto) {
   return QRect(x, y, largura, medidas.height());
 }
 
-void EscreveTexto(QImage& figura, int x, int y, const QString& texto) {
+void EscreveTexto(Folha& figura, int x, int y, const QString& texto) {
   const QFont fonte = FonteRotulo();
   const QFontMetrics medidas(fonte);
-  QPainter pintor(&figura);
-  pintor.setRenderHint(QPainter::Antialiasing, false);
-  pintor.setRenderHint(QPainter::TextAntialiasing, false);
-  pintor.fillRect(CelulaTexto(x, y, texto), Qt::white);
-  pintor.setFont(fonte);
-  pintor.setPen(Qt::black);
+  figura.Retangulo(CelulaTexto(x, y, texto), CorBranca);
   for (const Trecho& t : Trechos(texto, medidas, nullptr)) {
-    pintor.drawText(x + t.deslocamento, y + medidas.ascent(), t.texto);
+    figura.Texto(QPoint(x + t.deslocamento, y + medidas.ascent()), t.texto, fonte, CorPreta);
   }
 }
 
-void EscreveValor(QImage& figura, int x, int y, double valor, char separador) {
+void EscreveValor(Folha& figura, int x, int y, double valor, char separador) {
   EscreveTexto(figura, x, y, TextoValor(valor, separador));
 }
 

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include "diagrams/folha.h"
+
 namespace sopralis {
 
 // "Comic Sans MS", 12 pixels high whatever the screen density, regular,
@@ -22,9 +24,9 @@ QString TextoValor(double valor, char separador);
 QRect CelulaTexto(int x, int y, const QString& texto);
 
 // Paints the cell white, then writes the text in black inside it.
-void EscreveTexto(QImage& figura, int x, int y, const QString& texto);
+void EscreveTexto(Folha& figura, int x, int y, const QString& texto);
 
 // Writes FormataFixo (valor, 4, 2) with the given decimal separator.
-void EscreveValor(QImage& figura, int x, int y, double valor, char separador);
+void EscreveValor(Folha& figura, int x, int y, double valor, char separador);
 
 }  // namespace sopralis

@@ -2,10 +2,12 @@
 
 // Pictures at print quality. The diagrams are drawn pixel by pixel at the
 // size the window shows them (96 ppi), where a decimal comma is two or
-// three pixels. On paper, in the PDF, in the RTF and on the clipboard each
-// pixel becomes a square of FatorImpressao by FatorImpressao, and the
-// picture keeps its size through its resolution (384 ppi): no reader or
-// printer then smooths or compresses the lettering into a point.
+// three pixels. In the report's editor, in the RTF and on the clipboard
+// each pixel becomes a square of FatorImpressao by FatorImpressao, and the
+// picture keeps its size through its resolution (384 ppi): no reader then
+// smooths or compresses the lettering into a point. On paper and in the
+// PDF a diagram is painted from its drawing instead (folha.h); a picture
+// without one goes there as this bitmap.
 
 #include <QImage>
 #include <QString>

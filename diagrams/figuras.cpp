@@ -27,7 +27,7 @@ Figuras CriaFiguras() {
 }
 
 Figuras DesenhaFigurasDoProjeto(const Projeto& projeto, char separador) {
-  // The templates never change: drawn once per run, then shared (a QImage
+  // The templates never change: drawn once per run, then shared (a Folha
   // copy is its own only once written on).
   static const Figuras modelos = CriaFiguras();
   Figuras f = modelos;

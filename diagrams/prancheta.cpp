@@ -1,8 +1,8 @@
 #include "diagrams/prancheta.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
 #include "diagrams/fonte_comic.h"
@@ -18,13 +18,9 @@ QPoint Arredonda(double x, double y) {
 
 }  // namespace
 
-QImage FolhaBranca(int largura, int altura) {
-  QImage folha(largura, altura, QImage::Format_RGB32);
-  folha.fill(Qt::white);
-  return folha;
-}
+Folha FolhaBranca(int largura, int altura) { return Folha(largura, altura); }
 
-void CabecaAberta(QImage& figura, QPoint ponta, QPoint cauda, int comprimento, int abertura) {
+void CabecaAberta(Folha& figura, QPoint ponta, QPoint cauda, int comprimento, int abertura) {
   const double dx = cauda.x() - ponta.x();
   const double dy = cauda.y() - ponta.y();
   const double norma = std::hypot(dx, dy);
@@ -35,12 +31,12 @@ void CabecaAberta(QImage& figura, QPoint ponta, QPoint cauda, int comprimento, i
   TracaLinha(figura, ponta, Arredonda(bx + uy * abertura, by - ux * abertura));
 }
 
-void SetaSimples(QImage& figura, QPoint cauda, QPoint ponta, int comprimento, int abertura) {
+void SetaSimples(Folha& figura, QPoint cauda, QPoint ponta, int comprimento, int abertura) {
   TracaLinha(figura, cauda, ponta);
   CabecaAberta(figura, ponta, cauda, comprimento, abertura);
 }
 
-void SetaCheia(QImage& figura, QPoint cauda, QPoint ponta, int espessura, int comprimentoCabeca,
+void SetaCheia(Folha& figura, QPoint cauda, QPoint ponta, int espessura, int comprimentoCabeca,
                int meiaLargura) {
   const double dx = ponta.x() - cauda.x();
   const double dy = ponta.y() - cauda.y();
@@ -56,36 +52,36 @@ void SetaCheia(QImage& figura, QPoint cauda, QPoint ponta, int espessura, int co
                            Arredonda(baseX + uy * meiaLargura, baseY - ux * meiaLargura),
                            Arredonda(baseX + uy * meiaHaste, baseY - ux * meiaHaste),
                            Arredonda(cauda.x() + uy * meiaHaste, cauda.y() - ux * meiaHaste)});
-  QPainter pintor(&figura);
-  pintor.setRenderHint(QPainter::Antialiasing, false);
-  pintor.setPen(Qt::black);
-  pintor.setBrush(Qt::black);
-  pintor.drawPolygon(contorno);
+  figura.Poligono(contorno, CorPreta);
 }
 
-void LinhaPontilhada(QImage& figura, QPoint de, QPoint ate, int passo) {
+void LinhaPontilhada(Folha& figura, QPoint de, QPoint ate, int passo) {
   const auto pixels = PixelsDoTraco(de, ate);
   for (std::size_t i = 0; i < pixels.size(); i += static_cast<std::size_t>(passo)) {
     PintaPixel(figura, pixels[i], CorPreta);
   }
 }
 
-void HachuraDiagonal(QImage& figura, const QRect& area, int passo) {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if ((x + y) % passo == 0) PintaPixel(figura, QPoint(x, y), CorPreta);
-    }
+void HachuraDiagonal(Folha& figura, const QRect& area, int passo) {
+  // The pixels with x + y a multiple of `passo`: on each such diagonal, one
+  // line across the rectangle.
+  if (area.isEmpty()) return;
+  const int primeira = (area.left() + area.top() + passo - 1) / passo * passo;
+  for (int k = primeira; k <= area.right() + area.bottom(); k += passo) {
+    const int x0 = std::max(area.left(), k - area.bottom());
+    const int x1 = std::min(area.right(), k - area.top());
+    if (x0 <= x1) TracaLinha(figura, QPoint(x0, k - x0), QPoint(x1, k - x1));
   }
 }
 
-void HachuraHorizontal(QImage& figura, const QRect& area, int passo) {
+void HachuraHorizontal(Folha& figura, const QRect& area, int passo) {
   for (int y = area.top(); y <= area.bottom(); ++y) {
     if ((y - area.top()) % passo != 0) continue;
-    for (int x = area.left(); x <= area.right(); ++x) PintaPixel(figura, QPoint(x, y), CorPreta);
+    TracaLinha(figura, QPoint(area.left(), y), QPoint(area.right(), y));
   }
 }
 
-void Pontilhado(QImage& figura, const QRect& area, int passo) {
+void Pontilhado(Folha& figura, const QRect& area, int passo) {
   for (int y = area.top(); y <= area.bottom(); y += passo) {
     for (int x = area.left(); x <= area.right(); x += passo) PintaPixel(figura, QPoint(x, y), CorPreta);
   }
@@ -98,12 +94,8 @@ QFont FonteLetras(int pixels, bool negrito) {
   return fonte;
 }
 
-void Letreiro(QImage& figura, int x, int y, const QString& texto, const QFont& fonte) {
-  QPainter pintor(&figura);
-  pintor.setRenderHint(QPainter::TextAntialiasing, false);
-  pintor.setFont(fonte);
-  pintor.setPen(Qt::black);
-  pintor.drawText(x, y + QFontMetrics(fonte).ascent(), texto);
+void Letreiro(Folha& figura, int x, int y, const QString& texto, const QFont& fonte) {
+  figura.Texto(QPoint(x, y + QFontMetrics(fonte).ascent()), texto, fonte, CorPreta);
 }
 
 }  // namespace sopralis

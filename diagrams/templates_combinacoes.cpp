@@ -13,11 +13,11 @@ namespace sopralis {
 namespace {
 
 template <std::size_t N>
-void Cabecas(QImage& figura, const std::array<Traco, N>& tracos) {
+void Cabecas(Folha& figura, const std::array<Traco, N>& tracos) {
   for (const Traco& t : tracos) TracaSegmento(figura, t.de, t.ate, CorPreta);
 }
 
-void Portico(QImage& figura) {
+void Portico(Folha& figura) {
   TracaLinha(figura, {46, 65}, {46, 143});
   TracaLinha(figura, {201, 65}, {201, 143});
   TracaLinha(figura, {46, 143}, {201, 143});
@@ -29,7 +29,7 @@ void Portico(QImage& figura) {
 
 // Internal arrows, one per member, headed at both ends. The shafts stop
 // one pixel short of the tips so that erasing a head leaves them whole.
-void SetasInternas(QImage& figura) {
+void SetasInternas(Folha& figura) {
   TracaLinha(figura, {88, 48}, {103, 75});     // left slope
   TracaLinha(figura, {160, 48}, {144, 75});    // right slope
   TracaLinha(figura, {51, 104}, {84, 104});    // left wall
@@ -40,7 +40,7 @@ void SetasInternas(QImage& figura) {
 
 // External arrows of the right wall and the right slope: suction at both
 // wind directions.
-void SetasExternasDireitas(QImage& figura) {
+void SetasExternasDireitas(Folha& figura) {
   SetaSimples(figura, {207, 104}, {235, 104}, 6, 6);
   TracaLinha(figura, {165, 39}, {181, 10});
   TracaSegmento(figura, {182, 9}, {185, 21}, CorPreta);
@@ -49,8 +49,8 @@ void SetasExternasDireitas(QImage& figura) {
 
 }  // namespace
 
-QImage ModeloCombinacao0() {
-  QImage figura = FolhaBranca(250, 160);
+Folha ModeloCombinacao0() {
+  Folha figura = FolhaBranca(250, 160);
   Portico(figura);
   SetasInternas(figura);
   SetasExternasDireitas(figura);
@@ -61,8 +61,8 @@ QImage ModeloCombinacao0() {
   return figura;
 }
 
-QImage ModeloCombinacao90() {
-  QImage figura = FolhaBranca(250, 160);
+Folha ModeloCombinacao90() {
+  Folha figura = FolhaBranca(250, 160);
   Portico(figura);
   SetasInternas(figura);
   SetasExternasDireitas(figura);

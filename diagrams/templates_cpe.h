@@ -4,15 +4,15 @@
 // at 0° and 90°, the roof in perspective for both winds, the roof plan with
 // the local strips, and the hidden roof plan with the 90° wind.
 
-#include <QImage>
+#include "diagrams/folha.h"
 
 namespace sopralis {
 
-QImage ModeloCpeP0();        // 270 x 390
-QImage ModeloCpeP90();       // 290 x 350
-QImage ModeloCpeT0();        // 210 x 260
-QImage ModeloCpeT90();       // 210 x 260
-QImage ModeloCpeTEsp();      // 220 x 280
-QImage ModeloImageAuxT90();  // 200 x 260
+Folha ModeloCpeP0();        // 270 x 390
+Folha ModeloCpeP90();       // 290 x 350
+Folha ModeloCpeT0();        // 210 x 260
+Folha ModeloCpeT90();       // 210 x 260
+Folha ModeloCpeTEsp();      // 220 x 280
+Folha ModeloImageAuxT90();  // 200 x 260
 
 }  // namespace sopralis

@@ -11,7 +11,7 @@ namespace sopralis {
 
 namespace {
 
-void Retangulo(QImage& figura, int esquerda, int topo, int direita, int base) {
+void Retangulo(Folha& figura, int esquerda, int topo, int direita, int base) {
   TracaLinha(figura, {esquerda, topo}, {direita, topo});
   TracaLinha(figura, {direita, topo}, {direita, base});
   TracaLinha(figura, {direita, base}, {esquerda, base});
@@ -21,7 +21,7 @@ void Retangulo(QImage& figura, int esquerda, int topo, int direita, int base) {
 // Horizontal arrows between the face at x = face and the envelope line at
 // x = envelope, one every 10 pixels from y = primeiro to y = ultimo; the
 // head sits at `envelope` when the arrows point away from the face.
-void FileiraHorizontal(QImage& figura, int face, int envelope, int primeiro, int ultimo, bool paraFora) {
+void FileiraHorizontal(Folha& figura, int face, int envelope, int primeiro, int ultimo, bool paraFora) {
   const int sentido = envelope < face ? -1 : 1;  // from the face towards the envelope
   const int juntoFace = face + sentido;
   const int juntoEnvelope = envelope - sentido;
@@ -38,7 +38,7 @@ void FileiraHorizontal(QImage& figura, int face, int envelope, int primeiro, int
 // Vertical arrows at the given x between the face at y = face and the
 // envelope line at y = envelope.
 template <std::size_t N>
-void FileiraVertical(QImage& figura, const int (&xs)[N], int face, int envelope, bool paraFora) {
+void FileiraVertical(Folha& figura, const int (&xs)[N], int face, int envelope, bool paraFora) {
   const int sentido = envelope < face ? -1 : 1;
   const int juntoFace = face + sentido;
   const int juntoEnvelope = envelope - sentido;
@@ -54,8 +54,8 @@ void FileiraVertical(QImage& figura, const int (&xs)[N], int face, int envelope,
 
 }  // namespace
 
-QImage ModeloCpeP0() {
-  QImage figura = FolhaBranca(270, 390);
+Folha ModeloCpeP0() {
+  Folha figura = FolhaBranca(270, 390);
   Retangulo(figura, 93, 118, 177, 330);
   // Zone limits along the long faces (a1 and a2 from the windward face C).
   LinhaPontilhada(figura, {95, 171}, {175, 171});
@@ -90,8 +90,8 @@ QImage ModeloCpeP0() {
   return figura;
 }
 
-QImage ModeloCpeP90() {
-  QImage figura = FolhaBranca(290, 350);
+Folha ModeloCpeP90() {
+  Folha figura = FolhaBranca(290, 350);
   Retangulo(figura, 132, 69, 216, 280);
   // Limit between C1/C2 and D1/D2 (depth b1 from the windward face A).
   LinhaPontilhada(figura, {174, 71}, {174, 278});

@@ -21,7 +21,7 @@ struct TelhadoPerspectiva {
   std::array<QPoint, 4> beiralDireito;   // slope G H J
 };
 
-void DesenhaTelhado(QImage& figura, const TelhadoPerspectiva& t) {
+void DesenhaTelhado(Folha& figura, const TelhadoPerspectiva& t) {
   for (int i = 0; i < 3; ++i) {
     TracaLinha(figura, t.cumeeira[i], t.cumeeira[i + 1]);
     TracaLinha(figura, t.beiralEsquerdo[i], t.beiralEsquerdo[i + 1]);
@@ -38,13 +38,13 @@ struct Letra {
   const char* texto;
 };
 
-void Letras(QImage& figura, const std::array<Letra, 6>& letras) {
+void Letras(Folha& figura, const std::array<Letra, 6>& letras) {
   const QFont fonte = FonteLetras();
   for (const Letra& l : letras) Letreiro(figura, l.x, l.y, QString::fromLatin1(l.texto), fonte);
 }
 
 // A roof plan: the outline, the ridge and the two cross lines of the zones.
-void PlantaTelhado(QImage& figura, int esquerda, int topo, int direita, int base, int cumeeira, int corte1,
+void PlantaTelhado(Folha& figura, int esquerda, int topo, int direita, int base, int cumeeira, int corte1,
                    int corte2) {
   TracaLinha(figura, {esquerda, topo}, {direita, topo});
   TracaLinha(figura, {direita, topo}, {direita, base});
@@ -56,12 +56,12 @@ void PlantaTelhado(QImage& figura, int esquerda, int topo, int direita, int base
 }
 
 // A dimension tick: a short line across the measured length.
-void Tique(QImage& figura, QPoint de, QPoint ate) { TracaLinha(figura, de, ate); }
+void Tique(Folha& figura, QPoint de, QPoint ate) { TracaLinha(figura, de, ate); }
 
 }  // namespace
 
-QImage ModeloCpeT0() {
-  QImage figura = FolhaBranca(210, 260);
+Folha ModeloCpeT0() {
+  Folha figura = FolhaBranca(210, 260);
   DesenhaTelhado(figura, {{{{166, 55}, {134, 95}, {92, 148}, {47, 205}}},
                           {{{77, 73}, {58, 108}, {34, 153}, {4, 208}}},
                           {{{203, 80}, {176, 122}, {139, 179}, {100, 240}}}});
@@ -74,8 +74,8 @@ QImage ModeloCpeT0() {
   return figura;
 }
 
-QImage ModeloCpeT90() {
-  QImage figura = FolhaBranca(210, 260);
+Folha ModeloCpeT90() {
+  Folha figura = FolhaBranca(210, 260);
   DesenhaTelhado(figura, {{{{167, 39}, {133, 90}, {108, 127}, {65, 190}}},
                           {{{106, 55}, {78, 96}, {53, 133}, {10, 195}}},
                           {{{207, 77}, {182, 114}, {157, 151}, {114, 214}}}});
@@ -88,8 +88,8 @@ QImage ModeloCpeT90() {
   return figura;
 }
 
-QImage ModeloCpeTEsp() {
-  QImage figura = FolhaBranca(220, 280);
+Folha ModeloCpeTEsp() {
+  Folha figura = FolhaBranca(220, 280);
   PlantaTelhado(figura, 82, 45, 166, 257, 124, 98, 152);
   const QFont letras = FonteLetras();
   Letreiro(figura, 104, 68, QStringLiteral("E"), letras);
@@ -136,8 +136,8 @@ QImage ModeloCpeTEsp() {
   return figura;
 }
 
-QImage ModeloImageAuxT90() {
-  QImage figura = FolhaBranca(200, 260);
+Folha ModeloImageAuxT90() {
+  Folha figura = FolhaBranca(200, 260);
   PlantaTelhado(figura, 80, 24, 164, 236, 122, 77, 131);
   const QFont letras = FonteLetras();
   Letreiro(figura, 98, 44, QStringLiteral("E"), letras);

@@ -8,8 +8,8 @@
 
 namespace sopralis {
 
-QImage ModeloEsforcos() {
-  QImage figura = FolhaBranca(337, 180);
+Folha ModeloEsforcos() {
+  Folha figura = FolhaBranca(337, 180);
   // Columns, ground line and rafters.
   TracaLinha(figura, {92, 85}, {92, 163});
   TracaLinha(figura, {247, 85}, {247, 163});

@@ -28,17 +28,10 @@ std::vector<QPoint> PixelsDoTraco(QPoint de, QPoint ate) {
   return pixels;
 }
 
-void PintaPixel(QImage& figura, QPoint ponto, QRgb cor) {
-  if (figura.valid(ponto)) figura.setPixel(ponto, cor);
-}
+void PintaPixel(Folha& figura, QPoint ponto, QRgb cor) { figura.Pixel(ponto, cor); }
 
-void TracaSegmento(QImage& figura, QPoint de, QPoint ate, QRgb cor) {
-  for (const QPoint& ponto : PixelsDoTraco(de, ate)) PintaPixel(figura, ponto, cor);
-}
+void TracaSegmento(Folha& figura, QPoint de, QPoint ate, QRgb cor) { figura.Segmento(de, ate, cor); }
 
-void TracaLinha(QImage& figura, QPoint de, QPoint ate, QRgb cor) {
-  TracaSegmento(figura, de, ate, cor);
-  PintaPixel(figura, ate, cor);
-}
+void TracaLinha(Folha& figura, QPoint de, QPoint ate, QRgb cor) { figura.Linha(de, ate, cor); }
 
 }  // namespace sopralis

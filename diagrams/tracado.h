@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <vector>
 
+#include "diagrams/folha.h"
+
 namespace sopralis {
 
 inline constexpr QRgb CorPreta = 0xff000000u;
@@ -20,12 +22,12 @@ std::vector<QPoint> PixelsDoTraco(QPoint de, QPoint ate);
 
 // Paints the stroke from `de` to `ate` (the second point left unpainted) in
 // the given colour; pixels outside the picture are skipped.
-void TracaSegmento(QImage& figura, QPoint de, QPoint ate, QRgb cor);
+void TracaSegmento(Folha& figura, QPoint de, QPoint ate, QRgb cor);
 
 // Paints the straight line from `de` to `ate`, both ends included.
-void TracaLinha(QImage& figura, QPoint de, QPoint ate, QRgb cor = CorPreta);
+void TracaLinha(Folha& figura, QPoint de, QPoint ate, QRgb cor = CorPreta);
 
 // Paints one pixel when it lies inside the picture.
-void PintaPixel(QImage& figura, QPoint ponto, QRgb cor);
+void PintaPixel(Folha& figura, QPoint ponto, QRgb cor);
 
 }  // namespace sopralis

@@ -161,8 +161,8 @@ void ConfiguraDocumentoRelatorio(QTextDocument& documento) {
   documento.setDocumentMargin(0);
 }
 
-void InsereImagem(QTextCursor& cursor, const QImage& imagem) {
-  if (imagem.isNull()) return;
+QString InsereImagem(QTextCursor& cursor, const QImage& imagem) {
+  if (imagem.isNull()) return {};
   // Named by its pixels as they are held: a picture at print quality is a
   // megapixel of one bit, not to be widened to four bytes a pixel for this.
   QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -184,6 +184,38 @@ void InsereImagem(QTextCursor& cursor, const QImage& imagem) {
   const QTextCharFormat antes = SemFormatoDeImagem(cursor.charFormat());
   cursor.insertImage(formato);
   cursor.setCharFormat(antes);
+  return nome;
+}
+
+namespace {
+
+QUrl NomeDoDesenho(const QString& nomeImagem) {
+  return QUrl(QStringLiteral("sopralis-vetor:") + QString::fromLatin1(QUrl::toPercentEncoding(nomeImagem)));
+}
+
+}  // namespace
+
+void RegistraDesenhoVetorial(QTextDocument& documento, const QString& nomeImagem, const DesenhoVetorial& desenho) {
+  if (nomeImagem.isEmpty() || !desenho) return;
+  documento.addResource(QTextDocument::UserResource, NomeDoDesenho(nomeImagem), QVariant::fromValue(desenho));
+}
+
+QString NomeDaImagemEm(const QTextDocument& documento, int posicao) {
+  if (posicao < 0) return {};
+  const QTextBlock bloco = documento.findBlock(posicao);
+  for (auto it = bloco.begin(); !it.atEnd(); ++it) {
+    const QTextFragment pedaco = it.fragment();
+    if (pedaco.contains(posicao) && pedaco.charFormat().isImageFormat())
+      return pedaco.charFormat().toImageFormat().name();
+  }
+  return {};
+}
+
+DesenhoVetorial DesenhoVetorialDe(const QTextDocument& documento, const QString& nomeImagem) {
+  if (nomeImagem.isEmpty()) return {};
+  const QVariant recurso = documento.resource(QTextDocument::UserResource, NomeDoDesenho(nomeImagem));
+  if (!recurso.canConvert<DesenhoVetorial>()) return {};
+  return recurso.value<DesenhoVetorial>();
 }
 
 void ParagrafosRelatorio::Inicia(QTextDocument& documento) {

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "diagrams/desenho_vetorial.h"
+
 namespace sopralis {
 
 // A report holds its own pictures: those it carries as resources (the
@@ -100,8 +102,22 @@ void ConfiguraDocumentoRelatorio(QTextDocument& documento);
 // Inserts the picture at the cursor as a resource of its document. Equal
 // pictures share one resource, named after their content, so composing the
 // same report twice gives the same document. The cursor keeps the
-// character format it had before the picture.
-void InsereImagem(QTextCursor& cursor, const QImage& imagem);
+// character format it had before the picture. Returns the picture's name
+// (empty for a null picture, which is not inserted).
+QString InsereImagem(QTextCursor& cursor, const QImage& imagem);
+
+// The picture of that name drawn as vectors where the document is printed
+// (the PDF, the printer): the drawing is held by the document beside the
+// picture, and every copy of the picture in it (a paste, an undo) prints
+// from it. The editor, the RTF and the other exports keep the picture.
+void RegistraDesenhoVetorial(QTextDocument& documento, const QString& nomeImagem, const DesenhoVetorial& desenho);
+// The name of the picture at that position of the document; empty when
+// the character there is no picture.
+QString NomeDaImagemEm(const QTextDocument& documento, int posicao);
+// The drawing held for the picture of that name; none when it has none.
+// Never opens anything: the drawings live under a scheme of their own,
+// which no file name takes.
+DesenhoVetorial DesenhoVetorialDe(const QTextDocument& documento, const QString& nomeImagem);
 
 // The format without the picture's properties: the caret's format after a
 // picture is the picture's own, and text that took it over would be drawn

@@ -74,8 +74,9 @@ class Composicao {
   }
   void Branco() { destino_.Linha(QString()); }
   char separador() const { return separador_; }
-  // Every picture at print quality: sharp on paper, in the PDF and the RTF.
-  void Figura(const QImage& figura) { destino_.Figura(FiguraParaImpressao(figura)); }
+  // Every picture at print quality, sharp in the RTF and the editor, and
+  // printed from its drawing where it has one.
+  void Figura(const Folha& figura) { destino_.Figura(FiguraParaImpressao(figura), figura.Vetorial()); }
 
  private:
   DestinoRelatorio& destino_;
@@ -89,9 +90,13 @@ class DestinoJanela final : public DestinoRelatorio {
   explicit DestinoJanela(TReporte& reporte) : reporte_(reporte) {}
   void Limpa() override { reporte_.LimpaDocumento(); }
   void Linha(const QString& texto) override { reporte_.AdicionaLinha(texto); }
-  void Figura(const QImage& figura) override {
+  void Figura(const QImage& figura, const DesenhoVetorial& desenho) override {
     CopiaFigura(figura);
     reporte_.ColaFigura();
+    // The picture just pasted sits before the caret.
+    QTextDocument& documento = Documento();
+    RegistraDesenhoVetorial(documento, NomeDaImagemEm(documento, reporte_.RichEdit1()->textCursor().position() - 1),
+                            desenho);
   }
   QTextDocument& Documento() override { return *reporte_.RichEdit1()->document(); }
 
@@ -105,9 +110,9 @@ class DestinoDocumento final : public DestinoRelatorio {
   explicit DestinoDocumento(QTextDocument& documento) : documento_(documento) {}
   void Limpa() override { paragrafos_.Inicia(documento_); }
   void Linha(const QString& texto) override { paragrafos_.Linha(documento_, texto); }
-  void Figura(const QImage& figura) override {
+  void Figura(const QImage& figura, const DesenhoVetorial& desenho) override {
     QTextCursor cursor = paragrafos_.LugarDaFigura(documento_);
-    InsereImagem(cursor, figura);
+    RegistraDesenhoVetorial(documento_, InsereImagem(cursor, figura), desenho);
   }
   QTextDocument& Documento() override { return documento_; }
 
@@ -676,7 +681,7 @@ void Esforcos(Composicao& c, const Projeto& p, const FigurasRelatorio& f) {
               : QStringLiteral("Pórtico da primeira faixa, de largura p, junto à empena de barlavento. As cargas em "
                                "cada pórtico, sempre com a parede A à esquerda (a 270° a parede de barlavento é "
                                "q4), e a sua envoltória estão na tabela de resultados."));
-  const QImage* figuras[NumCasos] = {&f.Resulta1, &f.Resulta2, &f.Resulta3, &f.Resulta4};
+  const Folha* figuras[NumCasos] = {&f.Resulta1, &f.Resulta2, &f.Resulta3, &f.Resulta4};
   for (int caso = 0; caso < NumCasos; ++caso) {
     const QString nome = QString::fromStdString(NomeDoCaso(p, caso));
     c.Linha(nome + " - Cpi = " + c.C(p.CpiCaso[static_cast<std::size_t>(caso)]), Destaque::Legenda);
@@ -748,7 +753,8 @@ void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, De
 }
 
 FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
-  return {galpao,     f.Cpe_P_0,  f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90,
+  // The memo shows the first view, printed from its drawing.
+  return {Folha(galpao, DesenhoGalpao(1)), f.Cpe_P_0,  f.Cpe_P_90, f.Cpe_T_0, f.Cpe_T_90,
           f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
 }
 

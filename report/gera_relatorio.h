@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QString>
 
+#include "diagrams/desenho_vetorial.h"
+#include "diagrams/folha.h"
+
 class QTextDocument;
 
 namespace sopralis {
@@ -18,20 +21,21 @@ class TReporte;
 
 // The nine pictures of the report, as they stand when it is composed.
 struct FigurasRelatorio {
-  QImage Im_Galpao01;
-  QImage Cpe_P_0, Cpe_P_90, Cpe_T_0, Cpe_T_90;
-  QImage Resulta1, Resulta2, Resulta3, Resulta4;
+  Folha Im_Galpao01;
+  Folha Cpe_P_0, Cpe_P_90, Cpe_T_0, Cpe_T_90;
+  Folha Resulta1, Resulta2, Resulta3, Resulta4;
 };
 
 // Where the composition writes: the report window's editor, or a document
 // of a batch run. A line is a paragraph of its own (an empty one a blank
-// line), a picture a paragraph holding it.
+// line), a picture a paragraph holding it, with the vector drawing it is
+// printed from when it has one.
 class DestinoRelatorio {
  public:
   virtual ~DestinoRelatorio() = default;
   virtual void Limpa() = 0;
   virtual void Linha(const QString& texto) = 0;
-  virtual void Figura(const QImage& figura) = 0;
+  virtual void Figura(const QImage& figura, const DesenhoVetorial& desenho) = 0;
   // The document written to, for its pagination, headings and tables.
   virtual QTextDocument& Documento() = 0;
 };
@@ -42,7 +46,7 @@ class DestinoRelatorio {
 void ComporRelatorio(const Projeto& projeto, const FigurasRelatorio& figuras, DestinoRelatorio& destino,
                      char separador);
 
-// The nine pictures out of the diagrams and the building view on show.
+// The nine pictures out of the diagrams and the first building view.
 FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras);
 
 // The report of a computed project without any window: the pictures drawn

@@ -38,18 +38,22 @@ void CopiaImagens(const QTextDocument& origem, QTextDocument& destino) {
     for (auto it = bloco.begin(); !it.atEnd(); ++it) {
       const QTextCharFormat formato = it.fragment().charFormat();
       if (!formato.isImageFormat()) continue;
-      const QUrl nome(formato.toImageFormat().name());
+      const QString nomeImagem = formato.toImageFormat().name();
+      const QUrl nome(nomeImagem);
       const QVariant imagem = origem.resource(QTextDocument::ImageResource, nome);
       if (imagem.isValid()) destino.addResource(QTextDocument::ImageResource, nome, imagem);
+      RegistraDesenhoVetorial(destino, nomeImagem, DesenhoVetorialDe(origem, nomeImagem));
     }
   }
 }
 
-// The pictures of the copy drawn as images, on every device. Qt's own
-// handler draws them as pixmaps on all but a printer: a picture at print
-// quality, a megapixel of one bit, would be widened to colour for every
-// layout and written into a PDF as colour, compressed at great cost. As an
-// image it goes into the PDF at its one bit a pixel.
+// The pictures of the copy drawn from their vector drawing where they have
+// one, so that a PDF or a printer gets lines and lettering, sharp at any
+// zoom; the others as images, on every device. Qt's own handler draws them
+// as pixmaps on all but a printer: a picture at print quality, a megapixel
+// of one bit, would be widened to colour for every layout and written into
+// a PDF as colour, compressed at great cost. As an image it goes into the
+// PDF at its one bit a pixel.
 class ImagensComoImagens final : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
@@ -70,7 +74,17 @@ class ImagensComoImagens final : public QObject, public QTextObjectInterface {
 
   void drawObject(QPainter* pintor, const QRectF& retangulo, QTextDocument* documento, int,
                   const QTextFormat& formato) override {
-    const QImage figura = Figura(documento, formato.toImageFormat());
+    const QTextImageFormat imagem = formato.toImageFormat();
+    if (const DesenhoVetorial desenho = DesenhoVetorialDe(*documento, imagem.name())) {
+      pintor->save();
+      pintor->translate(retangulo.topLeft());
+      pintor->scale(retangulo.width() / desenho.tamanho.width(), retangulo.height() / desenho.tamanho.height());
+      pintor->setClipRect(QRectF(QPointF(0, 0), QSizeF(desenho.tamanho)), Qt::IntersectClip);
+      desenho.pinta(*pintor);
+      pintor->restore();
+      return;
+    }
+    const QImage figura = Figura(documento, imagem);
     if (!figura.isNull()) pintor->drawImage(retangulo, figura);
   }
 

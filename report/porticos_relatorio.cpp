@@ -32,7 +32,7 @@ void EscrevePorticosGovernantes(const Projeto& projeto, DestinoRelatorio& destin
   for (const FiguraPortico& f : figuras) {
     destino.Linha(f.titulo);
     DestacaUltimo(destino.Documento(), Destaque::Legenda);
-    destino.Figura(FiguraParaImpressao(f.figura));
+    destino.Figura(FiguraParaImpressao(f.figura), f.figura.Vetorial());
     destino.Linha(QString());
   }
 }

@@ -28,7 +28,7 @@ class FigurasSobDemanda {
   }
 
   // One picture as a picture control shows it.
-  std::function<const QImage&()> Fonte(QImage Figuras::*figura) {
+  std::function<const QImage&()> Fonte(Folha Figuras::*figura) {
     return [this, figura]() -> const QImage& { return (*this)().*figura; };
   }
 

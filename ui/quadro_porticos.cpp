@@ -139,7 +139,7 @@ void QuadroPorticos::Atualiza(const Projeto& p, char separador) {
   for (std::size_t i = 0; i < governantes_.size(); ++i) {
     Governante& g = governantes_[i];
     const bool mostra = i < figuras.size();
-    figuras_[i] = mostra ? figuras[i].figura : QImage();
+    figuras_[i] = mostra ? QImage(figuras[i].figura) : QImage();
     g.quadro->setTitle(mostra ? figuras[i].titulo : QString());
     g.figura->setPixmap(mostra ? QPixmap::fromImage(figuras_[i]) : QPixmap());
     g.quadro->setVisible(mostra);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSize>
 
+#include "diagrams/desenho_vetorial.h"
+
 namespace sopralis {
 
 // Base sizes of the pictures, in pixels.
@@ -20,6 +22,9 @@ inline constexpr QSize kTamanhoTaludeMorro{390, 360};
 // A vista outside 1..4 or an empty size gives a null image.
 QImage DesenhaGalpao(int vista);
 QImage DesenhaGalpao(int vista, QSize tamanho);
+// The same view as a vector drawing at the base size, for the PDF and the
+// printer; none for a vista outside 1..4.
+DesenhoVetorial DesenhoGalpao(int vista);
 
 // Map of the V0 isopleths over Brazil (Image2). The data are compiled in as
 // resources. An empty size gives a null image.

@@ -366,8 +366,8 @@ void DesenhaCena(QPainter& p, const Cena& cena, const Camera& cam) {
 
 }  // namespace
 
-QImage DesenhaGalpao(int vista, QSize tamanho) {
-  if (vista < 1 || vista > 4) return QImage();
+DesenhoVetorial DesenhoGalpao(int vista) {
+  if (vista < 1 || vista > 4) return {};
   const Modelo m = ModeloIlustrativo();
 
   // One scale for the four views, so that turning the carousel keeps the
@@ -391,7 +391,22 @@ QImage DesenhaGalpao(int vista, QSize tamanho) {
   const double oy = topo + (base.height() - topo - margem) / 2.0 + (e.top() + e.height() / 2) * escala;
   cam.Ajusta(escala, QPointF(ox, oy));
 
-  return artwork::DesenhaEscalado(base, tamanho, [&](QPainter& p) { DesenhaCena(p, cena, cam); });
+  DesenhoVetorial desenho;
+  desenho.tamanho = base;
+  desenho.pinta = [cena, cam](QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    DesenhaCena(p, cena, cam);
+    p.restore();
+  };
+  return desenho;
+}
+
+QImage DesenhaGalpao(int vista, QSize tamanho) {
+  const DesenhoVetorial desenho = DesenhoGalpao(vista);
+  if (!desenho) return QImage();
+  return artwork::DesenhaEscalado(desenho.tamanho, tamanho, desenho.pinta);
 }
 
 QImage DesenhaGalpao(int vista) { return DesenhaGalpao(vista, kTamanhoGalpao); }

@@ -27,7 +27,7 @@ inline int PixelsPretos(const QImage& figura, const QRect& area) {
 // The pixels of the area in `figura` equal those of the same area of the
 // text written alone on a white sheet of the same size.
 inline bool CelulaMostra(const QImage& figura, int x, int y, const QString& texto) {
-  QImage esperado(figura.size(), QImage::Format_RGB32);
+  Folha esperado(figura.width(), figura.height());
   esperado.fill(Qt::white);
   EscreveTexto(esperado, x, y, texto);
   const QRect celula = CelulaTexto(x, y, texto);

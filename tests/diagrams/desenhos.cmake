@@ -3,6 +3,7 @@ add_executable(diagrams_tests
   teste_combinacoes.cpp
   teste_cpe.cpp
   teste_esforcos.cpp
+  teste_folha.cpp
   teste_impressao.cpp
   teste_modelos.cpp
   teste_rotulos.cpp

@@ -9,6 +9,7 @@ int ExecutaTesteCombinacoes(int argc, char** argv);
 int ExecutaTesteEsforcos(int argc, char** argv);
 int ExecutaTesteImpressao(int argc, char** argv);
 int ExecutaTesteVedacoes(int argc, char** argv);
+int ExecutaTesteFolha(int argc, char** argv);
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
   falhas += ExecutaTesteEsforcos(argc, argv);
   falhas += ExecutaTesteImpressao(argc, argv);
   falhas += ExecutaTesteVedacoes(argc, argv);
+  falhas += ExecutaTesteFolha(argc, argv);
   return falhas;
 }

@@ -15,7 +15,7 @@ namespace {
 // A picture of an odd width with a label and ink on its edges, where a
 // fault in packing the bits of a row would show.
 QImage Amostra(int largura, int altura) {
-  QImage figura(largura, altura, QImage::Format_RGB32);
+  Folha figura(largura, altura);
   figura.fill(Qt::white);
   EscreveValor(figura, 3, 2, -4.913, ',');
   for (int y = 0; y < altura; ++y) figura.setPixel(largura - 1, y, CorPreta);

@@ -52,10 +52,10 @@ class TesteRotulos : public QObject {
     QFETCH(double, valor);
     QFETCH(char, separador);
     QFETCH(QString, texto);
-    QImage figura(120, 40, QImage::Format_RGB32);
+    Folha figura(120, 40);
     figura.fill(Qt::white);
     EscreveValor(figura, 10, 5, valor, separador);
-    QImage esperado(120, 40, QImage::Format_RGB32);
+    Folha esperado(120, 40);
     esperado.fill(Qt::white);
     EscreveTexto(esperado, 10, 5, texto);
     QCOMPARE(figura, esperado);
@@ -65,7 +65,7 @@ class TesteRotulos : public QObject {
   // The cell is painted white over whatever lies under it, and nothing
   // outside it changes; the text is pure black on pure white.
   void celulaBrancaCobreSoOProprioRetangulo() {
-    QImage figura(100, 40, QImage::Format_RGB32);
+    Folha figura(100, 40);
     figura.fill(Qt::black);
     EscreveValor(figura, 20, 10, -12.34, '.');
     const QRect celula = CelulaTexto(20, 10, QStringLiteral("-12.34"));
@@ -98,7 +98,7 @@ class TesteRotulos : public QObject {
   }
   void separadorDecimalFicaIsolado() {
     QFETCH(QString, texto);
-    QImage figura(80, 30, QImage::Format_RGB32);
+    Folha figura(80, 30);
     figura.fill(Qt::white);
     EscreveTexto(figura, 5, 5, texto);
     const auto trechos = ColunasComTinta(figura, CelulaTexto(5, 5, texto));
@@ -126,7 +126,7 @@ class TesteRotulos : public QObject {
   // The clipboard holds the picture as it stands; copying twice leaves the
   // same bitmap there and the picture unchanged.
   void copiaFiguraPoeOBitmapNaAreaDeTransferencia() {
-    QImage figura(250, 160, QImage::Format_RGB32);
+    Folha figura(250, 160);
     figura.fill(Qt::white);
     EscreveValor(figura, 115, 90, -0.3, '.');
     const QImage antes = figura;
@@ -138,7 +138,7 @@ class TesteRotulos : public QObject {
     QCOMPARE(area->image().convertToFormat(QImage::Format_RGB32), figura);
     QCOMPARE(figura, antes);
 
-    QImage outra(40, 30, QImage::Format_RGB32);
+    Folha outra(40, 30);
     outra.fill(Qt::black);
     CopiaFigura(outra);
     QCOMPARE(area->image().convertToFormat(QImage::Format_RGB32), outra);

@@ -2,6 +2,7 @@
 // drawn to the plan's scale, for a short and a long shed; the zones'
 // labels clear of the strips on sheds of every shape.
 
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 
@@ -43,6 +44,7 @@ class TesteVedacoes : public QObject {
   void rotulosForaDasFaixas_data();
   void rotulosForaDasFaixas();
   void figuraDeImpressao();
+  void desenhoVetorialEhOMesmo();
 };
 
 void TesteVedacoes::zonasEFaixasEmEscala_data() {
@@ -129,6 +131,35 @@ void TesteVedacoes::figuraDeImpressao() {
   const int y = e.y0 + static_cast<int>(0.85 * p.b * e.pixelsPorMetro);
   QVERIFY(Escuro(tela.pixel(x, y)) || Escuro(tela.pixel(x + 1, y)));
   QVERIFY(Escuro(papel.pixel(4 * x + 1, 4 * y)) || Escuro(papel.pixel(4 * x + 5, 4 * y)));
+}
+
+// The PDF's drawing is the bitmaps' own: painted on a white sheet it gives
+// each of them pixel for pixel, on screen and at print size; an empty
+// project gives it nothing to draw.
+void TesteVedacoes::desenhoVetorialEhOMesmo() {
+  const Projeto p = Galpao(30);
+  const DesenhoVetorial desenho = DesenhoVedacoes(p, ',');
+  QVERIFY(desenho);
+  for (const int fator : {1, 4}) {
+    QImage folha(desenho.tamanho * fator, QImage::Format_RGB32);
+    folha.fill(Qt::white);
+    QPainter pintor(&folha);
+    pintor.setRenderHint(QPainter::Antialiasing, false);
+    pintor.scale(fator, fator);
+    desenho.pinta(pintor);
+    pintor.end();
+    QImage esperada = DesenhaVedacoes(p, ',', fator);
+    esperada.setDotsPerMeterX(folha.dotsPerMeterX());
+    esperada.setDotsPerMeterY(folha.dotsPerMeterY());
+    QCOMPARE(folha, esperada);
+  }
+  QImage vazia(desenho.tamanho, QImage::Format_RGB32);
+  vazia.fill(Qt::white);
+  QImage branca = vazia;
+  QPainter pintor(&branca);
+  DesenhoVedacoes(Projeto{}, ',').pinta(pintor);
+  pintor.end();
+  QCOMPARE(branca, vazia);
 }
 
 }  // namespace sopralis

@@ -266,7 +266,7 @@ void ArquivosTest::OdtComTabelasLegiveis() {
 // RTF as a PNG of 384 ppi and into the PDF at 384 ppi without lossy
 // compression (at 96 ppi in JPEG a decimal comma read like a point).
 void ArquivosTest::FigurasComQualidadeDeImpressao() {
-  QImage diagrama(337, 180, QImage::Format_RGB32);
+  Folha diagrama(337, 180);
   diagrama.fill(Qt::white);
   EscreveValor(diagrama, 40, 40, -4.913, ',');
   QTextDocument documento;

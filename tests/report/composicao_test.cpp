@@ -84,15 +84,15 @@ Projeto ProjetoExemplo() {
 
 FigurasRelatorio FigurasExemplo() {
   FigurasRelatorio f;
-  f.Im_Galpao01 = teste::FiguraDeTeste(31, 28, Qt::gray);
-  f.Cpe_P_0 = teste::FiguraDeTeste(27, 39, Qt::red);
-  f.Cpe_P_90 = teste::FiguraDeTeste(29, 35, Qt::green);
-  f.Cpe_T_0 = teste::FiguraDeTeste(21, 26, Qt::blue);
-  f.Cpe_T_90 = teste::FiguraDeTeste(21, 26, Qt::cyan);
-  f.Resulta1 = teste::FiguraDeTeste(34, 18, Qt::magenta);
-  f.Resulta2 = teste::FiguraDeTeste(34, 18, Qt::yellow);
-  f.Resulta3 = teste::FiguraDeTeste(34, 18, Qt::darkRed);
-  f.Resulta4 = teste::FiguraDeTeste(34, 18, Qt::darkGreen);
+  f.Im_Galpao01 = Folha(teste::FiguraDeTeste(31, 28, Qt::gray));
+  f.Cpe_P_0 = Folha(teste::FiguraDeTeste(27, 39, Qt::red));
+  f.Cpe_P_90 = Folha(teste::FiguraDeTeste(29, 35, Qt::green));
+  f.Cpe_T_0 = Folha(teste::FiguraDeTeste(21, 26, Qt::blue));
+  f.Cpe_T_90 = Folha(teste::FiguraDeTeste(21, 26, Qt::cyan));
+  f.Resulta1 = Folha(teste::FiguraDeTeste(34, 18, Qt::magenta));
+  f.Resulta2 = Folha(teste::FiguraDeTeste(34, 18, Qt::yellow));
+  f.Resulta3 = Folha(teste::FiguraDeTeste(34, 18, Qt::darkRed));
+  f.Resulta4 = Folha(teste::FiguraDeTeste(34, 18, Qt::darkGreen));
   return f;
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +76,7 @@ class FerramentaCalc : public QObject {
   void relatorioPorExtensao();
   void nomesComControleNaoFormamLinhas_data();
   void nomesComControleNaoFormamLinhas();
+  void pdfTemAsFigurasComoDesenho();
 };
 
 void FerramentaCalc::jsonIgualAJanela() {
@@ -321,6 +323,42 @@ void FerramentaCalc::relatorioPorExtensao() {
   const Execucao uma = Executa({"--relatorio", saida, Dados("exemplo.sld")});
   QCOMPARE(uma.saida, 0);
   QVERIFY(Conteudo(saida).startsWith(inicio));
+}
+
+namespace {
+
+QString SaidaDe(const QString& programa, const QStringList& argumentos) {
+  QProcess processo;
+  processo.start(programa, argumentos);
+  if (!processo.waitForFinished(60000)) return {};
+  return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+}  // namespace
+
+// The pictures go into the PDF as drawings: their lines are lines and their
+// numbers are text, which a reader finds and a printer sets sharp. No
+// bitmap is left, the building view's included.
+void FerramentaCalc::pdfTemAsFigurasComoDesenho() {
+  for (const char* ferramenta : {"pdfimages", "pdftotext"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(ferramenta)).isEmpty())
+      QSKIP("poppler-utils is not installed");
+  QTemporaryDir pasta;
+  const QString pdf = pasta.filePath("memoria.pdf");
+  QCOMPARE(Executa({"--relatorio", pdf, Dados("exemplo.sld")}).saida, 0);
+
+  const QStringList imagens =
+      SaidaDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // The two heading lines and no picture under them.
+  QCOMPARE(imagens.size(), 2);
+
+  QString texto = SaidaDe(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  texto.remove(QRegularExpression(QStringLiteral("\\s")));
+  // The note of the load pictures: four of the first strip, eight
+  // governing frames.
+  QCOMPARE(texto.count(QStringLiteral("Unidade-kN/m")), 4 + 8);
+  // The left slope at 0° with Cpi1, as the picture writes it.
+  QVERIFY(texto.contains(QStringLiteral("-3.09")));
 }
 
 void FerramentaCalc::nomesComControleNaoFormamLinhas_data() {

@@ -15,6 +15,7 @@
 
 #include "diagrams/figura_impressao.h"
 #include "janela_principal_teste.h"
+#include "report/documento_relatorio.h"
 #include "report/relatorios.h"
 #include "ui/caixa_figura.h"
 
@@ -45,6 +46,17 @@ QList<QSize> TamanhosDasFiguras(const QTextDocument& documento) {
         tamanhos << QSizeF(f.width(), f.height()).toSize();
       }
   return tamanhos;
+}
+
+// How many of the document's pictures it prints from a drawing of their own.
+int FigurasComDesenho(const QTextDocument& documento) {
+  int comDesenho = 0;
+  for (QTextBlock bloco = documento.begin(); bloco.isValid(); bloco = bloco.next())
+    for (auto it = bloco.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().isImageFormat() &&
+          DesenhoVetorialDe(documento, it.fragment().charFormat().toImageFormat().name()))
+        ++comDesenho;
+  return comDesenho;
 }
 
 }  // namespace
@@ -78,6 +90,9 @@ class RelatorioDoAssistente : public QObject {
     // The nine pictures of the wizard, and one governing frame for each of
     // the eight cases of rules 1 to 8.
     QCOMPARE(ContaFiguras(documento), 9 + 8);
+    // Pasted through the clipboard, each picture is still printed from its
+    // drawing.
+    QCOMPARE(FigurasComDesenho(documento), 9 + 8);
     const Figuras& f = j.janela().figuras();
     QCOMPARE(TamanhosDasFiguras(documento).mid(0, 9),
              (QList<QSize>{QSize(310, 280), f.Cpe_P_0.size(), f.Cpe_P_90.size(), f.Cpe_T_0.size(), f.Cpe_T_90.size(),
@@ -93,6 +108,7 @@ class RelatorioDoAssistente : public QObject {
     QVERIFY(j.clica("Button4"));
     QCOMPARE(documento.toPlainText(), primeiro);
     QCOMPARE(ContaFiguras(documento), 9 + 8);
+    QCOMPARE(FigurasComDesenho(documento), 9 + 8);
   }
 };
 
