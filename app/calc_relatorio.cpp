@@ -22,6 +22,11 @@ const Conversor* ConversorDe(const QString& saida) {
 
 bool ExtensaoDeRelatorio(const QString& saida) { return ConversorDe(saida) != nullptr; }
 
+bool RelatorioSoImpresso(const QString& saida) {
+  const Conversor* conversor = ConversorDe(saida);
+  return conversor != nullptr && conversor->extensoes.contains(QLatin1String("pdf"));
+}
+
 QStringList ExtensoesDeRelatorio() {
   QStringList lista;
   for (const Conversor* c : ConversoresExportacao())

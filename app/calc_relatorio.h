@@ -24,6 +24,10 @@ QStringList ExtensoesDeRelatorio();
 // ("rel-a-2.pdf").
 QString NomeRelatorio(const QString& saida, const QString& arquivoSld, bool varios, QStringList& usados);
 
+// Whether the format of `saida` only prints the report (PDF): its pictures
+// then go from their drawings, and the document needs no print-quality
+// bitmaps.
+bool RelatorioSoImpresso(const QString& saida);
 // Writes the document with the page settings given; the file is replaced
 // only once it is complete. Throws std::exception with the reason.
 void GravaRelatorio(const QTextDocument& documento, const QPageLayout& pagina, const QString& saida);

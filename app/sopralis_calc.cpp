@@ -91,7 +91,7 @@ class Lote {
       const QString saida = NomeRelatorio(args_.relatorio, arquivo, args_.arquivos.size() > 1, relatorios_);
       try {
         QTextDocument documento;
-        ComporRelatorio(calculo.projeto, documento, separador_);
+        ComporRelatorio(calculo.projeto, documento, separador_, RelatorioSoImpresso(saida));
         GravaRelatorio(documento, impressora_->pageLayout(), saida);
       } catch (const std::exception& erro) {
         Escreve(stderr, QStringLiteral("sopralis-calc: %1: relatório não gravado em %2: %3\n")

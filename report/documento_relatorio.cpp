@@ -1,7 +1,7 @@
 #include "report/documento_relatorio.h"
 
-#include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -164,15 +164,21 @@ void ConfiguraDocumentoRelatorio(QTextDocument& documento) {
 QString InsereImagem(QTextCursor& cursor, const QImage& imagem) {
   if (imagem.isNull()) return {};
   // Named by its pixels as they are held: a picture at print quality is a
-  // megapixel of one bit, not to be widened to four bytes a pixel for this.
-  QCryptographicHash hash(QCryptographicHash::Sha1);
-  hash.addData(QByteArray::number(imagem.width()) + 'x' + QByteArray::number(imagem.height()) + '/' +
-               QByteArray::number(static_cast<int>(imagem.format())));
+  // megapixel of one bit, not to be widened to four bytes a pixel for this,
+  // and the plan of the cladding is 20 MB of colour, so the name comes from
+  // a fast hash (two of them, 128 bits) rather than a cryptographic one.
+  // The names live only inside the document: nothing saved carries them.
+  QByteArray cabecalho = QByteArray::number(imagem.width()) + 'x' + QByteArray::number(imagem.height()) + '/' +
+                         QByteArray::number(static_cast<int>(imagem.format()));
   for (const QRgb cor : imagem.colorTable())
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&cor), sizeof cor));
-  hash.addData(QByteArrayView(reinterpret_cast<const char*>(imagem.constBits()), imagem.sizeInBytes()));
-  const QString nome =
-      QStringLiteral("figura-%1.png").arg(QString::fromLatin1(hash.result().toHex().left(16)));
+    cabecalho.append(reinterpret_cast<const char*>(&cor), sizeof cor);
+  const auto resumo = [&](std::size_t semente) {
+    const std::size_t h = qHashBits(cabecalho.constData(), static_cast<std::size_t>(cabecalho.size()), semente);
+    return qHashBits(imagem.constBits(), static_cast<std::size_t>(imagem.sizeInBytes()), h);
+  };
+  const QString nome = QStringLiteral("figura-%1%2.png")
+                           .arg(static_cast<qulonglong>(resumo(0x9e3779b97f4a7c15u)), 16, 16, QLatin1Char('0'))
+                           .arg(static_cast<qulonglong>(resumo(0xc2b2ae3d27d4eb4fu)), 16, 16, QLatin1Char('0'));
 
   cursor.document()->addResource(QTextDocument::ImageResource, QUrl(nome), imagem);
   QTextImageFormat formato;

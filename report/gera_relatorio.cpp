@@ -76,7 +76,7 @@ class Composicao {
   char separador() const { return separador_; }
   // Every picture at print quality, sharp in the RTF and the editor, and
   // printed from its drawing where it has one.
-  void Figura(const Folha& figura) { destino_.Figura(FiguraParaImpressao(figura), figura.Vetorial()); }
+  void Figura(const Folha& figura) { destino_.Figura(FiguraNoDocumento(figura, destino_), figura.Vetorial()); }
 
  private:
   DestinoRelatorio& destino_;
@@ -107,7 +107,7 @@ class DestinoJanela final : public DestinoRelatorio {
 // A document of its own, with no window and no clipboard.
 class DestinoDocumento final : public DestinoRelatorio {
  public:
-  explicit DestinoDocumento(QTextDocument& documento) : documento_(documento) {}
+  DestinoDocumento(QTextDocument& documento, bool soImpresso) : documento_(documento), soImpresso_(soImpresso) {}
   void Limpa() override { paragrafos_.Inicia(documento_); }
   void Linha(const QString& texto) override { paragrafos_.Linha(documento_, texto); }
   void Figura(const QImage& figura, const DesenhoVetorial& desenho) override {
@@ -115,9 +115,11 @@ class DestinoDocumento final : public DestinoRelatorio {
     RegistraDesenhoVetorial(documento_, InsereImagem(cursor, figura), desenho);
   }
   QTextDocument& Documento() override { return documento_; }
+  bool SoImpresso() const override { return soImpresso_; }
 
  private:
   QTextDocument& documento_;
+  const bool soImpresso_;
   ParagrafosRelatorio paragrafos_;
 };
 
@@ -758,10 +760,15 @@ FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
           f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
 }
 
-void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador) {
+QImage FiguraNoDocumento(const Folha& figura, const DestinoRelatorio& destino) {
+  if (destino.SoImpresso() && figura.Vetorial()) return figura;
+  return FiguraParaImpressao(figura);
+}
+
+void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador, bool soImpresso) {
   static const QImage galpao = DesenhaGalpao(1);  // drawn once per run
   const FigurasRelatorio figuras = FigurasDoRelatorio(galpao, DesenhaFigurasDoProjeto(projeto, separador));
-  DestinoDocumento destino(documento);
+  DestinoDocumento destino(documento, soImpresso);
   ComporRelatorio(projeto, figuras, destino, separador);
 }
 

@@ -38,7 +38,17 @@ class DestinoRelatorio {
   virtual void Figura(const QImage& figura, const DesenhoVetorial& desenho) = 0;
   // The document written to, for its pagination, headings and tables.
   virtual QTextDocument& Documento() = 0;
+  // Whether the document is only printed (the batch tool's PDF): its
+  // pictures are then printed from their drawings, and their print-quality
+  // bitmaps, which only the editor, the RTF and the other exports show,
+  // are never drawn.
+  virtual bool SoImpresso() const { return false; }
 };
+
+// The bitmap a picture goes into the document with: at print quality, or,
+// in a document only printed, as drawn on screen when it has a drawing to
+// be printed from.
+QImage FiguraNoDocumento(const Folha& figura, const DestinoRelatorio& destino);
 
 // The report's text, pictures and results table, in order, every number
 // with the decimals of its kind (engine/digitos.h) and the separator given;
@@ -51,8 +61,10 @@ FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& figuras
 
 // The report of a computed project without any window: the pictures drawn
 // from Projeto (the first building view), the report composed into
-// `documento`, which is emptied first. Needs a QGuiApplication.
-void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador);
+// `documento`, which is emptied first; `soImpresso` for a document that
+// will only be printed (DestinoRelatorio::SoImpresso). Needs a
+// QGuiApplication.
+void ComporRelatorio(const Projeto& projeto, QTextDocument& documento, char separador, bool soImpresso = false);
 
 // Clears the window's editor, writes the report (every number with the
 // decimals of its kind and the separator given), pastes the pictures through the

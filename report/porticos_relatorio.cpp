@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "diagrams/desenha_porticos.h"
-#include "diagrams/figura_impressao.h"
 #include "engine/erros.h"
 #include "engine/porticos.h"
 #include "report/formato_relatorio.h"
@@ -32,7 +31,7 @@ void EscrevePorticosGovernantes(const Projeto& projeto, DestinoRelatorio& destin
   for (const FiguraPortico& f : figuras) {
     destino.Linha(f.titulo);
     DestacaUltimo(destino.Documento(), Destaque::Legenda);
-    destino.Figura(FiguraParaImpressao(f.figura), f.figura.Vetorial());
+    destino.Figura(FiguraNoDocumento(f.figura, destino), f.figura.Vetorial());
     destino.Linha(QString());
   }
 }

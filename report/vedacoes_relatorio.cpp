@@ -282,7 +282,9 @@ void ComporVedacoes(const Projeto& p, DestinoRelatorio& destino, char separador)
   // The plan and the elevations with the values, drawn at print quality.
   s.Linha(QStringLiteral("Zonas e faixas: cobertura em planta, parede A e oitão C (kN/m²)"),
           Destaque::Legenda);
-  destino.Figura(FiguraNaLargura(DesenhaVedacoes(p, separador, FatorImpressao)), DesenhoVedacoes(p, separador));
+  // Printed from its drawing; the bitmap is for the editor and the RTF.
+  const int fator = destino.SoImpresso() ? 1 : FatorImpressao;
+  destino.Figura(FiguraNaLargura(DesenhaVedacoes(p, separador, fator)), DesenhoVedacoes(p, separador));
   s.Branco();
 }
 

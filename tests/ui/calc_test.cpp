@@ -359,6 +359,12 @@ void FerramentaCalc::pdfTemAsFigurasComoDesenho() {
   QCOMPARE(texto.count(QStringLiteral("Unidade-kN/m")), 4 + 8);
   // The left slope at 0° with Cpi1, as the picture writes it.
   QVERIFY(texto.contains(QStringLiteral("-3.09")));
+
+  // The same report as RTF, which has no drawings, carries the pictures at
+  // print quality: the load pictures 1348 x 720 pixels.
+  const QString rtf = pasta.filePath("memoria.rtf");
+  QCOMPARE(Executa({"--relatorio", rtf, Dados("exemplo.sld")}).saida, 0);
+  QCOMPARE(Conteudo(rtf).count("\\picw1348\\pich720"), 4 + 8);
 }
 
 void FerramentaCalc::nomesComControleNaoFormamLinhas_data() {
