@@ -7,7 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
+#include <QPageLayout>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,7 +20,9 @@
 
 #include "diagrams/figura_impressao.h"
 #include "janela_principal_teste.h"
+#include "report/conversores.h"
 #include "report/documento_relatorio.h"
+#include "report/impressao.h"
 #include "report/relatorios.h"
 #include "ui/caixa_figura.h"
 
@@ -59,6 +66,23 @@ int FigurasComDesenho(const QTextDocument& documento) {
   return comDesenho;
 }
 
+// How many bitmaps the document's PDF export holds (-1 without pdfimages).
+int ImagensDoPdf(const QTextDocument& documento) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) return -1;
+  QTemporaryDir pasta;
+  QFile pdf(pasta.filePath(QStringLiteral("relatorio.pdf")));
+  if (!pdf.open(QIODevice::WriteOnly)) return -1;
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, MargensIniciaisMm, QPageLayout::Millimeter);
+  for (const Conversor& c : Conversores())
+    if (c.extensoes.contains(QStringLiteral("pdf"))) c.exporta(documento, a4, pdf);
+  pdf.close();
+  QProcess lista;
+  lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf.fileName()});
+  if (!lista.waitForFinished(60000)) return -1;
+  // Two heading lines, then a line for each bitmap.
+  return static_cast<int>(QString::fromUtf8(lista.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size()) - 2;
+}
+
 }  // namespace
 
 class RelatorioDoAssistente : public QObject {
@@ -91,8 +115,9 @@ class RelatorioDoAssistente : public QObject {
     // the eight cases of rules 1 to 8.
     QCOMPARE(ContaFiguras(documento), 9 + 8);
     // Pasted through the clipboard, each picture is still printed from its
-    // drawing.
+    // drawing: the window's PDF holds no bitmap.
     QCOMPARE(FigurasComDesenho(documento), 9 + 8);
+    QCOMPARE(ImagensDoPdf(documento), 0);
     const Figuras& f = j.janela().figuras();
     QCOMPARE(TamanhosDasFiguras(documento).mid(0, 9),
              (QList<QSize>{QSize(310, 280), f.Cpe_P_0.size(), f.Cpe_P_90.size(), f.Cpe_T_0.size(), f.Cpe_T_90.size(),
