@@ -92,6 +92,15 @@ void VerificaDimensoes(const Projeto& p, char separador) {
                           ": informe um valor maior que zero, até o comprimento a = " +
                           ComUnidade(Valor(p.a, separador), "m") + ".",
                       Entrada::p);
+  // Every frame line is computed, tabled and drawn: a spacing that puts
+  // more than a thousand spans along the length is no building (1 mm in a
+  // 400 m shed gave 400 101 frames, 18 s of work and 640 MB of JSON).
+  if (p.a >= p.b && p.p * MaisVaosPorticos < p.a)
+    throw ErroEntrada("Distância entre pórticos p = " + ComUnidade(Valor(p.p, separador), "m") +
+                          ": informe um valor de pelo menos a / " + std::to_string(MaisVaosPorticos) + " = " +
+                          ComUnidade(Valor(p.a / MaisVaosPorticos, separador), "m") + ", no máximo " +
+                          std::to_string(MaisVaosPorticos) + " vãos entre pórticos.",
+                      Entrada::p);
 }
 
 void VerificaGeometriaNasTabelas(const Projeto& p, char separador) {

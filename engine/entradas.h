@@ -41,9 +41,13 @@ void VerificaFaixa(Campo campo, double valor, char separador);
 // b, a, h and p (already stored as absolute values) in their ranges: zero
 // is a building without width, length or height, or frames at no
 // distance, which gives no load, and beyond 1000 m none is built. Checked
-// in the order b, a, h, p; then p is no more than a, where a >= b (a < b
-// is the confirmation's own refusal).
+// in the order b, a, h, p; then p is no more than a, and no less than
+// a / MaisVaosPorticos, where a >= b (a < b is the confirmation's own
+// refusal).
 void VerificaDimensoes(const Projeto& p, char separador);
+
+// The most spans between frames along the length: a thousand.
+inline constexpr int MaisVaosPorticos = 1000;
 
 // After the roof is derived: the geometry must lie inside the coefficient
 // tables, with the very message the coefficient calculation would give.

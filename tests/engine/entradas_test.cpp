@@ -87,6 +87,15 @@ const CasoDimensoes CasosDimensoes[] = {
     {"p igual a a aceito", Geometria(12, 30, 6, 30, 10), std::nullopt, ""},
     {"p maior que a", Geometria(12, 30, 6, 30.01, 10), Entrada::p,
      "Distância entre pórticos p = 30,01 m: informe um valor maior que zero, até o comprimento a = 30,00 m."},
+    // A thousand spans at most: 1 mm frames in a 400 m shed made 400 101
+    // frame lines, 18 s of work and 640 MB of JSON.
+    {"mil vaos aceitos", Geometria(12, 400, 6, 0.4, 10), std::nullopt, ""},
+    {"p abaixo de a / 1000", Geometria(12, 400.1, 6, 0.001, 10), Entrada::p,
+     "Distância entre pórticos p = 0,00 m: informe um valor de pelo menos a / 1000 = 0,40 m, no máximo 1000 "
+     "vãos entre pórticos."},
+    {"p minusculo", Geometria(12, 1000, 6, 1e-300, 10), Entrada::p,
+     "Distância entre pórticos p = 0,00 m: informe um valor de pelo menos a / 1000 = 1,00 m, no máximo 1000 "
+     "vãos entre pórticos."},
     // a < b is the confirmation's own refusal, with its own message.
     {"a menor que b: p maior que a fica para a confirmacao", Geometria(30, 12, 6, 20, 10), std::nullopt, ""},
 };

@@ -481,6 +481,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "a = 30.00 m.",
                   false},
         CasoCarga{"b = 0", Exemplo({{1, "0"}}), "Largura b = 0.00: informe um valor maior que zero.",
+                  false},
+        // Found by fuzzing: 1 mm frames in a 400 m shed ran 18 s into 640 MB
+        // of JSON.
+        CasoCarga{"frames 1 mm apart", Exemplo({{2, "400.10"}, {5, "0.001"}}),
+                  "Distância entre pórticos p = 0.00 m: informe um valor de pelo menos a / 1000 = 0.40 m, no "
+                  "máximo 1000 vãos entre pórticos.",
                   false}));
 
 class LeArquivoTest : public ::testing::Test {
