@@ -85,6 +85,10 @@ void ArmadilhasEntradas::dimensaoForaDaFaixaRecusada_data() {
   QTest::newRow("p beyond a") << QStringList{"12", "30", "6", "10", "31"} << "d_portico"
                               << "Distância entre pórticos p = 31.00 m: informe um valor maior que zero, até "
                                  "o comprimento a = 30.00 m.\rCampo: p (Geometria)";
+  QTest::newRow("frames 1 mm apart") << QStringList{"12", "400", "6", "10", "0.001"} << "d_portico"
+                                     << "Distância entre pórticos p = 0.00 m: informe um valor de pelo menos "
+                                        "a / 1000 = 0.40 m, no máximo 1000 vãos entre pórticos.\rCampo: p "
+                                        "(Geometria)";
   QTest::newRow("b above 1000 m, typed negative")
       << QStringList{"-1200", "3000", "6", "10", "5"} << "largura"
       << "Largura b = 1200.00 m: informe um valor maior que zero, "
