@@ -76,7 +76,10 @@ class Composicao {
   char separador() const { return separador_; }
   // Every picture at print quality, sharp in the RTF and the editor, and
   // printed from its drawing where it has one.
-  void Figura(const Folha& figura) { destino_.Figura(FiguraNoDocumento(figura, destino_), figura.Vetorial()); }
+  void Figura(const Folha& figura) {
+    const DesenhoVetorial desenho = figura.Vetorial();
+    destino_.Figura(FiguraNoDocumento(figura, desenho, destino_), desenho);
+  }
 
  private:
   DestinoRelatorio& destino_;
@@ -760,8 +763,8 @@ FigurasRelatorio FigurasDoRelatorio(const QImage& galpao, const Figuras& f) {
           f.Resulta1, f.Resulta2, f.Resulta3, f.Resulta4};
 }
 
-QImage FiguraNoDocumento(const Folha& figura, const DestinoRelatorio& destino) {
-  if (destino.SoImpresso() && figura.Vetorial()) return figura;
+QImage FiguraNoDocumento(const Folha& figura, const DesenhoVetorial& desenho, const DestinoRelatorio& destino) {
+  if (destino.SoImpresso() && desenho) return figura;
   return FiguraParaImpressao(figura);
 }
 

@@ -46,9 +46,9 @@ class DestinoRelatorio {
 };
 
 // The bitmap a picture goes into the document with: at print quality, or,
-// in a document only printed, as drawn on screen when it has a drawing to
-// be printed from.
-QImage FiguraNoDocumento(const Folha& figura, const DestinoRelatorio& destino);
+// in a document only printed, as drawn on screen when it has a drawing
+// (`desenho`, its Vetorial()) to be printed from.
+QImage FiguraNoDocumento(const Folha& figura, const DesenhoVetorial& desenho, const DestinoRelatorio& destino);
 
 // The report's text, pictures and results table, in order, every number
 // with the decimals of its kind (engine/digitos.h) and the separator given;

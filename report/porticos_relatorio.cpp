@@ -31,7 +31,8 @@ void EscrevePorticosGovernantes(const Projeto& projeto, DestinoRelatorio& destin
   for (const FiguraPortico& f : figuras) {
     destino.Linha(f.titulo);
     DestacaUltimo(destino.Documento(), Destaque::Legenda);
-    destino.Figura(FiguraNoDocumento(f.figura, destino), f.figura.Vetorial());
+    const DesenhoVetorial desenho = f.figura.Vetorial();
+    destino.Figura(FiguraNoDocumento(f.figura, desenho, destino), desenho);
     destino.Linha(QString());
   }
 }

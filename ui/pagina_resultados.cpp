@@ -20,16 +20,10 @@ namespace {
 // A table at least as high as its rows need at the window's starting size;
 // it takes whatever width it is given.
 QTableWidget* Grade(QWidget* pai, const char* nome, int largura, int altura) {
-  auto* grade = new QTableWidget(pai);
-  grade->setObjectName(QString::fromLatin1(nome));
+  auto* grade = NovaGrade(pai, nome);
   grade->setMinimumSize(largura / 2, altura);
   grade->resize(largura, altura);
-  grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grade->verticalHeader()->setVisible(false);
-  grade->verticalHeader()->setDefaultSectionSize(19);
   grade->horizontalHeader()->setStretchLastSection(true);
-  grade->setFont(FontePagina(8, false));
   grade->horizontalHeader()->setFont(FonteAplicacao());
   return grade;
 }

@@ -36,14 +36,8 @@ namespace {
 QString N(double x) { return Formata(x, 18, 2); }
 
 QTableWidget* Grade(const char* nome) {
-  auto* grade = new QTableWidget;
-  grade->setObjectName(QString::fromLatin1(nome));
-  grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grade->verticalHeader()->setVisible(false);
-  grade->verticalHeader()->setDefaultSectionSize(19);
+  auto* grade = NovaGrade(nullptr, nome);
   grade->horizontalHeader()->setStretchLastSection(true);
-  grade->setFont(FontePagina(8, false));
   return grade;
 }
 

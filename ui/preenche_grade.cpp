@@ -1,8 +1,22 @@
 #include "ui/preenche_grade.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
+#include "ui/montagem.h"
+
 namespace sopralis {
+
+QTableWidget* NovaGrade(QWidget* pai, const char* nome) {
+  auto* grade = new QTableWidget(pai);
+  grade->setObjectName(QString::fromLatin1(nome));
+  grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  grade->verticalHeader()->setVisible(false);
+  grade->verticalHeader()->setDefaultSectionSize(AlturaLinhaGrade);
+  grade->setFont(FontePagina(8, false));
+  return grade;
+}
 
 void PreencheGrade(QTableWidget& grade, const QStringList& cabecalho, const QList<QStringList>& linhas) {
   grade.clear();

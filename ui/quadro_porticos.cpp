@@ -22,7 +22,6 @@ namespace sopralis {
 
 namespace {
 
-constexpr int kAlturaLinha = 19;
 constexpr QSize kTamanhoFigura(337, 180);
 
 QLabel* Titulo(const QString& texto, QWidget* pai) {
@@ -33,15 +32,9 @@ QLabel* Titulo(const QString& texto, QWidget* pai) {
 
 // A table as large as its cells: the panel scrolls, not the table.
 QTableWidget* Grade(QWidget* pai, const char* nome) {
-  auto* grade = new QTableWidget(pai);
-  grade->setObjectName(QString::fromLatin1(nome));
-  grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grade->setSelectionMode(QAbstractItemView::ContiguousSelection);
-  grade->verticalHeader()->setVisible(false);
-  grade->verticalHeader()->setDefaultSectionSize(kAlturaLinha);
+  auto* grade = NovaGrade(pai, nome);
   grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grade->setFont(FontePagina(8, false));
   grade->horizontalHeader()->setFont(FonteAplicacao(7));
   return grade;
 }
@@ -53,7 +46,7 @@ void Preenche(QTableWidget& grade, const QStringList& cabecalho, const QList<QSt
   int largura = 0;
   for (int c = 0; c < grade.columnCount(); ++c) largura += grade.columnWidth(c);
   grade.setFixedSize(largura + 2 * grade.frameWidth(), grade.horizontalHeader()->sizeHint().height() +
-                                                           kAlturaLinha * grade.rowCount() +
+                                                           AlturaLinhaGrade * grade.rowCount() +
                                                            2 * grade.frameWidth());
 }
 
